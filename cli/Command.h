@@ -1,0 +1,34 @@
+#pragma once
+// Subcommands of pellucarion-diri-cli. Each lives in its own cmd_*.cpp and registers itself:
+//
+//   static const CliRegistration reg{"decode", "PICTURE -o OUT.png", "Decode a picture", runDecode};
+//
+// run() gets the arguments after the subcommand's name and returns the exit status:
+// 0 success, 1 failure of the operation, 2 usage error (use usageError()).
+
+#include <QStringList>
+#include <QTextStream>
+#include <vector>
+
+struct CliCommand {
+    const char *name;
+    const char *synopsis; // arguments, for the usage line
+    const char *summary;  // one line for the tool's --help
+    int (*run)(const QStringList &args);
+};
+
+std::vector<CliCommand> &cliCommands();
+
+struct CliRegistration {
+    CliRegistration(const char *name, const char *synopsis, const char *summary, int (*run)(const QStringList &))
+    {
+        cliCommands().push_back({name, synopsis, summary, run});
+    }
+};
+
+QTextStream &cliOut();
+QTextStream &cliErr();
+// Prints "pellucarion-diri-cli COMMAND: MESSAGE" and a hint to --help on stderr; returns 2.
+int usageError(const char *command, const QString &message);
+// Prints "pellucarion-diri-cli: MESSAGE" on stderr (one line); returns 1.
+int failure(const QString &message);

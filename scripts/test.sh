@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the normal and the sanitizer build, and runs the whole test suite
+# in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh --asan
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+status=0
+echo "== tests (release build)"
+ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
+echo "== tests (sanitizer build)"
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE nosanitize || status=1
+exit $status

@@ -1,0 +1,76 @@
+#pragma once
+// The program's settings record, its defaults and constants, and the binary settings file.
+//
+// Strings hold the bytes of the local 8-bit encoding (UTF-8 on Linux), exactly as the file
+// stores them: a path is kept as the file system's bytes and never re-encoded.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using TColor = std::int32_t; // 0x00BBGGRR, red in the low byte
+
+struct ConfigRecord {
+    bool registryFailed = false;
+    std::int32_t startTime = 0;
+    std::int32_t lastInstallTime = 0;
+    bool busy = false;
+    std::int32_t spare1 = 0;
+    std::int32_t calendarSize = 2;
+    std::int32_t calendarPosition = 0;
+    std::int32_t spare2 = 0;
+    std::int32_t spare3 = 0;
+    TColor spareColor1 = 0x0000FF00;
+    TColor spareColor2 = 0x00FFFF00;
+    std::int32_t spare4 = 40;
+    std::int32_t changePolicy = 0;
+    std::string collectionDir;
+    std::string installDir;
+    std::string calendarFont = "Arial";
+    std::string currentImage;
+    std::int32_t installDay = 0;
+    std::int32_t installMonth = 0;
+    std::int32_t installYear = 0;
+    bool stretch = true;
+
+    // Fills installDir (with registryFailed) and the stored fields from the settings file.
+    void load();
+    // Rewrites the settings file from the record. Returns false when it could not be written;
+    // the old file is then left as it was.
+    bool save() const;
+
+    // The same, with the file given (tests, tools).
+    void loadFrom(const std::string &settingsFile);
+    bool saveTo(const std::string &settingsFile) const;
+};
+
+// The one settings record of the program.
+extern ConfigRecord Config;
+
+extern const char *const productName;      // "Pellucarion Diri"
+extern const char *const productVersion;   // "1.0"
+extern const std::string productTitle;     // "Pellucarion Diri 1.0"
+extern const char *const organizationName; // "Brastelmark Group"
+extern const char *const settingsFileName; // "pellucarionlite.cfg"
+extern const char *const wallpaperFileName; // "Pellucarion.bmp"
+extern const std::array<const char *, 5> policyCaptions;
+extern const std::array<float, 4> calendarSizeFactors;
+
+constexpr int settingsFileSize = 536;
+constexpr int settingsStringField = 250; // 249 bytes and the terminating NUL
+constexpr int policyCount = 5;
+
+// The program's data directory: $XDG_DATA_HOME/pellucarion-diri (default ~/.local/share/...).
+// It holds the settings file and the wallpaper bitmap; created on demand by whoever writes.
+std::string dataDirectory();
+std::string settingsFilePath();   // dataDirectory() + "/" + settingsFileName
+std::string wallpaperFilePath();  // dataDirectory() + "/" + wallpaperFileName
+
+// The installation directory as the program finds it: the InstalledDir setting under
+// organisation "Brastelmark Group", application productName; otherwise the data directory
+// shipped with the executable (<exe dir>/../share/pellucarion-diri), and registryFailed is set.
+// It holds Images/ (sample pictures) and help/help.html.
+std::string defaultInstallDir();
+
+// Joins a directory text and a file name with one separator, the directory used unchanged.
+std::string joinPath(const std::string &dir, const std::string &name);
