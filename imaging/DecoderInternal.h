@@ -101,3 +101,11 @@ Picture decodeEps(const std::uint8_t *data, std::size_t size);
 Picture decodePcx(const std::uint8_t *data, std::size_t size);
 
 } // namespace imaging_detail
+
+namespace imaging_detail {
+// A channel of `max` steps (max >= 1) scaled to 0..255, rounded.
+inline std::uint8_t scaleToByte(std::uint32_t v, std::uint32_t max)
+{
+    return std::uint8_t((std::uint64_t(v) * 255 + max / 2) / max);
+}
+} // namespace imaging_detail
