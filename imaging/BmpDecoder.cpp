@@ -17,7 +17,7 @@ enum : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, B
 struct Channel {
     std::uint32_t mask = 0;
     int shift = 0;
-    std::uint32_t max = 0;
+    int bits = 0;
 
     explicit Channel(std::uint32_t m = 0) : mask(m)
     {
@@ -27,14 +27,14 @@ struct Channel {
         const std::uint32_t bits = m >> shift;
         if ((bits & (bits + 1)) != 0)
             damaged(kFormat, "Bit fields are not contiguous.");
-        max = bits;
+        this->bits = std::popcount(bits);
     }
     std::uint8_t get(std::uint32_t v, std::uint8_t absent) const
     {
         if (!mask)
             return absent;
-        const std::uint64_t x = (v & mask) >> shift;
-        return std::uint8_t((x * 255 + max / 2) / max);
+        const std::uint32_t x = (v & mask) >> shift;
+        return expandBits(std::uint32_t(x), bits);
     }
 };
 

@@ -103,9 +103,14 @@ Picture decodePcx(const std::uint8_t *data, std::size_t size);
 } // namespace imaging_detail
 
 namespace imaging_detail {
-// A channel of `max` steps (max >= 1) scaled to 0..255, rounded.
-inline std::uint8_t scaleToByte(std::uint32_t v, std::uint32_t max)
+// A channel of `bits` bits widened to 8 by repeating its bits (5-bit 28 -> 231), as most readers do.
+inline std::uint8_t expandBits(std::uint32_t v, int bits)
 {
-    return std::uint8_t((std::uint64_t(v) * 255 + max / 2) / max);
+    if (bits >= 8)
+        return std::uint8_t(v >> (bits - 8));
+    std::uint32_t x = v << (8 - bits);
+    for (int s = bits; s < 8; s *= 2)
+        x |= x >> s;
+    return std::uint8_t(x);
 }
 } // namespace imaging_detail

@@ -18,7 +18,7 @@ struct Rgba {
 Rgba from16(const std::uint8_t *p, bool alphaBit)
 {
     const unsigned v = p[0] | (p[1] << 8);
-    Rgba c{scaleToByte((v >> 10) & 31, 31), scaleToByte((v >> 5) & 31, 31), scaleToByte(v & 31, 31), 255};
+    Rgba c{expandBits((v >> 10) & 31, 5), expandBits((v >> 5) & 31, 5), expandBits(v & 31, 5), 255};
     if (alphaBit)
         c.a = (v & 0x8000) ? 255 : 0;
     return c;
