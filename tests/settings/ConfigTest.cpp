@@ -1,14 +1,342 @@
 #include "settings/Config.h"
 
+#include "TestSupport.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir *configHome = nullptr;
+
+QSettings installSettings() { return QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)); }
+
+class ConfigFile : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // QSettings reads its location once: point it at a private directory before first use.
+        configHome = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
+    }
+    void SetUp() override
+    {
+        auto s = installSettings();
+        s.clear();
+        s.setValue("InstalledDir", "/opt/pd");
+        s.sync();
+        file = dir.filePath("pellucarionlite.cfg").toStdString();
+    }
+
+    ConfigRecord loaded() const
+    {
+        ConfigRecord c;
+        c.loadFrom(file);
+        return c;
+    }
+
+    std::string fileBytes() const { return pdtest::readFile(QString::fromStdString(file)).toStdString(); }
+    void writeBytes(const std::string &bytes) const
+    {
+        pdtest::writeFile(QString::fromStdString(file), QByteArray::fromStdString(bytes));
+    }
+
+    QTemporaryDir dir;
+    std::string file;
+};
+
+std::string validFile()
+{
+    ConfigRecord c;
+    c.collectionDir = "/home/ann/Pictures";
+    c.changePolicy = 3;
+    c.currentImage = "/home/ann/Pictures/sea.jpg";
+    c.stretch = false;
+    c.installDay = 15;
+    c.installMonth = 11;
+    c.installYear = 2000;
+    QTemporaryDir d;
+    const std::string path = d.filePath("x.cfg").toStdString();
+    EXPECT_TRUE(c.saveTo(path));
+    return pdtest::readFile(QString::fromStdString(path)).toStdString();
+}
+
+void putLE(std::string &s, int offset, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        s[offset + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+} // namespace
 
 TEST(Config, DefaultsAndConstants)
 {
     ConfigRecord c;
+    EXPECT_FALSE(c.registryFailed);
     EXPECT_EQ(c.calendarSize, 2);
     EXPECT_EQ(c.calendarPosition, 0);
+    EXPECT_EQ(c.spareColor1, 0x0000FF00);
+    EXPECT_EQ(c.spareColor2, 0x00FFFF00);
+    EXPECT_EQ(c.spare4, 40);
     EXPECT_EQ(c.calendarFont, "Arial");
     EXPECT_TRUE(c.stretch);
     EXPECT_EQ(productTitle, "Pellucarion Diri 1.0");
+    EXPECT_STREQ(policyCaptions[0], "Never Change - Use Current Image");
     EXPECT_STREQ(policyCaptions[4], "Change Every 6 hours");
+    EXPECT_FLOAT_EQ(calendarSizeFactors[2], 0.8f);
+}
+
+TEST(Config, DataDirectoryFollowsXdgDataHome)
+{
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/srv/data");
+    EXPECT_EQ(dataDirectory(), "/srv/data/pellucarion-diri");
+    EXPECT_EQ(settingsFilePath(), "/srv/data/pellucarion-diri/pellucarionlite.cfg");
+    EXPECT_EQ(wallpaperFilePath(), "/srv/data/pellucarion-diri/Pellucarion.bmp");
+    qputenv("XDG_DATA_HOME", "relative/is/ignored");
+    EXPECT_EQ(dataDirectory(), qgetenv("HOME").toStdString() + "/.local/share/pellucarion-diri");
+    qputenv("XDG_DATA_HOME", old);
+}
+
+TEST_F(ConfigFile, FirstRunWithoutInstallSettingOrFile)
+{
+    installSettings().remove("InstalledDir");
+    const ConfigRecord c = loaded();
+    EXPECT_TRUE(c.registryFailed);
+    EXPECT_EQ(c.installDir, defaultInstallDir());
+    EXPECT_EQ(c.collectionDir, defaultInstallDir() + "/Images");
+    EXPECT_EQ(c.changePolicy, 0);
+    EXPECT_EQ(c.currentImage, "");
+    EXPECT_TRUE(c.stretch);
+    EXPECT_EQ(c.installDay, 0);
+    EXPECT_EQ(c.installMonth, 0);
+    EXPECT_EQ(c.installYear, 0);
+}
+
+TEST_F(ConfigFile, InstallDirFallsBackToTheDataBesideTheExecutable)
+{
+    // <prefix>/bin/program -> <prefix>/share/pellucarion-diri
+    const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(defaultInstallDir(),
+              (std::filesystem::path(exeDir).parent_path() / "share" / "pellucarion-diri").string());
+}
+
+TEST_F(ConfigFile, InstallSettingThatIsNotAStringCountsAsMissing)
+{
+    auto s = installSettings();
+    s.setValue("InstalledDir", QStringList{"a", "b"});
+    s.sync();
+    const ConfigRecord c = loaded();
+    EXPECT_TRUE(c.registryFailed);
+    EXPECT_EQ(c.installDir, defaultInstallDir());
+}
+
+TEST_F(ConfigFile, InstallSettingWithoutFile)
+{
+    ConfigRecord c = loaded();
+    EXPECT_FALSE(c.registryFailed);
+    EXPECT_EQ(c.installDir, "/opt/pd");
+    EXPECT_EQ(c.collectionDir, "/opt/pd/Images");
+
+    auto s = installSettings();
+    s.setValue("InstalledDir", "");
+    s.sync();
+    c = loaded();
+    EXPECT_FALSE(c.registryFailed);
+    EXPECT_EQ(c.installDir, "");
+    EXPECT_EQ(c.collectionDir, "/Images");
+}
+
+TEST_F(ConfigFile, SaveWritesTheFixedLayout)
+{
+    const std::string bytes = validFile();
+    ASSERT_EQ(bytes.size(), 536u);
+    EXPECT_EQ(0, std::memcmp(bytes.data(), "**PELLUC_DIRI**\0", 16));
+
+    std::string expected(536, '\0');
+    std::memcpy(expected.data(), "**PELLUC_DIRI**", 15);
+    std::memcpy(expected.data() + 16, "/home/ann/Pictures", 18);
+    putLE(expected, 266, 3);
+    std::memcpy(expected.data() + 270, "/home/ann/Pictures/sea.jpg", 26);
+    expected[520] = 0; // stretch off
+    putLE(expected, 524, 15);
+    putLE(expected, 528, 11);
+    putLE(expected, 532, 2000);
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(ConfigFile, RoundTrip)
+{
+    ConfigRecord c;
+    c.collectionDir = "/data/pics with spaces/\"quoted\"";
+    c.changePolicy = 4;
+    c.currentImage = "/data/\xff\xfe latin1 \xe9.jpg"; // not UTF-8: kept byte for byte
+    c.stretch = false;
+    c.installDay = 29;
+    c.installMonth = 2;
+    c.installYear = 2024;
+    c.calendarSize = 0; // not stored
+    ASSERT_TRUE(c.saveTo(file));
+    EXPECT_EQ(fileBytes().size(), 536u);
+
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.collectionDir, c.collectionDir);
+    EXPECT_EQ(r.changePolicy, 4);
+    EXPECT_EQ(r.currentImage, c.currentImage);
+    EXPECT_FALSE(r.stretch);
+    EXPECT_EQ(r.installDay, 29);
+    EXPECT_EQ(r.installMonth, 2);
+    EXPECT_EQ(r.installYear, 2024);
+    EXPECT_EQ(r.calendarSize, 2);
+    EXPECT_EQ(r.calendarPosition, 0);
+    EXPECT_EQ(r.installDir, "/opt/pd");
+}
+
+TEST_F(ConfigFile, LongestStringThatFitsAndOneTooLong)
+{
+    ConfigRecord c;
+    c.collectionDir = "/" + std::string(248, 'd');  // 249 bytes: fits with its NUL
+    c.currentImage = "/" + std::string(249, 'p');   // 250 bytes: would be cut
+    ASSERT_TRUE(c.saveTo(file));
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.collectionDir, c.collectionDir);
+    // A cut path would name another file; the value is not kept at all instead.
+    EXPECT_EQ(r.currentImage, "");
+}
+
+TEST_F(ConfigFile, FieldWithoutTerminatorIsReadWithinItsField)
+{
+    std::string bytes = validFile();
+    std::memset(bytes.data() + 16, 'x', 250); // no NUL anywhere in collectionDir
+    writeBytes(bytes);
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.collectionDir, std::string(250, 'x'));
+    EXPECT_EQ(r.changePolicy, 3);
+}
+
+TEST_F(ConfigFile, MagicMismatchKeepsDefaultsWithEmptyDirectory)
+{
+    std::string bytes = validFile();
+    bytes[15] = '!'; // right 15 characters, no NUL after them
+    writeBytes(bytes);
+    ConfigRecord r = loaded();
+    EXPECT_EQ(r.collectionDir, "");
+    EXPECT_EQ(r.changePolicy, 0);
+    EXPECT_EQ(r.currentImage, "");
+    EXPECT_TRUE(r.stretch);
+    EXPECT_EQ(r.installDir, "/opt/pd");
+
+    writeBytes("PELLUC"); // shorter than the magic
+    r = loaded();
+    EXPECT_EQ(r.collectionDir, "");
+}
+
+TEST_F(ConfigFile, ShortFileKeepsDefaultsOfMissingFields)
+{
+    const std::string full = validFile();
+    struct Case {
+        std::size_t length;
+        bool dir, policy, image, stretch, day, month, year;
+    };
+    const Case cases[] = {
+        {16, false, false, false, false, false, false, false},
+        {265, false, false, false, false, false, false, false},
+        {266, true, false, false, false, false, false, false},
+        {270, true, true, false, false, false, false, false},
+        {519, true, true, false, false, false, false, false},
+        {520, true, true, true, false, false, false, false},
+        {524, true, true, true, true, false, false, false},
+        {531, true, true, true, true, true, false, false},
+        {532, true, true, true, true, true, true, false},
+        {536, true, true, true, true, true, true, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.length);
+        writeBytes(full.substr(0, k.length));
+        const ConfigRecord r = loaded();
+        EXPECT_EQ(r.collectionDir, k.dir ? "/home/ann/Pictures" : "");
+        EXPECT_EQ(r.changePolicy, k.policy ? 3 : 0);
+        EXPECT_EQ(r.currentImage, k.image ? "/home/ann/Pictures/sea.jpg" : "");
+        EXPECT_EQ(r.stretch, !k.stretch);
+        EXPECT_EQ(r.installDay, k.day ? 15 : 0);
+        EXPECT_EQ(r.installMonth, k.month ? 11 : 0);
+        EXPECT_EQ(r.installYear, k.year ? 2000 : 0);
+    }
+}
+
+TEST_F(ConfigFile, PolicyOutsideItsRangeReadsAsNever)
+{
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {4, 4}, {5, 0}, {-1, 0}, {INT32_MIN, 0}, {99, 0}};
+    for (auto [stored, read] : cases) {
+        std::string bytes = validFile();
+        putLE(bytes, 266, std::uint32_t(stored));
+        writeBytes(bytes);
+        EXPECT_EQ(loaded().changePolicy, read) << stored;
+    }
+}
+
+TEST_F(ConfigFile, StretchSlotReadsItsFirstByteOnly)
+{
+    std::string bytes = validFile();
+    bytes[520] = 7;
+    bytes[521] = bytes[522] = bytes[523] = 0;
+    writeBytes(bytes);
+    EXPECT_TRUE(loaded().stretch);
+    bytes[520] = 0;
+    bytes[521] = 1;
+    writeBytes(bytes);
+    EXPECT_FALSE(loaded().stretch);
+}
+
+TEST_F(ConfigFile, LayoutFieldsAreNeverTakenFromTheFile)
+{
+    std::string bytes = validFile();
+    bytes.append(64, '\x01'); // a longer file from another edition
+    writeBytes(bytes);
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.calendarSize, 2);
+    EXPECT_EQ(r.calendarPosition, 0);
+    EXPECT_EQ(r.calendarFont, "Arial");
+    EXPECT_EQ(r.installYear, 2000);
+}
+
+TEST_F(ConfigFile, SaveCreatesTheDirectoryAndLeavesNoTemporaryFile)
+{
+    file = dir.filePath("a/b/pellucarionlite.cfg").toStdString();
+    ConfigRecord c;
+    ASSERT_TRUE(c.saveTo(file));
+    ASSERT_TRUE(c.saveTo(file)); // replacing an existing file
+    const auto entries = std::distance(std::filesystem::directory_iterator(dir.filePath("a/b").toStdString()),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ConfigFile, FailedSaveKeepsTheOldFile)
+{
+    // The settings path is a directory: nothing can be renamed over it.
+    std::filesystem::create_directory(file);
+    ConfigRecord c;
+    EXPECT_FALSE(c.saveTo(file));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    // ... and loading treats it as a missing file.
+    EXPECT_EQ(loaded().collectionDir, "/opt/pd/Images");
+
+    // The directory cannot be created: a file stands in its way.
+    const std::string blocker = dir.filePath("blocker").toStdString();
+    pdtest::writeFile(QString::fromStdString(blocker), "x");
+    EXPECT_FALSE(c.saveTo(blocker + "/pellucarionlite.cfg"));
+}
+
+TEST_F(ConfigFile, LoadingFromAFifoDoesNotBlock)
+{
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    const ConfigRecord r = loaded(); // would hang if the FIFO were opened for a blocking read
+    EXPECT_EQ(r.collectionDir, "/opt/pd/Images");
 }

@@ -1,0 +1,188 @@
+#include "imaging/Decoder.h"
+
+#include "imaging/DecoderInternal.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+DecoderError::DecoderError(int code, std::string message)
+    : std::runtime_error("Decoder error: " + message + "\n"), code_(code), message_(std::move(message))
+{
+}
+
+namespace imaging_detail {
+
+void fail(int code, const std::string &message)
+{
+    throw DecoderError(code, message);
+}
+
+void damaged(const char *format, const std::string &message)
+{
+    fail(DecoderError::Damaged, std::string("Decoding ") + format + ": " + message);
+}
+
+void unsupported(const char *format, const std::string &message)
+{
+    fail(DecoderError::Unsupported, std::string("Decoding ") + format + ": " + message);
+}
+
+void truncated(const char *format)
+{
+    damaged(format, "Unexpected end of file.");
+}
+
+Picture allocateChecked(const char *format, std::int64_t w, std::int64_t h)
+{
+    if (w <= 0 || h <= 0)
+        damaged(format, "Illegal picture size " + std::to_string(w) + " x " + std::to_string(h) + ".");
+    if (!Picture::sizeAllowed(w, h))
+        fail(DecoderError::TooLarge, std::string("Decoding ") + format + ": The picture is too large (" +
+                                         std::to_string(w) + " x " + std::to_string(h) +
+                                         " pixels; at most 65535 pixels a side and 268435456 in all).");
+    try {
+        return Picture::allocate(std::int32_t(w), std::int32_t(h));
+    } catch (const std::bad_alloc &) {
+        fail(DecoderError::TooLarge, std::string("Decoding ") + format + ": Out of memory for a " +
+                                         std::to_string(w) + " x " + std::to_string(h) + " picture.");
+    }
+}
+
+} // namespace imaging_detail
+
+using namespace imaging_detail;
+
+PictureFormat detectFormat(const std::uint8_t *d, std::size_t n)
+{
+    auto at = [&](std::size_t i) -> int { return i < n ? d[i] : -1; };
+    if (n >= 2 && d[0] == 'B' && d[1] == 'M')
+        return PictureFormat::Bmp;
+    if (n >= 17) {
+        const int mapType = at(1), type = at(2), entry = at(7), depth = at(16);
+        const bool typeOk = (type >= 0 && type <= 3) || (type >= 9 && type <= 11);
+        const bool entryOk = entry == 0 || entry == 8 || entry == 15 || entry == 16 || entry == 24 || entry == 32;
+        const bool depthOk = depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32;
+        if ((mapType == 0 || mapType == 1) && typeOk && entryOk && depthOk)
+            return PictureFormat::Tga;
+    }
+    if (n >= 4 && ((d[0] == 0x49 && d[1] == 0x49 && d[2] == 0x2A && d[3] == 0x00) ||
+                   (d[0] == 0x4D && d[1] == 0x4D && d[2] == 0x00 && d[3] == 0x2A)))
+        return PictureFormat::Tiff;
+    if (n > 540) {
+        const std::uint8_t *v = d + 522;
+        if ((v[0] == 0x00 && v[1] == 0x11 && v[2] == 0x02 && v[3] == 0xFF) ||
+            (v[0] == 0x00 && v[1] == 0x11 && v[2] == 0x01) ||
+            (v[0] == 0x11 && v[1] == 0x01 && v[2] == 0x01 && v[3] == 0x00))
+            return PictureFormat::Pict;
+    }
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF)
+        return PictureFormat::Jpeg;
+    if (n >= 4 && d[0] == 0x89 && d[1] == 0x50 && d[2] == 0x4E && d[3] == 0x47)
+        return PictureFormat::Png;
+    if (n >= 28 && ((d[0] == 0xC5 && d[1] == 0xD0 && d[2] == 0xD3 && d[3] == 0xC6) ||
+                    (d[0] == 0xC6 && d[1] == 0xD3 && d[2] == 0xD0 && d[3] == 0xC5))) {
+        const std::uint32_t offset = d[20] | (d[21] << 8) | (d[22] << 16) | (std::uint32_t(d[23]) << 24);
+        const std::uint32_t length = d[24] | (d[25] << 8) | (d[26] << 16) | (std::uint32_t(d[27]) << 24);
+        if (offset != 0 && length != 0)
+            return PictureFormat::Eps;
+    }
+    if (n >= 3 && d[0] == 0x0A && d[2] == 1)
+        return PictureFormat::Pcx;
+    return PictureFormat::Unknown;
+}
+
+const char *formatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bmp: return "bmp";
+    case PictureFormat::Tga: return "tga";
+    case PictureFormat::Tiff: return "tiff";
+    case PictureFormat::Pict: return "pict";
+    case PictureFormat::Jpeg: return "jpeg";
+    case PictureFormat::Png: return "png";
+    case PictureFormat::Eps: return "eps";
+    case PictureFormat::Pcx: return "pcx";
+    case PictureFormat::Unknown: break;
+    }
+    return "unknown";
+}
+
+Picture decodeMemory(const std::uint8_t *data, std::size_t size)
+{
+    if (!data)
+        size = 0;
+    switch (detectFormat(data, size)) {
+    case PictureFormat::Bmp: return decodeBmp(data, size);
+    case PictureFormat::Tga: return decodeTga(data, size);
+    case PictureFormat::Tiff: return decodeTiff(data, size);
+    case PictureFormat::Pict: return decodePict(data, size);
+    case PictureFormat::Jpeg: return decodeJpeg(data, size);
+    case PictureFormat::Png: return decodePng(data, size);
+    case PictureFormat::Eps: return decodeEps(data, size);
+    case PictureFormat::Pcx: return decodePcx(data, size);
+    case PictureFormat::Unknown: break;
+    }
+    fail(DecoderError::UnknownFileType, "Unknown file type.");
+}
+
+namespace {
+
+struct Fd {
+    int fd;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Whole files are read into memory; a cap keeps a huge file from exhausting it. The largest
+// picture allowed holds 1 GiB of pixels, and no sane file of it is much larger.
+constexpr std::int64_t kMaxFileSize = std::int64_t(2) << 30;
+
+} // namespace
+
+Picture decodeFile(const std::string &path)
+{
+    const std::string openFailed = "Opening " + path + " failed";
+    // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
+    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (f.fd < 0)
+        fail(DecoderError::OpenFailed, openFailed);
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0)
+        fail(DecoderError::OpenFailed, openFailed);
+    if (!S_ISREG(st.st_mode))
+        fail(DecoderError::OpenFailed, openFailed + ": not a regular file.");
+    if (st.st_size > kMaxFileSize)
+        fail(DecoderError::TooLarge, openFailed + ": the file is too large.");
+    // Back to blocking reads for a regular file.
+    const int flags = ::fcntl(f.fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(std::size_t(st.st_size));
+    } catch (const std::bad_alloc &) {
+        fail(DecoderError::TooLarge, openFailed + ": out of memory.");
+    }
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(f.fd, bytes.data() + got, bytes.size() - got);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(DecoderError::OpenFailed, openFailed);
+        }
+        if (r == 0) // the file shrank meanwhile: decode what is there
+            break;
+        got += std::size_t(r);
+    }
+    bytes.resize(got);
+    return decodeMemory(bytes.data(), bytes.size());
+}

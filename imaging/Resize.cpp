@@ -1,0 +1,180 @@
+#include "imaging/Resize.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+ResampleWeights::ResampleWeights(std::int32_t n, std::int32_t m) : sourceSize(n), targetSize(m)
+{
+    if (n < 1 || m < 1)
+        throw std::invalid_argument("resampling needs at least one source and one target pixel");
+    const double s = double(m) / double(n);
+    const double radius = s >= 1.0 ? 1.0 : 1.0 / s;
+    const double factor = s >= 1.0 ? 1.0 : s;
+    // A window holds at most 2R + 1 source pixels; +2 keeps the bound safe against rounding.
+    const std::int64_t maxCount = std::min<std::int64_t>(n, std::int64_t(std::ceil(2.0 * radius)) + 2);
+    stride = std::int32_t(maxCount);
+    first.resize(std::size_t(m));
+    count.resize(std::size_t(m));
+    weights.assign(std::size_t(m) * std::size_t(stride), 0.0);
+
+    std::vector<double> raw(static_cast<std::size_t>(stride));
+    for (std::int32_t i = 0; i < m; ++i) {
+        const double c = double(i) / s;
+        const std::int64_t lo = std::max<std::int64_t>(0, std::int64_t(std::floor(c - radius)));
+        const std::int64_t hi = std::min<std::int64_t>(n - 1, std::int64_t(std::ceil(c + radius)));
+        std::int32_t firstK = -1, used = 0;
+        double sum = 0.0;
+        for (std::int64_t k = lo; k <= hi; ++k) {
+            const double d = std::fabs(c - double(k));
+            if (!(d < radius))
+                continue;
+            if (firstK < 0)
+                firstK = std::int32_t(k);
+            const double w = factor * (1.0 - factor * d);
+            raw[std::size_t(used++)] = w;
+            sum += w;
+        }
+        if (firstK < 0) // cannot happen (c lies within [0, n)), but keep the tables sane
+            firstK = std::int32_t(std::min<std::int64_t>(n - 1, std::int64_t(c)));
+        first[std::size_t(i)] = firstK;
+        count[std::size_t(i)] = used;
+        double *out = weights.data() + std::size_t(i) * std::size_t(stride);
+        for (std::int32_t t = 0; t < used; ++t)
+            out[t] = sum > 0.0 ? raw[std::size_t(t)] / sum : raw[std::size_t(t)];
+    }
+}
+
+namespace {
+
+inline std::uint8_t truncateByte(double v)
+{
+    // The sum of normalised weights times bytes stays within [0, 255] up to rounding.
+    return v >= 255.0 ? 255 : v <= 0.0 ? 0 : std::uint8_t(v);
+}
+
+void resampleRow(const ResampleWeights &w, const std::uint8_t *src, std::uint8_t *dst)
+{
+    for (std::int32_t i = 0; i < w.targetSize; ++i) {
+        const double *k = w.of(i);
+        const std::uint8_t *p = src + std::size_t(w.first[std::size_t(i)]) * 4;
+        const std::int32_t n = w.count[std::size_t(i)];
+        double b = 0.0, g = 0.0, r = 0.0, a = 0.0;
+        for (std::int32_t t = 0; t < n; ++t, p += 4) {
+            const double kt = k[t];
+            b += kt * p[0];
+            g += kt * p[1];
+            r += kt * p[2];
+            a += kt * p[3];
+        }
+        dst[0] = truncateByte(b);
+        dst[1] = truncateByte(g);
+        dst[2] = truncateByte(r);
+        dst[3] = truncateByte(a);
+        dst += 4;
+    }
+}
+
+// One target row from `count` source rows; rows[t] is the t-th contributing row.
+void combineRows(const std::uint8_t *const *rows, const double *k, std::int32_t count, std::size_t bytes,
+                 double *acc, std::uint8_t *dst)
+{
+    // Blocks keep the accumulators in the first-level cache; each element still sums its rows in
+    // ascending order, as the plain rule does.
+    constexpr std::size_t block = 1024;
+    for (std::size_t x0 = 0; x0 < bytes; x0 += block) {
+        const std::size_t len = std::min(block, bytes - x0);
+        const std::uint8_t *r0 = rows[0] + x0;
+        const double k0 = k[0];
+        for (std::size_t x = 0; x < len; ++x)
+            acc[x] = 0.0 + k0 * r0[x];
+        for (std::int32_t t = 1; t < count; ++t) {
+            const std::uint8_t *rt = rows[t] + x0;
+            const double kt = k[t];
+            for (std::size_t x = 0; x < len; ++x)
+                acc[x] += kt * rt[x];
+        }
+        for (std::size_t x = 0; x < len; ++x)
+            dst[x0 + x] = truncateByte(acc[x]);
+    }
+}
+
+} // namespace
+
+BilinearResizer::BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t targetWidth,
+                                 std::int32_t targetHeight)
+    : sourceWidth_(sourceWidth), sourceHeight_(sourceHeight), targetWidth_(targetWidth),
+      targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight)
+{
+    if (!Picture::sizeAllowed(targetWidth, targetHeight))
+        throw std::length_error("resampling target beyond the picture size cap");
+    ringRows_ = vertical_.stride;
+    ring_.resize(std::size_t(ringRows_) * std::size_t(targetWidth_) * 4);
+    accumulator_.resize(1024);
+}
+
+std::int32_t BilinearResizer::pushRow(const std::uint8_t *row)
+{
+    if (pushed_ >= sourceHeight_)
+        throw std::logic_error("BilinearResizer: more rows than the source height");
+    // A pushed row overwrites the oldest one kept; the target rows ready so far must be taken first.
+    if (taken_ < targetHeight_) {
+        const std::int32_t j = taken_;
+        if (vertical_.first[std::size_t(j)] + vertical_.count[std::size_t(j)] <= pushed_)
+            throw std::logic_error("BilinearResizer: take the ready rows before pushing more");
+    }
+    const std::size_t bytes = std::size_t(targetWidth_) * 4;
+    resampleRow(horizontal_, row, ring_.data() + std::size_t(pushed_ % ringRows_) * bytes);
+    ++pushed_;
+    std::int32_t ready = 0;
+    for (std::int32_t j = taken_; j < targetHeight_; ++j) {
+        if (vertical_.first[std::size_t(j)] + vertical_.count[std::size_t(j)] > pushed_)
+            break;
+        ++ready;
+    }
+    return ready;
+}
+
+bool BilinearResizer::takeRow(std::uint8_t *out)
+{
+    if (taken_ >= targetHeight_)
+        return false;
+    const std::size_t j = std::size_t(taken_);
+    const std::int32_t first = vertical_.first[j], count = vertical_.count[j];
+    if (first + count > pushed_)
+        return false;
+    const std::size_t bytes = std::size_t(targetWidth_) * 4;
+    const std::uint8_t *rows[64];
+    std::vector<const std::uint8_t *> many;
+    const std::uint8_t **list = rows;
+    if (count > 64) {
+        many.resize(std::size_t(count));
+        list = many.data();
+    }
+    for (std::int32_t t = 0; t < count; ++t)
+        list[t] = ring_.data() + std::size_t((first + t) % ringRows_) * bytes;
+    if (count == 0)
+        std::memset(out, 0, bytes);
+    else
+        combineRows(list, vertical_.of(taken_), count, bytes, accumulator_.data(), out);
+    ++taken_;
+    return true;
+}
+
+Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("resizeBilinear needs a target of at least 1 x 1 pixels");
+    if (src.width < 1 || src.height < 1)
+        throw std::invalid_argument("resizeBilinear needs a source of at least 1 x 1 pixels");
+    Picture dst = Picture::allocate(width, height);
+    BilinearResizer resizer(src.width, src.height, width, height);
+    std::int32_t out = 0;
+    for (std::int32_t r = 0; r < src.height; ++r) {
+        resizer.pushRow(src.pictureRow(r));
+        while (resizer.takeRow(dst.pictureRow(out)))
+            ++out;
+    }
+    return dst;
+}

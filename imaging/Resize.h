@@ -1,0 +1,53 @@
+#pragma once
+// The two-pass bilinear resampler: rows first (source width to target width), then columns
+// (source height to target height). In each pass from n to m pixels, with s = m / n, target pixel i
+// lies on source position c = i / s (no half-pixel shift; index 0 is the left column, and the top
+// picture row); radius R = 1 and factor f = 1 when enlarging, R = 1 / s and f = s when reducing;
+// every source pixel k with |c - k| < R inside the picture weighs f * (1 - f * |c - k|), the
+// weights are divided by their sum when it is positive, and each byte of the result is the
+// weighted sum computed in double precision, truncated toward zero. All four bytes are resampled.
+
+#include "imaging/Picture.h"
+
+#include <cstdint>
+#include <vector>
+
+// The weights of one pass, computed once per target index.
+struct ResampleWeights {
+    std::int32_t sourceSize = 0, targetSize = 0;
+    std::vector<std::int32_t> first;  // first contributing source index of each target index
+    std::vector<std::int32_t> count;  // number of contributing source indexes
+    std::vector<double> weights;      // targetSize * stride normalised weights
+    std::int32_t stride = 0;          // weights per target index (the largest count)
+
+    ResampleWeights(std::int32_t sourceSize, std::int32_t targetSize);
+    const double *of(std::int32_t i) const { return weights.data() + std::size_t(i) * std::size_t(stride); }
+};
+
+// Resamples a picture fed row by row, top row first, and hands out target rows top row first as
+// soon as they are complete. Keeps only the few resampled source rows the current target row needs,
+// so a decoder can stream into it.
+class BilinearResizer {
+public:
+    BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t targetWidth,
+                    std::int32_t targetHeight);
+
+    // Feeds the next source row (sourceWidth * 4 bytes, top row first). Returns the number of
+    // target rows that became ready; take them with takeRow().
+    std::int32_t pushRow(const std::uint8_t *row);
+    // Writes the next ready target row (targetWidth * 4 bytes) to out; false when none is ready.
+    bool takeRow(std::uint8_t *out);
+    std::int32_t rowsPushed() const { return pushed_; }
+    std::int32_t rowsTaken() const { return taken_; }
+
+private:
+    std::int32_t sourceWidth_, sourceHeight_, targetWidth_, targetHeight_;
+    ResampleWeights horizontal_, vertical_;
+    std::vector<std::uint8_t> ring_; // resampled source rows, by source row modulo ringRows_
+    std::int32_t ringRows_ = 0;
+    std::int32_t pushed_ = 0, taken_ = 0;
+    std::vector<double> accumulator_;
+};
+
+// A new picture of exactly width x height (both at least 1); src is left as it was.
+Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height);
