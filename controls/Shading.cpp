@@ -60,7 +60,7 @@ void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t 
         centreX = static_cast<float>(width / 2 + p.offsetX);
         centreY = static_cast<float>(height / 2 + p.offsetY);
     }
-    const std::int32_t power = 2 * p.phong - 1;
+    const std::int64_t power = 2 * static_cast<std::int64_t>(p.phong) - 1;
 
     for (std::int32_t i = 0; i < height; ++i) {
         for (std::int32_t j = 0; j < width; ++j) {
@@ -107,7 +107,8 @@ void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t 
                 const float rz = lz + 2.0f * nz * dot;
                 if (rz > 0.0f) {
                     float pw = rz;
-                    for (std::int32_t e = 1; e < power; ++e)
+                    // rz is at most 1: once the power settles at 0 or 1 it stays there.
+                    for (std::int64_t e = 1; e < power && pw != 0.0f && pw != 1.0f; ++e)
                         pw *= rz;
                     spec = p.mirror * p.diffuse * pw;
                 }

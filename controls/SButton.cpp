@@ -1,0 +1,300 @@
+#include "controls/SButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The rounded rectangle covering columns left … right − 1 and rows top … bottom − 1 with corner
+// ellipses ellipseWidth × ellipseHeight, as CreateRoundRectRgn shapes a window: a pixel belongs to
+// it when its centre lies inside the rounded outline. Built row by row, mirrored both ways.
+QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+{
+    const int w = right - left;
+    const int h = bottom - top;
+    if (w <= 0 || h <= 0)
+        return {};
+    const double rx = std::min(ellipseWidth, w) / 2.0;
+    const double ry = std::min(ellipseHeight, h) / 2.0;
+    QRegion region;
+    for (int row = 0; row < h; ++row) {
+        // Distance of the pixel centre from the nearer corner centre, vertically.
+        const double fromTop = row + 0.5;
+        const double fromBottom = h - row - 0.5;
+        const double dy = ry - std::min(fromTop, fromBottom);
+        int inset = 0;
+        if (dy > 0.0 && rx > 0.0) {
+            if (dy >= ry)
+                continue;
+            const double dx = rx * std::sqrt(1.0 - (dy / ry) * (dy / ry));
+            inset = static_cast<int>(std::ceil(rx - dx - 0.5));
+        }
+        inset = std::max(inset, 0);
+        if (w - 2 * inset > 0)
+            region += QRect(left + inset, top + row, w - 2 * inset, 1);
+    }
+    return region;
+}
+
+// An Image word with an opaque top byte, as QImage::Format_RGB32 expects.
+QImage opaqueCopy(const Image &img)
+{
+    QImage out(img.width, img.height, QImage::Format_RGB32);
+    for (int y = 0; y < img.height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < img.width; ++x)
+            line[x] = 0xFF000000u | (img.at(x, y) & 0x00FFFFFFu);
+    }
+    return out;
+}
+
+} // namespace
+
+SButton::SButton(QWidget *parent) : QWidget(parent)
+{
+    // The face covers the whole control: no background erase, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+SButton::~SButton() = default;
+
+void SButton::SetBevel(int value)
+{
+    shading.bevelMinusOne = value - 1;
+    update();
+}
+
+void SButton::SetSphereHeight(int value)
+{
+    shading.sphereHeight = value;
+    update();
+}
+
+void SButton::SetColor(TColor value)
+{
+    shading.color = value;
+    update();
+}
+
+void SButton::SetLColor(TColor value)
+{
+    shading.lightColor = value;
+    update();
+}
+
+void SButton::SetAmbient(float value)
+{
+    shading.ambient = value;
+    update();
+}
+
+void SButton::SetMirror(float value)
+{
+    shading.mirror = value;
+    update();
+}
+
+void SButton::SetPhong(float value)
+{
+    // Truncation toward zero; NaN and values beyond int's range are pinned instead of undefined.
+    if (std::isnan(value))
+        shading.phong = 0;
+    else
+        shading.phong = static_cast<std::int32_t>(std::clamp(value, -1.0e9f, 1.0e9f));
+    update();
+}
+
+void SButton::SetIsButton(bool value)
+{
+    isButton = value;
+}
+
+void SButton::SetIsCheckBox(bool value)
+{
+    isCheckBox = value;
+    update();
+}
+
+void SButton::SetChecked(bool value)
+{
+    checked = value;
+    update();
+}
+
+void SButton::setCaption(const QString &text)
+{
+    captionText = text;
+    QWidget::update();
+}
+
+void SButton::setFontColor(const QColor &color)
+{
+    textColor = color;
+    QWidget::update();
+}
+
+void SButton::update()
+{
+    buildPad();
+    QWidget::update();
+}
+
+void SButton::buildPad()
+{
+    const int b = shading.bevelMinusOne + 1;
+    const int w = width();
+    const int h = height();
+
+    setMask(roundRectRegion(1, 1, w, h, 2 * b, 2 * b));
+
+    auto newPad = std::make_unique<Image>();
+    auto newSphere = std::make_unique<Image>();
+    newPad->resize(w, h);
+    const int side = std::max(0, 2 * b);
+    newSphere->resize(side, side);
+    shadeShape(newSphere->pixels, side, side, shading);
+    padImage = std::move(newPad);
+    sphereImage = std::move(newSphere);
+
+    Image &pad = *padImage;
+    const Image &sphere = *sphereImage;
+    // A control smaller than its four quarters is clipped rather than overrun.
+    auto put = [&pad](int x, int y, std::uint32_t value) {
+        if (x >= 0 && x < pad.width && y >= 0 && y < pad.height)
+            pad.at(x, y) = value;
+    };
+    auto padAt = [&pad](int x, int y) -> std::uint32_t {
+        return (x >= 0 && x < pad.width && y >= 0 && y < pad.height) ? pad.at(x, y) : 0u;
+    };
+
+    // Corners: the sphere's four quarters.
+    for (int r = 0; r < b; ++r) {
+        for (int c = 0; c < b; ++c) {
+            put(c, r, sphere.at(c, r));
+            put(w - b + c, r, sphere.at(b + c, r));
+            put(c, h - b + r, sphere.at(c, b + r));
+            put(w - b + c, h - b + r, sphere.at(b + c, b + r));
+        }
+    }
+    // Top and bottom edges repeat the quarter's inner column.
+    for (int r = 0; r < b; ++r) {
+        for (int c = b; c < w - b; ++c) {
+            put(c, r, padAt(b - 1, r));
+            put(c, h - b + r, padAt(b - 1, h - b + r));
+        }
+    }
+    // Left and right edges repeat the quarter's inner row.
+    for (int c = 0; c < b; ++c) {
+        for (int r = b; r < h - b; ++r) {
+            put(c, r, padAt(c, b - 1));
+            put(w - b + c, r, padAt(w - b + c, b - 1));
+        }
+    }
+    // Flat middle: the sphere's pixel just above and left of its centre.
+    const std::uint32_t middle = b >= 1 ? sphere.at(b - 1, b - 1) : 0u;
+    for (int r = std::max(b, 0); r < std::min(h - b, h); ++r)
+        for (int c = std::max(b, 0); c < std::min(w - b, w); ++c)
+            pad.at(c, r) = middle;
+
+    padView = opaqueCopy(pad);
+}
+
+QFont SButton::markFont() const
+{
+    // The caption font's size in points (a pixel size converts at the screen's resolution, rounded
+    // as the platform does), plus 8 points.
+    const QFont base = font();
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    double points = base.pointSizeF();
+    if (points <= 0)
+        points = std::round(base.pixelSize() * 72.0 / dpi);
+    QFont mark(QStringLiteral("DejaVu Sans"));
+    mark.setPixelSize(static_cast<int>(std::lround((points + 8.0) * dpi / 72.0)));
+    mark.setBold(false);
+    return mark;
+}
+
+void SButton::drawTextPair(QPainter &painter, int left, int flags, const QString &text)
+{
+    const int w = width();
+    const int h = height();
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(left, 0, w - 2 - left, h - 2), flags, text);
+    painter.setPen(textColor);
+    painter.drawText(QRect(left + 1, 1, w - 2 - left, h - 2), flags, text);
+}
+
+void SButton::paintEvent(QPaintEvent *)
+{
+    if (!padImage)
+        buildPad();
+    QPainter painter(this);
+    painter.drawImage(0, 0, padView);
+
+    const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+    if (isCheckBox) {
+        // Wingdings' check mark (0xFC) and cross (0xFB) as their Unicode twins.
+        painter.setFont(markFont());
+        drawTextPair(painter, markLeft, flags | Qt::AlignLeft, checked ? QStringLiteral("\u2714") : QStringLiteral("\u2716"));
+        painter.setFont(font());
+        drawTextPair(painter, checkCaptionLeft, flags | Qt::AlignLeft, captionText);
+    } else if (!captionText.isEmpty()) {
+        painter.setFont(font());
+        drawTextPair(painter, 0, flags | Qt::AlignHCenter, captionText);
+    }
+}
+
+void SButton::resizeEvent(QResizeEvent *)
+{
+    update();
+}
+
+void SButton::press()
+{
+    if (!isButton)
+        return;
+    pressed = true;
+    move(x() + 1, y() + 1);
+}
+
+void SButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed = true;
+    press();
+}
+
+void SButton::mouseMoveEvent(QMouseEvent *)
+{
+}
+
+void SButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = event->button() == Qt::LeftButton && leftPressed &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        leftPressed = false;
+    if (pressed) {
+        pressed = false;
+        if (isButton)
+            move(x() - 1, y() - 1);
+        checked = !checked; // the field only: the face shows it at the next repaint
+    }
+    if (click)
+        emit clicked();
+}
+
+void SButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: no click on its release, but it still moves the control
+    // and toggles `checked` like any press.
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    press();
+}

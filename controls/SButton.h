@@ -1,0 +1,139 @@
+#pragma once
+// The program's push button and check box: a glossy bar with quarter-sphere ends, shaded by
+// shadeShape and drawn with a one-pixel black text shadow.
+
+#include "controls/Image.h"
+#include "controls/Shading.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class SButton : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Bevel READ GetBevel WRITE SetBevel)
+    Q_PROPERTY(int SphereHeight READ GetSphereHeight WRITE SetSphereHeight)
+    Q_PROPERTY(int Color READ GetColor WRITE SetColor)
+    Q_PROPERTY(int LColor READ GetLColor WRITE SetLColor)
+    Q_PROPERTY(double Ambient READ GetAmbient WRITE SetAmbient)
+    Q_PROPERTY(double Mirror READ GetMirror WRITE SetMirror)
+    Q_PROPERTY(double Phong READ GetPhong WRITE SetPhong)
+    Q_PROPERTY(bool IsButton READ GetIsButton WRITE SetIsButton)
+    Q_PROPERTY(bool IsCheckBox READ GetIsCheckBox WRITE SetIsCheckBox)
+    Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+
+public:
+    // Declared defaults: the value for which a stored form omits the property.
+    static constexpr int declaredDefaultBevel = 0;
+    static constexpr int declaredDefaultSphereHeight = 0;
+    static constexpr TColor declaredDefaultColor = 14443620;
+    static constexpr TColor declaredDefaultLColor = 16777215;
+    static constexpr float declaredDefaultAmbient = 0.0f;
+    static constexpr float declaredDefaultMirror = 0.0f;
+    static constexpr float declaredDefaultPhong = 10.0f;
+    static constexpr bool declaredDefaultIsButton = true;
+    static constexpr bool declaredDefaultIsCheckBox = false;
+    static constexpr bool declaredDefaultChecked = true;
+
+    // A form keeps a property only when it differs from its declared default, which for some is
+    // not the initial value: Bevel 9 is always kept, Checked true never (Qt 6's moc takes no
+    // STORED function, so the form writers ask these).
+    bool isBevelStored() const { return GetBevel() != declaredDefaultBevel; }
+    bool isSphereHeightStored() const { return GetSphereHeight() != declaredDefaultSphereHeight; }
+    bool isColorStored() const { return GetColor() != declaredDefaultColor; }
+    bool isLColorStored() const { return GetLColor() != declaredDefaultLColor; }
+    bool isAmbientStored() const { return GetAmbient() != declaredDefaultAmbient; }
+    bool isMirrorStored() const { return GetMirror() != declaredDefaultMirror; }
+    bool isPhongStored() const { return GetPhong() != declaredDefaultPhong; }
+    bool isIsButtonStored() const { return GetIsButton() != declaredDefaultIsButton; }
+    bool isIsCheckBoxStored() const { return GetIsCheckBox() != declaredDefaultIsCheckBox; }
+    bool isCheckedStored() const { return GetChecked() != declaredDefaultChecked; }
+
+    // Horizontal places of a check box's mark and caption.
+    static constexpr int markLeft = 16;
+    static constexpr int checkCaptionLeft = 36;
+
+    explicit SButton(QWidget *parent = nullptr);
+    ~SButton() override;
+
+    int GetBevel() const { return shading.bevelMinusOne + 1; }
+    void SetBevel(int value);
+    int GetSphereHeight() const { return shading.sphereHeight; }
+    void SetSphereHeight(int value);
+    TColor GetColor() const { return shading.color; }
+    void SetColor(TColor value);
+    TColor GetLColor() const { return shading.lightColor; }
+    void SetLColor(TColor value);
+    float GetAmbient() const { return shading.ambient; }
+    void SetAmbient(float value);
+    float GetMirror() const { return shading.mirror; }
+    void SetMirror(float value);
+    float GetPhong() const { return static_cast<float>(shading.phong); }
+    void SetPhong(float value); // truncated toward zero
+    bool GetIsButton() const { return isButton; }
+    void SetIsButton(bool value); // stores only: no rebuild, no repaint
+    bool GetIsCheckBox() const { return isCheckBox; }
+    void SetIsCheckBox(bool value);
+    bool GetChecked() const { return checked; }
+    void SetChecked(bool value);
+
+    QString caption() const { return captionText; }
+    void setCaption(const QString &text);
+    // The colour of the caption and the mark (the shadow is always black).
+    QColor fontColor() const { return textColor; }
+    void setFontColor(const QColor &color);
+
+    // Rebuilds the face and asks for a repaint. Call it after writing `checked` directly.
+    // It hides QWidget::update(); the rectangle overloads stay available and only repaint.
+    void update();
+    using QWidget::update;
+
+    // Rebuilds the window shape, the shaded sphere and the face from the size and the shading.
+    void buildPad();
+
+    // Read access for tests and tools.
+    const Image *pad() const { return padImage.get(); }
+    const Image *sphere() const { return sphereImage.get(); }
+    const ShadingParams &shadingParams() const { return shading; }
+    bool isPressed() const { return pressed; }
+    // The mark's font: the caption font's size plus 8 points, regular.
+    QFont markFont() const;
+
+    // Written directly by the windows (the stretch check box), followed by update().
+    bool checked = false;
+
+signals:
+    // Left button released over the control after a left press on it (OnClick). Raised after the
+    // control has moved back and inverted `checked`, so a handler may close or delete it.
+    void clicked();
+    // Double click (OnDblClick). Raised on the second press, before that press moves the control.
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void press();
+    void drawTextPair(QPainter &painter, int left, int flags, const QString &text);
+
+    bool isButton = true;
+    bool isCheckBox = false;
+    bool pressed = false;
+    bool leftPressed = false; // a left press began on this control: its release may click
+    ShadingParams shading;
+    std::unique_ptr<Image> padImage;
+    std::unique_ptr<Image> sphereImage;
+    QImage padView; // padImage as an opaque QImage, made once per buildPad
+    QString captionText;
+    QColor textColor = Qt::black;
+};
