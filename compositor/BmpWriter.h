@@ -1,0 +1,11 @@
+#pragma once
+// Writing the wallpaper as a standard uncompressed Windows bitmap.
+
+#include <QImage>
+#include <string>
+
+// Saves image as a 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, no compression).
+// The file is replaced atomically: the bytes go to a temporary file in the same directory,
+// which is flushed to disk and renamed over path, so a reader sees the old file or the whole
+// new one. Throws std::runtime_error naming the path and the cause; nothing is left behind.
+void saveBmp(const QImage &image, const std::string &path);

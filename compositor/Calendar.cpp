@@ -1,0 +1,195 @@
+#include "compositor/Calendar.h"
+
+#include "compositor/Dates.h"
+#include "settings/Config.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <map>
+
+namespace {
+
+constexpr int columns = 7;
+constexpr float textPerCell = 0.8f;
+constexpr double weekdayPerHeader = 0.9;
+
+// Heights are products of a float and a double constant, formed in extended precision and
+// truncated, so that cell 52 gives 41, 37 and 41.
+int truncatedHeight(long double product)
+{
+    return static_cast<int>(product);
+}
+
+QRect toQRect(const TRect &r)
+{
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+int sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+void drawTodayMarks(QPainter &painter, const TRect &cell, const TRect &calendar, int column)
+{
+    const int L = cell.Left, T = cell.Top, R = cell.Right, B = cell.Bottom;
+    // The frame runs one pixel inside the cell; as each line stops short of its end point, the
+    // bottom line reaches R to close the bottom-right corner.
+    drawLine(painter, L + 1, T + 1, R - 1, T + 1, markColor, false);
+    drawLine(painter, L + 1, B - 1, R, B - 1, markColor, false);
+    drawLine(painter, L + 1, T + 1, L + 1, B - 1, markColor, false);
+    drawLine(painter, R - 1, T + 1, R - 1, B - 1, markColor, false);
+    // Guides continue the frame's top and bottom lines out to the calendar's edges, three pixels
+    // away from the cell; on the right they aim at the rectangle's full width.
+    if (column != 0) {
+        drawLine(painter, L - 3, T + 1, calendar.Left + 4, T + 1, markColor, true);
+        drawLine(painter, L - 3, B - 1, calendar.Left + 4, B - 1, markColor, true);
+    }
+    if (column != columns - 1) {
+        drawLine(painter, R + 3, T + 1, calendar.Right - 4, T + 1, markColor, true);
+        drawLine(painter, R + 3, B - 1, calendar.Right - 4, B - 1, markColor, true);
+    }
+}
+
+} // namespace
+
+CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale)
+{
+    CalendarContext context;
+    context.layout = layoutContextFromConfig(screen, today);
+    context.locale = locale;
+    context.font = Config.calendarFont;
+    return context;
+}
+
+int headerFontHeight(int cell)
+{
+    return truncatedHeight(static_cast<long double>(cell) * textPerCell);
+}
+
+int weekdayFontHeight(int cell)
+{
+    return truncatedHeight(static_cast<long double>(cell) * textPerCell * weekdayPerHeader);
+}
+
+int dayFontHeight(int cellHeight)
+{
+    return truncatedHeight(static_cast<long double>(cellHeight) * textPerCell);
+}
+
+QFont calendarFont(const std::string &face, int cellHeight)
+{
+    QFont font(QString::fromLocal8Bit(face.c_str()));
+    font.setStyleHint(QFont::SansSerif);
+    // The cell height counts ascent and descent; take the largest pixel size that stays within it.
+    int size = std::max(cellHeight, 1);
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > cellHeight) {
+        --size;
+        font.setPixelSize(size);
+    }
+    return font;
+}
+
+void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect)
+{
+    const auto draw = [&](const QRect &box, const QColor &c) {
+        if (box.isEmpty())
+            return;
+        painter.save();
+        painter.setClipRect(box);
+        painter.setPen(c);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.restore();
+    };
+    draw(toQRect(rect).translated(-1, -1), Qt::black);
+    draw(toQRect(rect), color);
+}
+
+QString calendarWeekdayName(const QLocale &locale, int qtDayOfWeek)
+{
+    const QString name = locale.dayName(qtDayOfWeek, QLocale::ShortFormat);
+    // Two characters, never half of a surrogate pair.
+    qsizetype end = 0;
+    for (int chars = 0; chars < 2 && end < name.size(); ++chars)
+        end += (name.at(end).isHighSurrogate() && end + 1 < name.size()) ? 2 : 1;
+    return name.left(end);
+}
+
+QString calendarHeader(const QLocale &locale, const QDate &date)
+{
+    // The header stands alone, so the nominative month name ("Ноябрь", not "ноября").
+    return locale.standaloneMonthName(monthOfDate(date), QLocale::LongFormat) + QStringLiteral("  ")
+        + QStringLiteral("%1").arg(yearOfDate(date), 4, 10, QLatin1Char('0'));
+}
+
+void drawLine(QPainter &painter, int x0, int y0, int x1, int y1, const QColor &color, bool dotted)
+{
+    Q_ASSERT(x0 == x1 || y0 == y1);
+    const int dx = sign(x1 - x0), dy = sign(y1 - y0);
+    const int length = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    if (!dotted) {
+        if (length > 0) {
+            // The end point itself stays out.
+            const int xl = dx < 0 ? x1 + 1 : x0, yl = dy < 0 ? y1 + 1 : y0;
+            painter.fillRect(QRect(xl, yl, dx ? length : 1, dy ? length : 1), color);
+        }
+        return;
+    }
+    for (int i = 0; i < length; i += 2)
+        painter.fillRect(QRect(x0 + i * dx, y0 + i * dy, 1, 1), color);
+}
+
+void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context)
+{
+    const QDate today = context.layout.today;
+    const int day = dayOfDate(today), month = monthOfDate(today), year = yearOfDate(today);
+    const TRect rect = calendarRect(width, height, context.layout);
+    const int cell = (rect.Right - rect.Left) / columns;
+
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    std::map<int, QFont> fonts;
+    // Returns false when the height leaves no room for text.
+    const auto selectFont = [&](int cellHeight) {
+        if (cellHeight < 1)
+            return false;
+        auto it = fonts.find(cellHeight);
+        if (it == fonts.end())
+            it = fonts.emplace(cellHeight, calendarFont(context.font, cellHeight)).first;
+        painter.setFont(it->second);
+        return true;
+    };
+
+    if (selectFont(headerFontHeight(cell)))
+        drawShadowedText(painter, calendarHeader(context.locale, today), headerColor,
+                         TRect{rect.Left, rect.Top, rect.Right, rect.Top + cell});
+
+    if (selectFont(weekdayFontHeight(cell))) {
+        TRect box{rect.Left, rect.Top + cell, rect.Left + cell, rect.Top + 2 * cell};
+        for (int i = 0; i < columns; ++i) {
+            const int qtDay = i == 0 ? Qt::Sunday : i; // Sunday first
+            drawShadowedText(painter, calendarWeekdayName(context.locale, qtDay), weekdayColor, box);
+            box.Left += cell;
+            box.Right += cell;
+        }
+    }
+
+    const int gridTop = rect.Top + 2 * cell;
+    int row = 0;
+    for (QDate date(year, month, 1); date.isValid() && monthOfDate(date) == month; date = date.addDays(1)) {
+        const int column = date.dayOfWeek() % 7; // Sunday 0 .. Saturday 6
+        TRect box;
+        box.Left = rect.Left + column * cell;
+        box.Top = gridTop + row * cell;
+        box.Right = box.Left + cell;
+        box.Bottom = box.Top + cell;
+        if (dayOfDate(date) == day)
+            drawTodayMarks(painter, box, rect, column);
+        if (selectFont(dayFontHeight(box.Bottom - box.Top)))
+            drawShadowedText(painter, QString::number(dayOfDate(date)), dayColor, box);
+        if (column == columns - 1)
+            ++row;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Drawing of the month calendar onto the wallpaper canvas.
+//
+// Text needs a QGuiApplication (fonts); nothing here shows a window.
+
+#include "compositor/Layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLocale>
+#include <QString>
+#include <string>
+
+struct CalendarContext {
+    LayoutContext layout;
+    QLocale locale;            // month and weekday names
+    std::string font = "Arial"; // face name; fontconfig finds the closest face (Liberation Sans)
+};
+
+CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
+
+// Draws today's month into calendarRect(width, height) on canvas: header, weekday names, the day
+// grid and today's frame with its dotted guides. canvas is Format_RGB32 (or another 32-bit format).
+void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context);
+
+// Colours of the calendar.
+inline const QColor headerColor{255, 179, 0};
+inline const QColor weekdayColor{192, 192, 192};
+inline const QColor dayColor{0, 255, 255};
+inline const QColor markColor{255, 179, 0};
+
+// A font of the face whose ascent + descent is the largest not above cellHeight pixels: the
+// character-cell height that a positive font height meant on the original platform.
+QFont calendarFont(const std::string &face, int cellHeight);
+
+// Draws text into rect centred horizontally at its top, broken at word boundaries and clipped to
+// rect: first in black into rect moved one pixel up and left, then in colour.
+void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect);
+
+// Font heights of the three kinds of text for a cell side.
+int headerFontHeight(int cell);  // truncate(cell * 0.8f)
+int weekdayFontHeight(int cell); // truncate(cell * 0.8f * 0.9)
+int dayFontHeight(int cellHeight); // truncate(cellHeight * 0.8f)
+
+// Two-letter weekday name (Sunday = 7 as in Qt), as the calendar shows it.
+QString calendarWeekdayName(const QLocale &locale, int qtDayOfWeek);
+// "month name, two spaces, year".
+QString calendarHeader(const QLocale &locale, const QDate &date);
+
+// Straight one-pixel lines as the original platform draws them: from (x0, y0) up to, not
+// including, (x1, y1). Only horizontal and vertical lines occur. A dotted line sets every other
+// pixel, starting with its first; the pixels between are left as they were.
+void drawLine(QPainter &painter, int x0, int y0, int x1, int y1, const QColor &color, bool dotted);

@@ -1,0 +1,11 @@
+#pragma once
+// Date operations of the compositor: the parts of a calendar date as plain integers.
+
+#include <QDate>
+
+int dayOfDate(const QDate &date);   // 1..31
+int monthOfDate(const QDate &date); // 1..12
+int yearOfDate(const QDate &date);  // four-digit year
+
+// Number of Saturdays in the month of date (4 or 5).
+int saturdaysInMonth(const QDate &date);

@@ -1,0 +1,92 @@
+#include "compositor/BmpWriter.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+std::uint32_t le32(const QByteArray &b, int at)
+{
+    return std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8 | std::uint8_t(b[at + 2]) << 16
+        | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+
+std::uint16_t le16(const QByteArray &b, int at)
+{
+    return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+
+QImage sample()
+{
+    // 3 x 2: rows of 9 bytes, padded to 12.
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(1, 2, 3));
+    image.setPixel(1, 0, qRgb(4, 5, 6));
+    image.setPixel(2, 0, qRgb(7, 8, 9));
+    image.setPixel(0, 1, qRgb(10, 11, 12));
+    image.setPixel(1, 1, qRgb(13, 14, 15));
+    image.setPixel(2, 1, qRgb(255, 0, 128));
+    return image;
+}
+
+} // namespace
+
+TEST(BmpWriter, StandardBottomUpBitmap)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Pellucarion.bmp");
+    saveBmp(sample(), path.toStdString());
+    const QByteArray b = pdtest::readFile(path);
+    ASSERT_EQ(b.size(), 14 + 40 + 2 * 12);
+    EXPECT_EQ(b.left(2), QByteArray("BM"));
+    EXPECT_EQ(le32(b, 2), 78u);   // file size
+    EXPECT_EQ(le32(b, 10), 54u);  // pixel data offset
+    EXPECT_EQ(le32(b, 14), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(le32(b, 18), 3u);   // width
+    EXPECT_EQ(le32(b, 22), 2u);   // positive height: bottom row first
+    EXPECT_EQ(le16(b, 26), 1);    // planes
+    EXPECT_EQ(le16(b, 28), 24);   // bits per pixel
+    EXPECT_EQ(le32(b, 30), 0u);   // no compression
+    EXPECT_EQ(le32(b, 34), 24u);  // image size
+    // Bottom row first, blue green red, padded with zeros.
+    EXPECT_EQ(b.mid(54, 12), QByteArray::fromHex("0c0b0a" "0f0e0d" "8000ff" "000000"));
+    EXPECT_EQ(b.mid(66, 12), QByteArray::fromHex("030201" "060504" "090807" "000000"));
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), sample());
+}
+
+TEST(BmpWriter, ReplacesTheOldFileAndLeavesNoTemporaryBehind)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Pellucarion.bmp");
+    pdtest::writeFile(path, QByteArray("old contents"));
+    QImage big(641, 480, QImage::Format_RGB32);
+    big.fill(qRgb(20, 40, 60));
+    saveBmp(big, path.toStdString());
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), big);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Pellucarion.bmp"});
+}
+
+TEST(BmpWriter, FailureNamesThePathAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath("no-such-dir/Pellucarion.bmp").toStdString();
+    try {
+        saveBmp(sample(), missing);
+        FAIL() << "no error";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+
+    // A directory in the way of the rename: the write fails, nothing is left behind.
+    const QString blocked = dir.filePath("blocked.bmp");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("blocked.bmp"));
+    pdtest::writeFile(dir.filePath("blocked.bmp/keep"), "x");
+    EXPECT_THROW(saveBmp(sample(), blocked.toStdString()), std::runtime_error);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_THROW(saveBmp(QImage(), dir.filePath("empty.bmp").toStdString()), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(dir.filePath("empty.bmp")));
+}

@@ -1,0 +1,126 @@
+#include "compositor/Dates.h"
+#include "compositor/Layout.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+static std::ostream &operator<<(std::ostream &os, const TRect &r)
+{
+    return os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+}
+
+namespace {
+
+LayoutContext context(QSize screen, QDate today, int size = 2, int position = 0)
+{
+    LayoutContext c;
+    c.screen = screen;
+    c.today = today;
+    c.calendarSize = size;
+    c.calendarPosition = position;
+    return c;
+}
+
+const QDate november2000(2000, 11, 15); // 4 Saturdays
+const QDate december2000(2000, 12, 15); // 5 Saturdays
+
+} // namespace
+
+TEST(Dates, PartsOfADate)
+{
+    EXPECT_EQ(dayOfDate(QDate(2000, 11, 15)), 15);
+    EXPECT_EQ(monthOfDate(QDate(2000, 11, 15)), 11);
+    EXPECT_EQ(yearOfDate(QDate(2000, 11, 15)), 2000);
+    EXPECT_EQ(dayOfDate(QDate(2016, 2, 29)), 29);
+    EXPECT_EQ(monthOfDate(QDate(2016, 1, 1)), 1);
+}
+
+struct SaturdayCase {
+    QDate date;
+    int saturdays;
+};
+
+class SaturdaysInMonth : public ::testing::TestWithParam<SaturdayCase> {};
+
+TEST_P(SaturdaysInMonth, Counted)
+{
+    EXPECT_EQ(saturdaysInMonth(GetParam().date), GetParam().saturdays) << GetParam().date.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, SaturdaysInMonth,
+                         ::testing::Values(SaturdayCase{QDate(2000, 11, 1), 4}, SaturdayCase{QDate(2000, 12, 31), 5},
+                                           SaturdayCase{QDate(2000, 9, 30), 5}, // ends on a Saturday
+                                           SaturdayCase{QDate(2010, 5, 20), 5}, // 31 days from a Saturday
+                                           SaturdayCase{QDate(2015, 2, 1), 4}, // 28 days from a Sunday
+                                           SaturdayCase{QDate(2016, 2, 29), 4}));
+
+struct RectCase {
+    const char *name;
+    QSize screen;
+    QSize wallpaper;
+    QDate today;
+    int size;
+    int position;
+    TRect expected;
+};
+
+class CalendarRect : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(CalendarRect, MatchesTheLayoutRule)
+{
+    const RectCase &c = GetParam();
+    EXPECT_EQ(calendarRect(c.wallpaper.width(), c.wallpaper.height(), context(c.screen, c.today, c.size, c.position)),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, CalendarRect,
+    ::testing::Values(
+        // 768 * 0.8f * 0.6 = 368.64: width 368, cell 52, margin 18 raised to 40, height 7 cells.
+        RectCase{"screen1024", {1024, 768}, {1024, 768}, november2000, 2, 0, {616, 40, 984, 404}},
+        RectCase{"december", {1024, 768}, {1024, 768}, december2000, 2, 0, {616, 40, 984, 456}},
+        // The preview of that screen keeps its own margin of 11.
+        RectCase{"preview", {1024, 768}, {640, 480}, november2000, 2, 0, {399, 11, 629, 235}},
+        // On a 640 x 480 screen the preview is the screen's size and gets the margin of 40.
+        RectCase{"previewOnSmallScreen", {640, 480}, {640, 480}, november2000, 2, 0, {370, 40, 600, 264}},
+        RectCase{"screen800", {800, 600}, {800, 600}, november2000, 2, 0, {472, 40, 760, 327}},
+        RectCase{"screen1280", {1280, 1024}, {1280, 1024}, november2000, 2, 0, {749, 40, 1240, 530}},
+        RectCase{"screen1600", {1600, 1200}, {1600, 1200}, november2000, 2, 0, {984, 40, 1560, 614}},
+        // Factor 1.0: the margin of 44 exceeds 40 and stays.
+        RectCase{"factor1", {1600, 1200}, {1600, 1200}, november2000, 3, 0, {837, 44, 1556, 758}},
+        // May 2010 fills 6 week rows: 8 cells high. February 2015: 7 cells.
+        RectCase{"may2010", {1024, 768}, {1024, 768}, QDate(2010, 5, 1), 2, 0, {616, 40, 984, 456}},
+        RectCase{"february2015", {1024, 768}, {1024, 768}, QDate(2015, 2, 14), 2, 0, {616, 40, 984, 404}},
+        // The other corners.
+        RectCase{"topLeft", {1024, 768}, {1024, 768}, november2000, 2, 1, {40, 40, 408, 404}},
+        RectCase{"bottomRight", {1024, 768}, {1024, 768}, november2000, 2, 2, {616, 364, 984, 728}},
+        RectCase{"bottomLeft", {1024, 768}, {1024, 768}, november2000, 2, 3, {40, 364, 408, 728}},
+        // Values without a layout fall back to the defaults.
+        RectCase{"sizeOutOfRange", {1024, 768}, {1024, 768}, november2000, 7, 0, {616, 40, 984, 404}},
+        RectCase{"positionOutOfRange", {1024, 768}, {1024, 768}, november2000, 2, -1, {616, 40, 984, 404}},
+        // Too small for a cell: the rectangle has no height.
+        RectCase{"tiny", {1024, 768}, {20, 10}, november2000, 2, 0, {16, 0, 20, 0}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CalendarRect, SmallerFactorsOnTheScreen)
+{
+    // 0.4: width truncate(768 * 0.4f * 0.6) = 184, margin truncate(11 * 0.4f) = 4 raised to 40.
+    EXPECT_EQ(calendarRect(1024, 768, context({1024, 768}, november2000, 0)), (TRect{800, 40, 984, 222}));
+    // 0.6: width 276, cell 39, margin 40.
+    EXPECT_EQ(calendarRect(1024, 768, context({1024, 768}, november2000, 1)), (TRect{708, 40, 984, 313}));
+}
+
+TEST(Dimming, DarkeningValues)
+{
+    EXPECT_EQ(dimmedValue(255), 178);
+    EXPECT_EQ(dimmedValue(128), 89);
+    EXPECT_EQ(dimmedValue(100), 69);
+    EXPECT_EQ(dimmedValue(10), 6);
+    EXPECT_EQ(dimmedValue(1), 0);
+    EXPECT_EQ(dimmedValue(0), 0);
+    // 0.7 lies just below 7/10: every multiple of 10 lands one below 7 * value / 10.
+    for (int v = 1; v < 256; ++v) {
+        const int expected = v % 10 != 0 ? 7 * v / 10 : 7 * v / 10 - 1;
+        EXPECT_EQ(dimmedValue(std::uint8_t(v)), expected) << v;
+    }
+}
