@@ -1,0 +1,62 @@
+#include "platform/Backends.h"
+
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+class CommandWallpaper final : public DesktopWallpaper {
+public:
+    CommandWallpaper(QString name, QStringList commandLine)
+        : m_name(std::move(name)), m_commandLine(std::move(commandLine))
+    {
+    }
+    QString name() const override { return m_name; }
+
+    void apply(const std::string &bmpPath) override
+    {
+        if (m_commandLine.isEmpty())
+            throw DesktopError(QStringLiteral("The wallpaper command is empty."));
+        if (!wallpapertext::isValidUtf8(bmpPath))
+            throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so no command can be given it."));
+        const QStringList argv =
+            wallpapertext::expandCommand(m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(argv.first(), argv.mid(1));
+        if (!process.waitForStarted(10000))
+            throw DesktopError(QStringLiteral("Could not start the wallpaper command %1: %2")
+                                   .arg(argv.first(), process.errorString()));
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished(2000);
+            throw DesktopError(QStringLiteral("The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
+        }
+        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed().left(400);
+        if (process.exitStatus() != QProcess::NormalExit)
+            throw DesktopError(QStringLiteral("The wallpaper command %1 crashed. %2").arg(argv.first(), output));
+        if (process.exitCode() != 0)
+            throw DesktopError(QStringLiteral("The wallpaper command %1 failed (exit status %2). %3")
+                                   .arg(argv.first())
+                                   .arg(process.exitCode())
+                                   .arg(output));
+    }
+
+private:
+    QString m_name;
+    QStringList m_commandLine;
+};
+
+} // namespace
+
+std::unique_ptr<DesktopWallpaper> makeCommandWallpaper(const QString &name, const QStringList &commandLine)
+{
+    return std::make_unique<CommandWallpaper>(name, commandLine);
+}
+
+QStringList userWallpaperCommand()
+{
+    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    return QProcess::splitCommand(settings.value(QLatin1String(wallpaperCommandKey)).toString().trimmed());
+}

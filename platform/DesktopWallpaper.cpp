@@ -1,0 +1,177 @@
+#include "platform/DesktopWallpaper.h"
+#include "platform/Backends.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QSettings>
+#include <QStandardPaths>
+#include <gio/gio.h>
+
+const char *const wallpaperCommandKey = "WallpaperCommand";
+
+DesktopError::DesktopError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+DesktopWallpaper::~DesktopWallpaper() = default;
+
+static bool schemaInstalled(const char *id)
+{
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    if (!source)
+        return false;
+    GSettingsSchema *schema = g_settings_schema_source_lookup(source, id, TRUE);
+    if (!schema)
+        return false;
+    g_settings_schema_unref(schema);
+    return true;
+}
+
+DesktopProbe DesktopProbe::current()
+{
+    DesktopProbe p;
+    p.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    p.sessionDesktop = qEnvironmentVariable("XDG_SESSION_DESKTOP");
+    p.desktopSession = qEnvironmentVariable("DESKTOP_SESSION");
+    p.userCommand = !userWallpaperCommand().isEmpty();
+    p.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    p.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    p.swaySocket = !qEnvironmentVariableIsEmpty("SWAYSOCK");
+    p.gnomeSchema = schemaInstalled("org.gnome.desktop.background");
+    p.cinnamonSchema = schemaInstalled("org.cinnamon.desktop.background");
+    p.mateSchema = schemaInstalled("org.mate.background");
+    p.swaybgInstalled = !QStandardPaths::findExecutable(QStringLiteral("swaybg")).isEmpty();
+    p.pcmanfmQtInstalled = !QStandardPaths::findExecutable(QStringLiteral("pcmanfm-qt")).isEmpty();
+    p.pcmanfmInstalled = !QStandardPaths::findExecutable(QStringLiteral("pcmanfm")).isEmpty();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()) {
+        p.plasmaRunning = bus.interface()->isServiceRegistered(QStringLiteral("org.kde.plasmashell"));
+        p.xfdesktopRunning = bus.interface()->isServiceRegistered(QStringLiteral("org.xfce.xfdesktop"));
+    }
+    return p;
+}
+
+// One word of XDG_CURRENT_DESKTOP or of a session name; None when it names nothing we know or
+// when what it needs is missing.
+static DesktopBackend backendForDesktopName(QString word, const DesktopProbe &p)
+{
+    word = word.trimmed().toLower();
+    // DESKTOP_SESSION may be a path to the session file.
+    word = word.section(QLatin1Char('/'), -1);
+    if (word.endsWith(QLatin1String(".desktop")))
+        word.chop(8);
+    static const char *const gnomeLike[] = {"gnome", "ubuntu", "unity", "unity7", "budgie", "budgie-desktop",
+                                            "pantheon", "gnome-flashback", "gnome-classic", "gnome-xorg",
+                                            "gnome-wayland", "pop", "zorin", "deepin"};
+    for (const char *g : gnomeLike)
+        if (word == QLatin1String(g))
+            return p.gnomeSchema ? DesktopBackend::Gnome : DesktopBackend::None;
+    if (word == QLatin1String("x-cinnamon") || word == QLatin1String("cinnamon") ||
+        word == QLatin1String("cinnamon2d") || word == QLatin1String("cinnamon-wayland"))
+        return p.cinnamonSchema ? DesktopBackend::Cinnamon : DesktopBackend::None;
+    if (word == QLatin1String("mate"))
+        return p.mateSchema ? DesktopBackend::Mate : DesktopBackend::None;
+    if (word == QLatin1String("kde") || word == QLatin1String("plasma") || word == QLatin1String("plasmawayland") ||
+        word == QLatin1String("plasmax11") || word == QLatin1String("plasma5") || word == QLatin1String("plasma6") ||
+        word == QLatin1String("kde-plasma"))
+        return DesktopBackend::Plasma;
+    if (word == QLatin1String("xfce") || word == QLatin1String("xfce4") || word == QLatin1String("xubuntu") ||
+        word == QLatin1String("xfce-wayland"))
+        return DesktopBackend::Xfce;
+    if (word == QLatin1String("sway") || word == QLatin1String("swayfx"))
+        return p.swaySocket ? DesktopBackend::Sway : (p.waylandDisplay && p.swaybgInstalled ? DesktopBackend::Wlroots : DesktopBackend::None);
+    static const char *const wlroots[] = {"hyprland", "river", "wayfire", "labwc", "niri", "dwl", "wlroots", "qtile", "cage"};
+    for (const char *w : wlroots)
+        if (word == QLatin1String(w))
+            return p.waylandDisplay && p.swaybgInstalled ? DesktopBackend::Wlroots : DesktopBackend::None;
+    if (word == QLatin1String("lxqt"))
+        return p.pcmanfmQtInstalled ? DesktopBackend::LxqtPcmanfm : DesktopBackend::None;
+    if (word == QLatin1String("lxde"))
+        return p.pcmanfmInstalled ? DesktopBackend::LxdePcmanfm : DesktopBackend::None;
+    return DesktopBackend::None;
+}
+
+DesktopBackend chooseDesktopBackend(const DesktopProbe &p)
+{
+    if (p.userCommand)
+        return DesktopBackend::Command;
+    for (const QString &variable : {p.currentDesktop, p.sessionDesktop, p.desktopSession}) {
+        for (const QString &word : variable.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const DesktopBackend b = backendForDesktopName(word, p);
+            if (b != DesktopBackend::None)
+                return b;
+        }
+    }
+    // No name we know: go by what is running.
+    if (p.swaySocket)
+        return DesktopBackend::Sway;
+    if (p.plasmaRunning)
+        return DesktopBackend::Plasma;
+    if (p.xfdesktopRunning)
+        return DesktopBackend::Xfce;
+    if (p.waylandDisplay && p.swaybgInstalled)
+        return DesktopBackend::Wlroots;
+    if (p.x11Display)
+        return DesktopBackend::X11Root;
+    return DesktopBackend::None;
+}
+
+QString desktopBackendName(DesktopBackend backend)
+{
+    switch (backend) {
+    case DesktopBackend::None: return QStringLiteral("none");
+    case DesktopBackend::Command: return QStringLiteral("command");
+    case DesktopBackend::Gnome: return QStringLiteral("gnome");
+    case DesktopBackend::Cinnamon: return QStringLiteral("cinnamon");
+    case DesktopBackend::Mate: return QStringLiteral("mate");
+    case DesktopBackend::Plasma: return QStringLiteral("plasma");
+    case DesktopBackend::Xfce: return QStringLiteral("xfce");
+    case DesktopBackend::Sway: return QStringLiteral("sway");
+    case DesktopBackend::Wlroots: return QStringLiteral("swaybg");
+    case DesktopBackend::LxqtPcmanfm: return QStringLiteral("pcmanfm-qt");
+    case DesktopBackend::LxdePcmanfm: return QStringLiteral("pcmanfm");
+    case DesktopBackend::X11Root: return QStringLiteral("x11");
+    }
+    return {};
+}
+
+std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
+{
+    switch (backend) {
+    case DesktopBackend::None: break;
+    case DesktopBackend::Command:
+        return makeCommandWallpaper(QStringLiteral("WallpaperCommand"), userWallpaperCommand());
+    case DesktopBackend::Gnome: return makeGSettingsWallpaper(GSettingsDesktop::Gnome);
+    case DesktopBackend::Cinnamon: return makeGSettingsWallpaper(GSettingsDesktop::Cinnamon);
+    case DesktopBackend::Mate: return makeGSettingsWallpaper(GSettingsDesktop::Mate);
+    case DesktopBackend::Plasma: return makePlasmaWallpaper();
+    case DesktopBackend::Xfce: return makeXfceWallpaper();
+    case DesktopBackend::Sway: return makeSwayWallpaper();
+    case DesktopBackend::Wlroots: return makeSwaybgWallpaper();
+    case DesktopBackend::LxqtPcmanfm:
+        return makeCommandWallpaper(QStringLiteral("LXQt (pcmanfm-qt)"),
+                                    {QStringLiteral("pcmanfm-qt"), QStringLiteral("--set-wallpaper=%f"),
+                                     QStringLiteral("--wallpaper-mode=stretch")});
+    case DesktopBackend::LxdePcmanfm:
+        return makeCommandWallpaper(QStringLiteral("LXDE (pcmanfm)"),
+                                    {QStringLiteral("pcmanfm"), QStringLiteral("--set-wallpaper=%f"),
+                                     QStringLiteral("--wallpaper-mode=stretch")});
+    case DesktopBackend::X11Root: return makeX11RootWallpaper();
+    }
+    throw DesktopError(QStringLiteral("No wallpaper backend was chosen."));
+}
+
+std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
+{
+    const DesktopProbe probe = DesktopProbe::current();
+    const DesktopBackend backend = chooseDesktopBackend(probe);
+    if (backend == DesktopBackend::None) {
+        const QString settingsFile = QSettings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri")).fileName();
+        throw DesktopError(QStringLiteral("No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
+                                          "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
+                               .arg(probe.currentDesktop.isEmpty() ? QStringLiteral("unset") : probe.currentDesktop,
+                                    QString::fromLatin1(wallpaperCommandKey), settingsFile));
+    }
+    return createDesktopWallpaper(backend);
+}

@@ -1,0 +1,126 @@
+#include "platform/Backends.h"
+
+#include <QStringDecoder>
+
+namespace wallpapertext {
+
+QByteArray fileUri(const std::string &path)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray uri("file://");
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+std::string alternateSpelling(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return "./" + path;
+    return path.substr(0, slash) + "/." + path.substr(slash);
+}
+
+QByteArray jsStringLiteral(const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    QByteArray out("\"");
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == '"' || u == '\\') {
+            out += '\\';
+            out += char(u);
+        } else if (u >= 0x20 && u < 0x7f) {
+            out += char(u);
+        } else {
+            // Control characters, U+2028/U+2029 and everything beyond ASCII as \uXXXX: the
+            // script's text then cannot depend on how it is transported or parsed.
+            out += "\\u";
+            out += hex[(u >> 12) & 15];
+            out += hex[(u >> 8) & 15];
+            out += hex[(u >> 4) & 15];
+            out += hex[u & 15];
+        }
+    }
+    out += '"';
+    return out;
+}
+
+QByteArray swayQuotedPath(const std::string &path)
+{
+    // sway unquotes and unescapes the command's arguments, replaces $variables, and then runs
+    // wordexp() on a background path. So: first escape every byte for wordexp with a backslash,
+    // then quote that for sway's parser, writing "$" as sway's \x24 escape so that no variable
+    // replacement ever sees one.
+    QByteArray word;
+    for (unsigned char c : path) {
+        if (c < 0x20 || c == 0x7f)
+            throw DesktopError(QStringLiteral("sway cannot take a wallpaper path with control characters: %1")
+                                   .arg(QString::fromUtf8(path.data(), qsizetype(path.size()))));
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '.' || c == '_' || c == '-' || c >= 0x80;
+        if (!plain)
+            word += '\\';
+        word += char(c);
+    }
+    QByteArray quoted("\"");
+    for (char c : word) {
+        if (c == '\\')
+            quoted += "\\\\";
+        else if (c == '"')
+            quoted += "\\\"";
+        else if (c == '$')
+            quoted += "\\x24";
+        else
+            quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+QStringList expandCommand(const QStringList &commandLine, const QString &path)
+{
+    QStringList out;
+    bool used = false;
+    for (const QString &arg : commandLine) {
+        QString expanded;
+        for (qsizetype i = 0; i < arg.size(); ++i) {
+            if (arg[i] == QLatin1Char('%') && i + 1 < arg.size()) {
+                if (arg[i + 1] == QLatin1Char('f')) {
+                    expanded += path;
+                    used = true;
+                    ++i;
+                    continue;
+                }
+                if (arg[i + 1] == QLatin1Char('%')) {
+                    expanded += QLatin1Char('%');
+                    ++i;
+                    continue;
+                }
+            }
+            expanded += arg[i];
+        }
+        out << expanded;
+    }
+    if (!used && !out.isEmpty())
+        out << path;
+    return out;
+}
+
+bool isValidUtf8(const std::string &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+    return !decoder.hasError();
+}
+
+} // namespace wallpapertext

@@ -1,0 +1,144 @@
+#include "platform/Backends.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <wordexp.h>
+
+using namespace wallpapertext;
+
+namespace {
+
+const char *const hostilePaths[] = {
+    "/home/ann/.local/share/pellucarion-diri/Pellucarion.bmp",
+    "/home/a b/  two  spaces/x.bmp",
+    "/tmp/quote\"d/it's/x.bmp",
+    "/tmp/back\\slash\\\\/x\\\".bmp",
+    "/tmp/$HOME/$(touch /tmp/pd-pwned)/`id`/${x}/$mod/x.bmp",
+    "/tmp/semi;colon,comma/[brackets]/*?/~/{a,b}/x.bmp",
+    "/tmp/end with backslash\\",
+    "/tmp/\"); throw 1; (\"/x.bmp",
+    "/tmp/caf\xc3\xa9/\xe6\x97\xa5\xe6\x9c\xac/\xf0\x9f\x98\x80.bmp",
+    "/tmp/line\xe2\x80\xa8sep/x.bmp",
+    "/tmp/%41%25/#frag?query=1&b/x.bmp",
+};
+
+TEST(WallpaperText, JsStringLiteralRoundTripsAndStaysOneToken)
+{
+    QStringList texts;
+    for (const char *p : hostilePaths)
+        texts << QString::fromUtf8(p);
+    texts << QStringLiteral("new\nline\r\ttab") << QString(QChar(0)) + "nul" << QString();
+    for (const QString &text : texts) {
+        const QByteArray literal = jsStringLiteral(text);
+        SCOPED_TRACE(literal.toStdString());
+        for (char c : literal)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(c);
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson("[" + literal + "]", &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        ASSERT_EQ(doc.array().size(), 1);
+        EXPECT_EQ(doc.array().at(0).toString(), text);
+    }
+}
+
+TEST(WallpaperText, FileUriIsAsciiAndDecodesToTheSameBytes)
+{
+    std::vector<std::string> paths(std::begin(hostilePaths), std::end(hostilePaths));
+    paths.push_back("/tmp/latin1-caf\xe9/x.bmp"); // not UTF-8: the bytes still survive
+    paths.push_back("/tmp/new\nline/x.bmp");
+    for (const std::string &path : paths) {
+        const QByteArray uri = fileUri(path);
+        SCOPED_TRACE(uri.toStdString());
+        ASSERT_TRUE(uri.startsWith("file:///"));
+        for (char c : uri)
+            EXPECT_TRUE(c > 0x20 && c < 0x7f && c != '"' && c != '\\' && c != '?' && c != '#');
+        EXPECT_EQ(QByteArray::fromPercentEncoding(uri.mid(7)).toStdString(), path);
+    }
+    EXPECT_EQ(QUrl::fromEncoded(fileUri("/a b/caf\xc3\xa9.bmp")).toLocalFile(), QStringLiteral("/a b/café.bmp"));
+}
+
+TEST(WallpaperText, AlternateSpellingNamesTheSameFile)
+{
+    EXPECT_EQ(alternateSpelling("/data/Pellucarion.bmp"), "/data/./Pellucarion.bmp");
+    EXPECT_EQ(alternateSpelling("/Pellucarion.bmp"), "/./Pellucarion.bmp");
+}
+
+// sway's own unescaping of a quoted argument, for the escapes swayQuotedPath writes.
+std::string swayUnquote(const QByteArray &arg)
+{
+    EXPECT_TRUE(arg.startsWith('"') && arg.endsWith('"'));
+    const QByteArray inner = arg.mid(1, arg.size() - 2);
+    std::string out;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        if (inner[i] != '\\') {
+            EXPECT_NE(inner[i], '"') << "unescaped quote ends the argument early";
+            EXPECT_NE(inner[i], '$') << "sway would replace variables";
+            out += inner[i];
+            continue;
+        }
+        const char next = inner[++i];
+        if (next == '\\' || next == '"') {
+            out += next;
+        } else if (next == 'x') {
+            out += char((inner[i + 1] - '0') * 16 + (inner[i + 2] - '0'));
+            i += 2;
+        } else {
+            ADD_FAILURE() << "unexpected escape \\" << next;
+        }
+    }
+    return out;
+}
+
+TEST(WallpaperText, SwayPathSurvivesUnquotingAndWordExpansion)
+{
+    for (const char *path : hostilePaths) {
+        const QByteArray quoted = swayQuotedPath(path);
+        SCOPED_TRACE(quoted.toStdString());
+        const std::string word = swayUnquote(quoted);
+        EXPECT_EQ(word.find("  "), std::string::npos); // sway rewrites double spaces before wordexp
+        wordexp_t w{};
+        // WRDE_NOCMD: were the escaping wrong, this fails instead of running a command.
+        ASSERT_EQ(wordexp(word.c_str(), &w, WRDE_NOCMD | WRDE_UNDEF), 0);
+        ASSERT_EQ(w.we_wordc, 1u);
+        EXPECT_EQ(std::string(w.we_wordv[0]), std::string(path));
+        wordfree(&w);
+    }
+}
+
+TEST(WallpaperText, SwayRefusesControlCharacters)
+{
+    EXPECT_THROW(swayQuotedPath("/tmp/new\nline.bmp"), DesktopError);
+    EXPECT_THROW(swayQuotedPath("/tmp/tab\t.bmp"), DesktopError);
+}
+
+struct ExpandCase {
+    QStringList command;
+    QStringList expected;
+};
+
+class ExpandCommand : public ::testing::TestWithParam<ExpandCase> {};
+
+TEST_P(ExpandCommand, ReplacesPercentF)
+{
+    EXPECT_EQ(expandCommand(GetParam().command, QStringLiteral("/d/a b.bmp")), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExpandCommand,
+    ::testing::Values(ExpandCase{{"feh", "--bg-scale", "%f"}, {"feh", "--bg-scale", "/d/a b.bmp"}},
+                      ExpandCase{{"setter", "--file=%f", "--again=%f"}, {"setter", "--file=/d/a b.bmp", "--again=/d/a b.bmp"}},
+                      ExpandCase{{"hsetroot", "-fill"}, {"hsetroot", "-fill", "/d/a b.bmp"}},
+                      ExpandCase{{"echo", "100%%", "%f"}, {"echo", "100%", "/d/a b.bmp"}},
+                      ExpandCase{{"echo", "%x", "50%"}, {"echo", "%x", "50%", "/d/a b.bmp"}},
+                      ExpandCase{{}, {}}));
+
+TEST(WallpaperText, Utf8Check)
+{
+    EXPECT_TRUE(isValidUtf8("/tmp/caf\xc3\xa9"));
+    EXPECT_FALSE(isValidUtf8("/tmp/caf\xe9"));
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "wallpaper/Installer.h"
+
+#include "WallpaperTestSupport.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using pdtest::FakeSteps;
+using pdtest::TempCollection;
+
+namespace {
+
+ConfigRecord installedBefore()
+{
+    ConfigRecord c;
+    c.currentImage = "/old/picture.png";
+    c.installDay = 1;
+    c.installMonth = 2;
+    c.installYear = 1999;
+    c.lastInstallTime = 500;
+    return c;
+}
+
+} // namespace
+
+TEST(Installer, WritesPictureAndDateBeforeComposingAndTheTimeOnlyAfterTheDesktop)
+{
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    const InstallEnvironment env = steps.environment(config);
+    installWallpaper(config, "/pics/new.png", env);
+
+    ASSERT_EQ(steps.calls.size(), 3u);
+    EXPECT_EQ(steps.calls[0].step, "compose");
+    EXPECT_EQ(steps.calls[0].currentImage, "/pics/new.png");
+    EXPECT_EQ(steps.calls[0].installDay, 15);
+    EXPECT_EQ(steps.calls[1].step, "save");
+    EXPECT_EQ(steps.calls[1].argument, env.wallpaperFile);
+    EXPECT_EQ(steps.calls[2].step, "desktop");
+    EXPECT_EQ(steps.calls[2].argument, env.wallpaperFile); // the very file that was saved
+    EXPECT_EQ(steps.calls[2].lastInstallTime, 500);
+
+    EXPECT_EQ(config.currentImage, "/pics/new.png");
+    EXPECT_EQ(config.installDay, 15);
+    EXPECT_EQ(config.installMonth, 11);
+    EXPECT_EQ(config.installYear, 2000);
+    EXPECT_EQ(config.lastInstallTime, 1000);
+}
+
+TEST(Installer, EmptyPathChangesNothing)
+{
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    installWallpaper(config, "", steps.environment(config));
+    EXPECT_TRUE(steps.calls.empty());
+    EXPECT_EQ(config.currentImage, "/old/picture.png");
+    EXPECT_EQ(config.installYear, 1999);
+    EXPECT_EQ(config.lastInstallTime, 500);
+}
+
+TEST(Installer, InstallingTheSamePictureAgainMovesDateAndTimeForward)
+{
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    installWallpaper(config, "/pics/a.png", steps.environment(config));
+    steps.clock = 90000;
+    steps.today = QDate(2000, 11, 16);
+    installWallpaper(config, "/pics/a.png", steps.environment(config));
+    EXPECT_EQ(steps.count("save"), 2);
+    EXPECT_EQ(steps.count("desktop"), 2);
+    EXPECT_EQ(config.installDay, 16);
+    EXPECT_EQ(config.lastInstallTime, 90000);
+}
+
+struct FailureCase {
+    const char *name;
+    bool failCompose, failSave, failDesktop;
+    InstallError::Stage stage;
+    int saves, desktops;
+    std::int32_t lastInstallTime; // after the failure
+};
+
+class InstallFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(InstallFailure, LeavesPictureAndDateNewAndTheRestAsItWas)
+{
+    const FailureCase &f = GetParam();
+    FakeSteps steps;
+    steps.failCompose = f.failCompose ? "new" : "";
+    steps.failSave = f.failSave;
+    steps.failDesktop = f.failDesktop;
+    ConfigRecord config = installedBefore();
+    try {
+        installWallpaper(config, "/pics/new.png", steps.environment(config));
+        FAIL() << "no error";
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.stage(), f.stage);
+        EXPECT_EQ(e.picture(), "/pics/new.png");
+        EXPECT_EQ(e.describe().find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(steps.count("save"), f.saves);
+    EXPECT_EQ(steps.count("desktop"), f.desktops);
+    EXPECT_EQ(config.currentImage, "/pics/new.png");
+    EXPECT_EQ(config.installDay, 15);
+    EXPECT_EQ(config.lastInstallTime, f.lastInstallTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installer, InstallFailure,
+    ::testing::Values(FailureCase{"Compose", true, false, false, InstallError::Compose, 0, 0, 500},
+                      FailureCase{"Save", false, true, false, InstallError::Save, 1, 0, 500},
+                      // The bitmap is made: the interval restarts, and the user is told.
+                      FailureCase{"Desktop", false, false, true, InstallError::Desktop, 1, 1, 1000}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Installer, FailedCompositionLeavesTheWallpaperFileAlone)
+{
+    FakeSteps steps;
+    ConfigRecord config;
+    InstallEnvironment env = steps.environment(config);
+    env.save = [](const QImage &, const std::string &file) { std::ofstream(file, std::ios::binary) << "new"; };
+    installWallpaper(config, "/pics/good.png", env);
+    EXPECT_THROW(installWallpaper(config, "/pics/bad.png", env), InstallError);
+    std::ifstream in(env.wallpaperFile, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, "new");
+    EXPECT_EQ(config.currentImage, "/pics/bad.png");
+}
+
+TEST(Installer, InstallButtonNeedsASelectionAndUsesTheDirectoryText)
+{
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    config.collectionDir = "/saved/dir";
+    const InstallEnvironment env = steps.environment(config);
+    EXPECT_FALSE(installSelectedWallpaper(config, "/typed/dir", "", env));
+    EXPECT_TRUE(steps.calls.empty());
+    EXPECT_EQ(config.currentImage, "/old/picture.png");
+
+    EXPECT_TRUE(installSelectedWallpaper(config, "/typed/dir", "a.png", env));
+    EXPECT_EQ(steps.installed(), std::vector<std::string>{"/typed/dir/a.png"});
+}
+
+TEST(Installer, RandomInstallationPicksRandModuloCountOfTheSortedList)
+{
+    TempCollection c;
+    for (const char *name : {"d.png", "B.jpg", "a.bmp", "C.TGA", "e.tif"})
+        c.file(name);
+    const std::vector<std::string> sorted{"a.bmp", "B.jpg", "C.TGA", "d.png"};
+    FakeSteps steps;
+    ConfigRecord config;
+    const InstallEnvironment env = steps.environment(config);
+
+    std::srand(42);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 8; ++i)
+        expected.push_back(c.path() + "/" + sorted[std::size_t(std::rand() % 4)]);
+    std::srand(42);
+    std::vector<std::string> scanned;
+    for (int i = 0; i < 8; ++i)
+        installRandomWallpaper(config, c.path(), env, &scanned);
+    EXPECT_EQ(steps.installed(), expected);
+    EXPECT_EQ(scanned, sorted);
+}
+
+TEST(Installer, RandomInstallationWithOnePictureOrNone)
+{
+    TempCollection c;
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    const InstallEnvironment env = steps.environment(config);
+    EXPECT_EQ(installRandomWallpaper(config, c.path(), env), "");
+    EXPECT_EQ(installRandomWallpaper(config, c.path() + "/missing", env), "");
+    EXPECT_TRUE(steps.calls.empty());
+    EXPECT_EQ(config.currentImage, "/old/picture.png");
+
+    const std::string only = c.file("only.JPEG");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(installRandomWallpaper(config, c.path(), env), only);
+    EXPECT_EQ(steps.count("desktop"), 5);
+}

@@ -1,0 +1,89 @@
+#include "Collection.h"
+
+#include "settings/Config.h"
+
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+
+const std::array<const char *, 8> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp", "jpg"};
+
+namespace {
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool endsWithExtension(const std::string &name, const char *extension)
+{
+    const std::size_t n = std::strlen(extension);
+    if (name.size() < n + 1 || name[name.size() - n - 1] != '.')
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (asciiLower(name[name.size() - n + i]) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool hasPictureExtension(const std::string &name)
+{
+    return std::any_of(pictureExtensions.begin(), pictureExtensions.end(),
+                       [&](const char *e) { return endsWithExtension(name, e); });
+}
+
+bool collectionLess(const std::string &a, const std::string &b)
+{
+    // Names decode as the window shows them (the locale's encoding, undecodable bytes kept apart),
+    // so the order is the one the user sees.
+    const int c = QFile::decodeName(QByteArray::fromStdString(a))
+                      .compare(QFile::decodeName(QByteArray::fromStdString(b)), Qt::CaseInsensitive);
+    if (c != 0)
+        return c < 0;
+    return a < b;
+}
+
+std::vector<std::string> scanCollection(const std::string &directoryText)
+{
+    std::vector<std::string> names;
+    if (directoryText.empty())
+        return names;
+    DIR *dir = opendir(directoryText.c_str());
+    if (!dir)
+        return names;
+    std::vector<std::string> entries;
+    while (const dirent *e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            entries.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    // One search per extension, in table order; a name ends in at most one of them.
+    for (const char *extension : pictureExtensions) {
+        for (const std::string &name : entries) {
+            if (endsWithExtension(name, extension))
+                names.push_back(name);
+        }
+    }
+    std::stable_sort(names.begin(), names.end(), collectionLess);
+    return names;
+}
+
+int findCurrentImage(const std::vector<std::string> &names, const std::string &directoryText,
+                     const std::string &currentImage)
+{
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (joinPath(directoryText, names[i]) == currentImage)
+            return int(i);
+    }
+    return -1;
+}
+
+int randomIndex(std::size_t count)
+{
+    if (count == 0)
+        return -1;
+    return int(std::size_t(std::rand()) % count);
+}

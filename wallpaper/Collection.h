@@ -1,0 +1,36 @@
+#pragma once
+// The collection directory: which of its entries are pictures, in the order the picture list
+// shows them, and the random choice among them.
+//
+// Names and paths are the file system's bytes; nothing is re-encoded, so a name that is not
+// valid UTF-8 comes back exactly as it is on disk.
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The extensions searched, in the order of the searches.
+extern const std::array<const char *, 8> pictureExtensions;
+
+// Bare names of the entries of directoryText whose names end in "." and one of the extensions,
+// compared without regard to case. Hidden files, and subdirectories named like pictures, are
+// listed too. The directory text is used unchanged (relative to the working directory when it is
+// relative); a missing, unreadable or empty directory gives an empty list, never an error.
+// The names come sorted case-insensitively: the list box shows them in this order, and the
+// selection and the random choice index into it.
+std::vector<std::string> scanCollection(const std::string &directoryText);
+
+// True when name would be listed by scanCollection (extension test only).
+bool hasPictureExtension(const std::string &name);
+
+// Orders names as the picture list does: case-insensitively, ties broken by the bytes so that
+// the order never depends on the order of the directory.
+bool collectionLess(const std::string &a, const std::string &b);
+
+// Index of the entry whose path, directoryText + "/" + name, is exactly currentImage;
+// -1 when none is (another spelling of the same directory does not count).
+int findCurrentImage(const std::vector<std::string> &names, const std::string &directoryText,
+                     const std::string &currentImage);
+
+// rand() modulo count; -1 when count is 0. The program seeds rand() once at start-up.
+int randomIndex(std::size_t count);

@@ -1,0 +1,67 @@
+#pragma once
+// Installing a picture as the calendar wallpaper, and the random installation.
+//
+// The options window keeps thin handlers; the logic lives here with the window's live state
+// (directory text, stretch box, screen size, today, the clock) handed in, so that it runs and is
+// tested without a window.
+
+#include "settings/Config.h"
+
+#include <QDate>
+#include <QImage>
+#include <QLocale>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct InstallEnvironment {
+    bool stretch = true;   // the stretch box
+    QSize screen;          // primary screen, device pixels
+    QDate today;           // local date of this installation
+    QLocale locale;        // month and weekday names of the calendar
+    std::function<std::int32_t()> now; // calendar time in seconds, read when the installation ends
+    std::string wallpaperFile;         // where the composed bitmap goes (Pellucarion.bmp)
+
+    // The three steps that reach outside. Each throws on failure.
+    std::function<QImage(const std::string &picture, const InstallEnvironment &)> compose;
+    std::function<void(const QImage &canvas, const std::string &file)> save; // atomic replace
+    std::function<void(const std::string &file)> setDesktop;
+};
+
+// A failed installation: which picture, at which step, and the underlying message (what()).
+class InstallError : public std::runtime_error {
+public:
+    enum Stage { Compose, Save, Desktop };
+    InstallError(std::string picture, Stage stage, const std::string &message);
+    const std::string &picture() const { return picture_; }
+    Stage stage() const { return stage_; }
+    // One line for the user: the picture and what went wrong.
+    std::string describe() const;
+
+private:
+    std::string picture_;
+    Stage stage_;
+};
+
+// Makes picture the wallpaper. In this order: currentImage and the install date are set, the
+// calendar wallpaper is composed at screen size, saved to wallpaperFile, the desktop is set to
+// that file, and lastInstallTime is stamped. An empty path does nothing.
+// Failures throw InstallError. When composing or saving fails, currentImage and the date keep
+// the new values while the wallpaper file, the desktop and lastInstallTime stay as they were.
+// When the desktop refuses the file, lastInstallTime is stamped all the same (the bitmap is made,
+// so the interval starts) and the error is thrown so that the user learns it.
+void installWallpaper(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env);
+
+// Rescans directoryText and installs rand() % count of the sorted list; nothing when the list is
+// empty. The scan is returned in *scanned when given, for the picture list.
+// Returns the path installed (tried), empty when the list was empty.
+std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
+                                   const InstallEnvironment &env, std::vector<std::string> *scanned = nullptr);
+
+// The Install button: installs directoryText + "/" + selectedName. Returns false, installing
+// nothing, when no name is selected (the window then says "Please select an image.").
+bool installSelectedWallpaper(ConfigRecord &config, const std::string &directoryText,
+                              const std::string &selectedName, const InstallEnvironment &env);

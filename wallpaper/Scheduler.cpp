@@ -1,0 +1,125 @@
+#include "Scheduler.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::int32_t policyInterval(std::int32_t policy)
+{
+    switch (policy) {
+    case 2:
+        return 1800;
+    case 3:
+        return 3600;
+    case 4:
+        return 21600;
+    default:
+        return 0;
+    }
+}
+
+std::int32_t nextPolicy(std::int32_t policy)
+{
+    if (policy < 0 || policy >= policyCount - 1)
+        return 0;
+    return policy + 1;
+}
+
+const char *cyclePolicy(ConfigRecord &config)
+{
+    config.changePolicy = nextPolicy(config.changePolicy);
+    return policyCaptions[std::size_t(config.changePolicy)];
+}
+
+bool currentPictureOpens(const std::string &path)
+{
+    if (path.empty())
+        return false;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false; // not even opened: a device or FIFO could block or have side effects
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)
+{
+    if (currentPictureOpens(config.currentImage))
+        installWallpaper(config, config.currentImage, env);
+    else
+        installRandomWallpaper(config, directoryText, env);
+}
+
+namespace {
+
+std::int32_t nowOf(const InstallEnvironment &env)
+{
+    return env.now ? env.now() : std::int32_t(std::time(nullptr));
+}
+
+} // namespace
+
+SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, const Report &report)
+{
+    SchedulerRun run;
+    if (input.windowVisible || running_) {
+        run.rule = SchedulerRun::Skipped;
+        return run;
+    }
+    running_ = true;
+    struct Release {
+        bool &flag;
+        ~Release() { flag = false; }
+    } release{running_};
+
+    const InstallEnvironment &env = input.environment;
+    const QDate today = env.today;
+    const bool newDay = today.day() != config.installDay || today.month() != config.installMonth
+        || today.year() != config.installYear;
+    const std::int32_t interval = policyInterval(config.changePolicy);
+    const std::int32_t installedBefore = config.lastInstallTime;
+
+    try {
+        if (newDay) {
+            run.rule = SchedulerRun::DateRule;
+            refreshCurrentWallpaper(config, input.directoryText, env);
+        } else if (interval > 0) {
+            // 64-bit sums: the 32-bit stamp plus an interval must not wrap in 2038.
+            std::int64_t since = config.lastInstallTime;
+            if (failedTimedAttempt_)
+                since = std::max<std::int64_t>(since, *failedTimedAttempt_);
+            if (std::int64_t(nowOf(env)) > since + interval) {
+                run.rule = SchedulerRun::TimedRule;
+                installRandomWallpaper(config, input.directoryText, env);
+                failedTimedAttempt_.reset();
+            }
+        }
+    } catch (const InstallError &e) {
+        run.error = e;
+        if (run.rule == SchedulerRun::TimedRule)
+            failedTimedAttempt_ = nowOf(env);
+        // The desktop's refusal does not depend on the picture.
+        Failure failure{e.stage() == InstallError::Desktop ? std::string() : e.picture(), e.what(), today,
+                        installedBefore, config.lastInstallTime};
+        const bool repeated = lastFailure_ && lastFailure_->picture == failure.picture
+            && lastFailure_->message == failure.message && lastFailure_->day == failure.day
+            && lastFailure_->installedAfter == failure.installedBefore;
+        lastFailure_ = failure;
+        if (!repeated) {
+            run.reported = true;
+            if (report)
+                report(e);
+        }
+    }
+    return run;
+}
