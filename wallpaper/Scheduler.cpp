@@ -1,11 +1,10 @@
 #include "Scheduler.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 std::int32_t policyInterval(std::int32_t policy)
 {
@@ -36,20 +35,10 @@ const char *cyclePolicy(ConfigRecord &config)
 
 bool currentPictureOpens(const std::string &path)
 {
-    if (path.empty())
-        return false;
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false; // not even opened: a device or FIFO could block or have side effects
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
+    return canOpenForReading(path);
 }
 
 void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)
