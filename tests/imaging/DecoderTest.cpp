@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 
@@ -234,6 +235,8 @@ TEST(DecodeFile, TakesPathsAsBytes)
     const Picture p = decodeFile(path);
     EXPECT_EQ(p.width, 13);
     EXPECT_EQ(p.height, 7);
+    ::unlink(path.c_str()); // QDir cannot name it to remove it
+
 }
 
 namespace {
