@@ -173,7 +173,7 @@ Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t heig
     std::int32_t out = 0;
     for (std::int32_t r = 0; r < src.height; ++r) {
         resizer.pushRow(src.pictureRow(r));
-        while (resizer.takeRow(dst.pictureRow(out)))
+        while (out < height && resizer.takeRow(dst.pictureRow(out)))
             ++out;
     }
     return dst;
