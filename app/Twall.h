@@ -11,6 +11,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "dialogs/HouseStyle.h"
+#include "wallpaper/Installer.h"
+#include "wallpaper/Scheduler.h"
+
+#include <functional>
+
 #include <optional>
 #include <string>
 
@@ -82,11 +88,17 @@ public:
 
     // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();
+    // The installation as it would run now: the stretch box, the screen, today, the desktop.
+    InstallEnvironment installEnvironment() const;
+    // Lets tests keep the installation away from the real desktop.
+    std::function<void(InstallEnvironment &)> adjustEnvironment;
     static void overrideTrayAvailable(std::optional<bool> available);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -98,7 +110,8 @@ private:
     std::string shownDirBytes_;
     QString shownDirText_;
     bool ending_ = false;
-    bool schedulerRunning_ = false;
+    Scheduler scheduler_;
+    house::WindowDragger dragger_;
 };
 
 extern Twall *wall;
