@@ -86,12 +86,9 @@ public:
                                    .arg(QFile::decodeName(socketPath), QString::fromLocal8Bit(strerror(errno))));
 
         // "fit": the whole picture with its aspect, so the calendar is never cropped on an
-        // output of another shape. The alternate spelling is used every other time so that
-        // sway always sees a new background and restarts swaybg on the rewritten file.
-        static bool alternate = false;
-        alternate = !alternate;
-        const std::string path = alternate ? wallpapertext::alternateSpelling(bmpPath) : bmpPath;
-        const QByteArray command = "output * bg " + wallpapertext::swayQuotedPath(path) + " fit";
+        // output of another shape. sway starts a new swaybg for every bg command, which reads
+        // the rewritten file even when the path is the same.
+        const QByteArray command = "output * bg " + wallpapertext::swayQuotedPath(bmpPath) + " fit";
 
         QByteArray message("i3-ipc");
         const quint32 header[2] = {quint32(command.size()), runCommand};
