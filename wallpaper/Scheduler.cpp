@@ -1,11 +1,10 @@
 #include "Scheduler.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 std::int32_t policyInterval(std::int32_t policy)
 {
@@ -34,25 +33,17 @@ const char *cyclePolicy(ConfigRecord &config)
     return policyCaptions[std::size_t(config.changePolicy)];
 }
 
-bool canOpenForReading(const std::string &path)
+bool currentPictureOpens(const std::string &path)
 {
-    if (path.empty())
-        return false;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
     struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false; // not even opened: a device or FIFO could block or have side effects
+    return canOpenForReading(path);
 }
 
 void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)
 {
-    if (canOpenForReading(config.currentImage))
+    if (currentPictureOpens(config.currentImage))
         installWallpaper(config, config.currentImage, env);
     else
         installRandomWallpaper(config, directoryText, env);

@@ -23,10 +23,10 @@ std::int32_t nextPolicy(std::int32_t policy);
 // SButtonChangingClick: advances config.changePolicy and returns its caption.
 const char *cyclePolicy(ConfigRecord &config);
 
-// Whether the file can be opened for reading, as the refresh asks before re-installing it.
-// Never blocks (a FIFO or a device is opened non-blocking) and counts only regular files, so a
-// directory, a FIFO or a device named like a picture falls back to a random picture.
-bool canOpenForReading(const std::string &path);
+// The refresh's test whether the current picture is still there: a regular file that can be
+// opened for reading. Never blocks; a directory, a FIFO or a device named like a picture counts
+// as gone, so the refresh falls back to a random picture instead of failing on it every day.
+bool currentPictureOpens(const std::string &path);
 
 // refreshCurrentWallpaper: re-installs config.currentImage (the calendar follows today), or a
 // random picture of directoryText when the current one cannot be opened. Throws InstallError.

@@ -311,18 +311,18 @@ TEST(Policy, DamagedValuesCycleToTheFirst)
     EXPECT_EQ(policyInterval(2), 1800);
 }
 
-TEST(OpenTest, OnlyReadableRegularFilesOpen)
+TEST(Refresh, OnlyReadableRegularFilesCountAsTheCurrentPicture)
 {
     TempCollection c;
-    EXPECT_TRUE(canOpenForReading(c.file("a.png")));
-    EXPECT_FALSE(canOpenForReading(""));
-    EXPECT_FALSE(canOpenForReading(c.path() + "/missing.png"));
-    EXPECT_FALSE(canOpenForReading(c.directory("old.jpg")));
+    EXPECT_TRUE(currentPictureOpens(c.file("a.png")));
+    EXPECT_FALSE(currentPictureOpens(""));
+    EXPECT_FALSE(currentPictureOpens(c.path() + "/missing.png"));
+    EXPECT_FALSE(currentPictureOpens(c.directory("old.jpg")));
     // A FIFO with no writer would block a plain open for reading forever.
     const std::string fifo = c.path() + "/pipe.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(canOpenForReading(fifo));
-    EXPECT_FALSE(canOpenForReading("/dev/zero"));
+    EXPECT_FALSE(currentPictureOpens(fifo));
+    EXPECT_FALSE(currentPictureOpens("/dev/zero"));
 }
 
 } // namespace

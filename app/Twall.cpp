@@ -1,0 +1,540 @@
+#include "app/Twall.h"
+
+#include "app/FormPreview.h"
+#include "app/PendingLibs.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormSelDir.h"
+#include "dialogs/HouseStyle.h"
+#include "dialogs/SBox.h"
+#include "dialogs/WebLinks.h"
+#include "settings/Config.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+Twall *wall = nullptr;
+
+namespace {
+
+const QColor windowColour = house::optionsBrown;
+
+// Config.busy set for the life of a modal window, cleared even when the window throws.
+class BusyScope {
+public:
+    BusyScope() : was_(Config.busy) { Config.busy = true; }
+    ~BusyScope() { Config.busy = was_; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    bool was_;
+};
+
+void styleField(QWidget *w)
+{
+    w->setFont(house::arial(13, false));
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, windowColour);
+    p.setColor(QPalette::Window, windowColour);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(92, 125, 186));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    w->setPalette(p);
+}
+
+QString fromBytes(const std::string &s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
+
+void localDate(int &day, int &month, int &year)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    day = tm.tm_mday;
+    month = tm.tm_mon + 1;
+    year = tm.tm_year + 1900;
+}
+
+bool canOpenForReading(const std::string &path)
+{
+    if (path.empty())
+        return false;
+    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    wall = this;
+    setObjectName(QStringLiteral("wall"));
+    resize(612, 326);
+    setFont(house::arial(13, false));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, windowColour);
+    pal.setColor(QPalette::WindowText, house::aqua);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")));
+
+    const QFont regular = house::arial(13, false);
+    Label1 = house::makeTitle(this, QRect(1, 1, 610, 16), QString(), house::titleBrown, house::arial(13, true),
+                              house::orange);
+    Label10 = house::makeLabel(this, 6, 20, QStringLiteral("Wallpaper"), regular, house::aqua);
+    Label11 = house::makeLabel(this, 10, 44, QStringLiteral("Collection directory"), regular, house::aqua);
+    Label12 = house::makeLabel(this, 10, 92, QStringLiteral("Image Auto-Change policy"), regular, house::aqua);
+    Label8 = house::makeLabel(this, 10, 148, QStringLiteral("Stretching"), regular, house::aqua);
+    Label2 = house::makeLabel(this, 400, 18, QStringLiteral("Available wallpapers:"), regular, house::aqua);
+
+    const house::ButtonLook blue{QColor(92, 125, 186), 7, 5, 0.5, 0.5, 20, house::aqua};
+    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), QStringLiteral("Browse"), blue,
+                                      QStringLiteral("Click to browse for directory"), [this] { SButtonBrowseClick(); });
+    EditDirectory = new QLineEdit(this);
+    EditDirectory->setGeometry(10, 62, 373, 23);
+    EditDirectory->setFrame(false);
+    styleField(EditDirectory);
+    connect(EditDirectory, &QLineEdit::textChanged, this, [this] { house::guard([this] { EditDirectoryChange(); }); });
+
+    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), QString::fromLatin1(policyCaptions[0]), blue,
+                                        QStringLiteral("Click to adjust Changing Policy"),
+                                        [this] { SButtonChangingClick(); });
+    house::onDoubleClick(SButtonChanging, [this] { SButtonChangingClick(); });
+    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), QStringLiteral("Stretch wallpaper to fit the screen"),
+                                       blue, QStringLiteral("Click to switch stretching"), nullptr, true);
+    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), QStringLiteral("Get Cool Wallpapers"), blue,
+                                 QStringLiteral("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
+    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), QStringLiteral("Preview"), blue,
+                                       QStringLiteral("Preview selected image"), [this] { SButtonPreviewClick(); });
+    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), QStringLiteral("About / Help"), blue, QString(),
+                                 [this] { SButton3Click(); });
+    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), QStringLiteral("Install"), blue,
+                                       QStringLiteral("Install selected image"), [this] { SButtonInstallClick(); });
+    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), QStringLiteral("Upgrade to Pellucarion Full version!"),
+                                 blue, QStringLiteral("Click to know the features of Pellucarion Full"),
+                                 [this] { SButton4Click(); });
+
+    listBox = new QListWidget(this);
+    listBox->setGeometry(408, 44, 187, 233);
+    listBox->setFrameShape(QFrame::NoFrame);
+    listBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    listBox->setUniformItemSizes(true);
+    styleField(listBox);
+
+    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), QStringLiteral("Hide"),
+                                 house::ButtonLook{QColor(0, 119, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
+                                 QStringLiteral("Hide to System Tray"), [this] { SButton1Click(); });
+    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), QStringLiteral("Close"),
+                                  house::ButtonLook{QColor(128, 0, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
+                                  QStringLiteral("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+
+    // The tray icon and its menu.
+    PopupMenu1 = new QMenu(this);
+    auto item = [this](const char *caption, void (Twall::*handler)()) {
+        QAction *a = PopupMenu1->addAction(QString::fromLatin1(caption));
+        connect(a, &QAction::triggered, this, [this, handler] { house::guard([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    ShowOptions1 = item("Show Options", &Twall::ShowOptions1Click);
+    Upgradetofullversion1 = item("Upgrade to full version", &Twall::Upgradetofullversion1Click);
+    PopupMenu1->addSeparator();
+    VisitHomePage1 = item("Visit Home Page", &Twall::VisitHomePage1Click);
+    DownloadWallpapers1 = item("Download Cool Wallpapers", &Twall::DownloadWallpapers1Click);
+    ConsultOnlineHelp1 = item("Consult Online Help", &Twall::ConsultOnlineHelp1Click);
+    PopupMenu1->addSeparator();
+    Close1 = item("Exit", &Twall::Close1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { house::guard([this] { iconMouseDown(); }); });
+
+    icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")), this);
+    icon->setToolTip(QString::fromUtf8(productName));
+    icon->setContextMenu(PopupMenu1);
+    connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        house::guard([this, reason] {
+            iconMouseDown();
+            if (reason == QSystemTrayIcon::Trigger)
+                iconClick();
+        });
+    });
+    icon->show();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, [this] { house::guard([this] { Timer1Timer(); }); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(3000);
+    connect(Timer2, &QTimer::timeout, this, [this] { house::guard([this] { Timer2Timer(); }); });
+    Timer1->start();
+    Timer2->start();
+
+    house::setErrorReporter([this](const QString &message) { showError(message); });
+
+    // Seeded here, before FormCreate, so the start-up choice already draws from it.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+Twall::~Twall()
+{
+    house::setErrorReporter(nullptr);
+    if (wall == this)
+        wall = nullptr;
+}
+
+bool Twall::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void Twall::FormCreate()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    savedFormHeight = height();
+
+    Label1->setText(QString::fromStdString(productTitle));
+    setWindowTitle(Label1->text());
+
+    Config.load();
+    settingsToControls();
+    scanCollection();
+    const auto now = static_cast<std::int32_t>(std::time(nullptr));
+    Config.startTime = now;
+    Config.lastInstallTime = now;
+    if (Config.changePolicy != 0)
+        installRandomWallpaper();
+}
+
+void Twall::Timer1Timer()
+{
+    Timer1->stop();
+    hide();
+    resize(width(), savedFormHeight > 0 ? savedFormHeight : 326);
+    // Without a notification area the window is the only way in: show it at once.
+    if (!trayAvailable())
+        showOptionsWindow();
+}
+
+void Twall::Timer2Timer()
+{
+    if (optionsShown() || schedulerRunning_)
+        return;
+    schedulerRunning_ = true;
+    struct Clear {
+        bool &flag;
+        ~Clear() { flag = false; }
+    } clear{schedulerRunning_};
+
+    int day, month, year;
+    localDate(day, month, year);
+    if (day != Config.installDay || month != Config.installMonth || year != Config.installYear) {
+        // A failed refresh has already stamped today's date, so it is not retried every tick.
+        refreshCurrentWallpaper();
+        return;
+    }
+    int interval = 0;
+    switch (Config.changePolicy) {
+    case 2: interval = 1800; break;
+    case 3: interval = 3600; break;
+    case 4: interval = 21600; break;
+    default: break;
+    }
+    if (interval != 0 && static_cast<std::int64_t>(std::time(nullptr)) > std::int64_t(Config.lastInstallTime) + interval) {
+        // Restart the interval even when the installation fails, so a bad picture is not retried
+        // (and reported) every three seconds.
+        Config.lastInstallTime = static_cast<std::int32_t>(std::time(nullptr));
+        installRandomWallpaper();
+    }
+}
+
+void Twall::refreshCurrentWallpaper()
+{
+    if (canOpenForReading(Config.currentImage))
+        installWallpaper(Config.currentImage);
+    else
+        installRandomWallpaper();
+}
+
+bool Twall::optionsShown() const { return isVisible() && !isMinimized(); }
+
+void Twall::showOptionsWindow()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    scanCollection();
+    raise();
+    activateWindow();
+}
+
+void Twall::hideOptionsWindow()
+{
+    // Without a notification area, hiding would leave no way back: minimise instead.
+    if (trayAvailable())
+        hide();
+    else
+        showMinimized();
+}
+
+void Twall::SButton1Click()
+{
+    controlsToSettings();
+    Config.save();
+    hideOptionsWindow();
+    updateTrayMenu();
+}
+
+void Twall::SButton10Click()
+{
+    controlsToSettings();
+    Config.save();
+    ending_ = true;
+    close();
+}
+
+void Twall::Close1Click()
+{
+    ending_ = true;
+    close();
+}
+
+void Twall::closeEvent(QCloseEvent *event)
+{
+    if (ending_) {
+        event->accept();
+        QCoreApplication::quit();
+        return;
+    }
+    // Closed by the window manager (Alt+F4): hide to the tray as the Hide button does, or end
+    // as the Close button does when there is no tray to come back from.
+    event->ignore();
+    house::guard([this] {
+        if (trayAvailable())
+            SButton1Click();
+        else
+            SButton10Click();
+    });
+}
+
+void Twall::ShowOptions1Click()
+{
+    if (optionsShown()) {
+        if (Config.busy)
+            return;
+        hideOptionsWindow();
+        controlsToSettings();
+        Config.save();
+    } else {
+        if (Config.busy)
+            return;
+        showOptionsWindow();
+    }
+    updateTrayMenu();
+}
+
+void Twall::iconClick() { ShowOptions1Click(); }
+void Twall::iconMouseDown() { updateTrayMenu(); }
+
+void Twall::updateTrayMenu()
+{
+    ShowOptions1->setEnabled(!Config.busy);
+    ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
+}
+
+void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
+void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
+void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath)); }
+void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath)); }
+
+void Twall::openModal(QDialog &dialog)
+{
+    BusyScope busy;
+    dialog.exec();
+}
+
+void Twall::SButton3Click()
+{
+    TFormAbout about(this);
+    openModal(about);
+}
+
+void Twall::SButton4Click()
+{
+    TFormFull full(this);
+    openModal(full);
+}
+
+void Twall::Upgradetofullversion1Click() { SButton4Click(); }
+
+void Twall::SButtonBrowseClick()
+{
+    TFormSelDir dialog(this);
+    try {
+        dialog.DirectoryListBox1->setDirectory(EditDirectory->text());
+    } catch (const std::exception &) {
+        dialog.DirectoryListBox1->setDirectory(QStringLiteral("/"));
+    }
+    openModal(dialog);
+    if (dialog.result != 0) {
+        const QString chosen = dialog.DirectoryListBox1->directory();
+        if (EditDirectory->text() != chosen)
+            EditDirectory->setText(chosen);
+    }
+}
+
+void Twall::SButtonPreviewClick()
+{
+    const std::string name = selectedName();
+    if (name.empty()) {
+        BusyScope busy;
+        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        return;
+    }
+    const QImage bitmap = composeWallpaper(joinPath(directoryText(), name), 640, 480);
+    TFormPreview preview(this);
+    preview.setBitmap(&bitmap);
+    openModal(preview);
+}
+
+void Twall::SButtonInstallClick()
+{
+    const std::string name = selectedName();
+    if (name.empty()) {
+        BusyScope busy;
+        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        return;
+    }
+    installWallpaper(joinPath(directoryText(), name));
+}
+
+void Twall::SButtonChangingClick()
+{
+    Config.changePolicy = Config.changePolicy + 1;
+    if (Config.changePolicy >= policyCount || Config.changePolicy < 0)
+        Config.changePolicy = 0;
+    house::setButtonCaption(SButtonChanging, QString::fromLatin1(policyCaptions[Config.changePolicy]));
+}
+
+void Twall::EditDirectoryChange() { scanCollection(); }
+
+void Twall::setDirectoryText(const std::string &dir)
+{
+    shownDirBytes_ = dir;
+    shownDirText_ = fromBytes(dir);
+    EditDirectory->setText(shownDirText_);
+}
+
+std::string Twall::directoryText() const
+{
+    const QString text = EditDirectory->text();
+    return text == shownDirText_ ? shownDirBytes_ : toBytes(text);
+}
+
+std::string Twall::selectedName() const
+{
+    std::string name;
+    for (int i = 0; i < listBox->count(); ++i)
+        if (listBox->item(i)->isSelected())
+            name = listBox->item(i)->data(Qt::UserRole).toByteArray().toStdString();
+    return name;
+}
+
+void Twall::settingsToControls()
+{
+    setDirectoryText(Config.collectionDir);
+    const int policy = (Config.changePolicy >= 0 && Config.changePolicy < policyCount) ? Config.changePolicy : 0;
+    house::setButtonCaption(SButtonChanging, QString::fromLatin1(policyCaptions[policy]));
+    house::setButtonChecked(SButtonStretch, Config.stretch);
+}
+
+void Twall::controlsToSettings()
+{
+    Config.collectionDir = directoryText();
+    Config.stretch = house::buttonChecked(SButtonStretch);
+}
+
+void Twall::scanCollection()
+{
+    const std::string dir = directoryText();
+    std::vector<std::string> names = pending::listPictures(dir);
+    std::stable_sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return QString::compare(fromBytes(a), fromBytes(b), Qt::CaseInsensitive) < 0;
+    });
+    listBox->clear();
+    for (const std::string &name : names) {
+        auto *item = new QListWidgetItem(fromBytes(name), listBox);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        item->setSizeHint(QSize(0, 16));
+    }
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        if (joinPath(dir, names[i]) == Config.currentImage) {
+            listBox->setCurrentRow(i);
+            break;
+        }
+    }
+}
+
+void Twall::installRandomWallpaper()
+{
+    scanCollection();
+    const int count = listBox->count();
+    if (count == 0)
+        return;
+    const int index = std::rand() % count;
+    installWallpaper(joinPath(directoryText(), listBox->item(index)->data(Qt::UserRole).toByteArray().toStdString()));
+}
+
+void Twall::installWallpaper(const std::string &path)
+{
+    if (path.empty())
+        return;
+    Config.currentImage = path;
+    localDate(Config.installDay, Config.installMonth, Config.installYear);
+    const QSize screen = pending::primaryScreenSize();
+    const QImage bitmap = composeWallpaper(path, screen.width(), screen.height());
+    const std::string file = wallpaperFilePath();
+    pending::saveBmp(bitmap, file);
+    pending::setDesktopWallpaper(file);
+    Config.lastInstallTime = static_cast<std::int32_t>(std::time(nullptr));
+}
+
+QImage Twall::composeWallpaper(const std::string &path, int width, int height)
+{
+    return pending::composeWallpaper(path, width, height, house::buttonChecked(SButtonStretch));
+}
+
+void Twall::showError(const QString &message)
+{
+    if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
+        BusyScope busy;
+        showMessageBox(QStringLiteral("Error"), message, optionsShown() ? this : nullptr);
+    } else {
+        icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
+    }
+}
+
+void Twall::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), windowColour);
+    house::drawFrame(p, rect(), house::orange);            // Shape1
+    house::drawFrame(p, QRect(4, 36, 387, 163), house::aqua); // Shape2
+    house::drawFrame(p, QRect(400, 36, 203, 245), house::aqua); // Shape3
+}
+
+void Twall::mousePressEvent(QMouseEvent *event)
+{
+    if (!house::dragWindow(this, event))
+        QWidget::mousePressEvent(event);
+}

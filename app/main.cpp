@@ -1,0 +1,25 @@
+// pellucarion-diri: the tray program.
+
+#include "app/PdApplication.h"
+#include "app/PendingLibs.h"
+#include "app/Twall.h"
+#include "dialogs/HouseStyle.h"
+
+int main(int argc, char **argv)
+{
+    // A second copy leaves at once: no window, no tray icon, no file touched.
+    pending::SingleInstanceLock lock("PELLUCARION");
+    if (!lock.acquired())
+        return 0;
+
+    PdApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("pellucarion-diri"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")));
+
+    Twall window;
+    // An error here skips the rest of the start-up; the program still runs in the tray.
+    house::guard([&] { window.FormCreate(); });
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,106 @@
+// autostart on|off|status: the user's XDG autostart entry for the tray program, so that it starts
+// with the desktop session.
+
+#include "Command.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString autostartFile()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/autostart/pellucarion-diri.desktop");
+}
+
+// The tray program installed beside this tool.
+QString trayProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("pellucarion-diri"));
+}
+
+// Quotes an Exec argument as desktop entries require, and doubles '%' (field codes).
+QString execArgument(const QString &path)
+{
+    QString quoted;
+    for (QChar c : path) {
+        // Inside quotes these take a backslash, which the string level then doubles.
+        if (c == QLatin1Char('\\'))
+            quoted += QLatin1String("\\\\\\\\");
+        else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+            quoted += QLatin1String("\\\\") + c;
+        else if (c == QLatin1Char('%'))
+            quoted += QLatin1String("%%");
+        else
+            quoted += c;
+    }
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+int turnOn()
+{
+    const QString program = trayProgram();
+    if (!QFileInfo(program).isExecutable())
+        return failure(QStringLiteral("cannot find the tray program at %1").arg(program));
+    const QString file = autostartFile();
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return failure(QStringLiteral("cannot create %1").arg(QFileInfo(file).absolutePath()));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return failure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Pellucarion Diri\n"
+                                         "Comment=Calendar wallpapers from your pictures\n"
+                                         "Exec=%1\n"
+                                         "Icon=pellucarion-diri\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(execArgument(program));
+    out.write(entry.toUtf8());
+    if (!out.commit())
+        return failure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    cliOut() << "autostart on: " << file << "\n";
+    return 0;
+}
+
+int turnOff()
+{
+    const QString file = autostartFile();
+    if (QFileInfo::exists(file) && !QFile::remove(file))
+        return failure(QStringLiteral("cannot remove %1").arg(file));
+    cliOut() << "autostart off\n";
+    return 0;
+}
+
+int runAutostart(const QStringList &args)
+{
+    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
+        cliOut() << "Usage: pellucarion-diri-cli autostart on|off|status\n"
+                 << "Starts the tray program with the desktop session (on), or no longer (off).\n"
+                 << "The entry is " << autostartFile() << "\n";
+        return 0;
+    }
+    if (args.size() != 1)
+        return usageError("autostart", QStringLiteral("expected one argument: on, off or status"));
+    if (args[0] == QLatin1String("on"))
+        return turnOn();
+    if (args[0] == QLatin1String("off"))
+        return turnOff();
+    if (args[0] == QLatin1String("status")) {
+        cliOut() << (QFileInfo::exists(autostartFile()) ? "on\n" : "off\n");
+        return 0;
+    }
+    return usageError("autostart", QStringLiteral("unknown argument '%1'").arg(args[0]));
+}
+
+const CliRegistration reg{"autostart", "on|off|status", "Start the tray program with the desktop session",
+                          runAutostart};
+
+} // namespace

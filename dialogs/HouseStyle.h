@@ -1,0 +1,91 @@
+#pragma once
+// The program's look shared by its windows: colours, fonts, the shaded buttons, borderless
+// windows that move when dragged by their background, and the one place where errors raised in
+// handlers are reported.
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QMouseEvent;
+class QPainter;
+
+namespace house {
+
+inline const QColor orange{255, 179, 0};      // window frames, title text
+inline const QColor titleBrown{128, 64, 0};   // title bars
+inline const QColor aqua{0, 255, 255};        // body text, button captions
+inline const QColor optionsBrown{47, 31, 0};  // background of the options window
+inline const QColor maroon{128, 0, 0};
+inline const QColor teal{0, 128, 128};
+
+// Arial at a pixel size; Liberation Sans stands in for it where Arial is missing.
+QFont arial(int pixelSize, bool bold);
+
+// How one shaded button looks.
+struct ButtonLook {
+    QColor color;
+    int bevel = 7;
+    int sphereHeight = 5;
+    double ambient = 0.5;
+    double mirror = 0.5;
+    double phong = 20;
+    QColor fontColor = aqua;
+};
+
+ButtonLook greenLook(); // About and full-edition windows
+
+// A shaded push button (or check box) at its designed place; clicks run `onClick` guarded.
+QWidget *makeButton(QWidget *parent, const QRect &geometry, const QString &caption, const ButtonLook &look,
+                    const QString &hint, std::function<void()> onClick, bool checkBox = false);
+void onDoubleClick(QWidget *button, std::function<void()> handler);
+QString buttonCaption(const QWidget *button);
+void setButtonCaption(QWidget *button, const QString &caption);
+bool buttonChecked(const QWidget *button);
+// Writes the check state without a click, then rebuilds the face.
+void setButtonChecked(QWidget *button, bool checked);
+
+// A label drawn on its window's surface: presses go through to the window, which then moves.
+QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font, const QColor &color);
+// A fixed-size label with a filled background (title bars).
+QLabel *makeTitle(QWidget *parent, const QRect &geometry, const QString &text, const QColor &background,
+                  const QFont &font, const QColor &color, Qt::Alignment align = Qt::AlignCenter);
+
+// Starts moving a borderless top-level window when the left button goes down on its own
+// surface (background, labels, frames). Returns true when the press was taken.
+bool dragWindow(QWidget *window, QMouseEvent *event);
+// A one-pixel hollow rectangle along the edges of `r`.
+void drawFrame(QPainter &painter, const QRect &r, const QColor &color);
+
+// Errors raised inside handlers end up here; the main window installs the display.
+using ErrorReporter = std::function<void(const QString &message)>;
+void setErrorReporter(ErrorReporter reporter);
+void reportError(const QString &message);
+// Runs a handler; an exception it raises is reported and goes no further.
+void guard(const std::function<void()> &handler);
+
+// A borderless modal window in the house style: black (or given) background, a frame in
+// `frameColor` round the client area, moved by dragging its background.
+class BorderlessDialog : public QDialog {
+    Q_OBJECT
+public:
+    BorderlessDialog(QWidget *owner, int width, int height, const QColor &frameColor,
+                     const QColor &background = Qt::black);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    // Centres the window on the owner's screen when it is shown.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QColor frameColor_;
+    QColor background_;
+};
+
+} // namespace house
