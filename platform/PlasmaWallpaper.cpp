@@ -39,6 +39,7 @@ public:
         return "var uri = " + wallpapertext::jsStringLiteral(uri) + ";\n" +
                "var alternate = " + wallpapertext::jsStringLiteral(alternate) + ";\n" +
                "var ds = desktops();\n"
+               "if (ds.length == 0) throw new Error(\"Plasma has no desktop yet\");\n"
                "for (var i = 0; i < ds.length; i++) {\n"
                "    var d = ds[i];\n"
                "    d.wallpaperPlugin = \"org.kde.image\";\n"

@@ -32,23 +32,51 @@ expect_equal() {
   note "$1: $2"
 }
 
-# expect_pixel PICTURE X Y RRGGBB: within 8 per channel (compositors may round).
-expect_pixel() {
-  local got
-  got=$("$D" --pixel "$1" "$2" "$3") || fail "cannot read $1"
+# pixel_near PICTURE X Y RRGGBB: within 8 per channel (compositors may round); sets GOT.
+pixel_near() {
+  GOT=$("$D" --pixel "$1" "$2" "$3" 2>/dev/null) || return 1
   local i a b
   for i in 0 2 4; do
-    a=$((16#${got:$i:2})); b=$((16#${4:$i:2}))
-    [ $((a > b ? a - b : b - a)) -le 8 ] || fail "pixel $2,$3 of $1 is $got, expected $4"
+    a=$((16#${GOT:$i:2})); b=$((16#${4:$i:2}))
+    [ $((a > b ? a - b : b - a)) -le 8 ] || return 1
   done
-  note "pixel $2,$3 of $(basename "$1"): $got"
+}
+
+expect_pixel() {
+  pixel_near "$@" || fail "pixel $2,$3 of $1 is ${GOT:-unreadable}, expected $4"
+  note "pixel $2,$3 of $(basename "$1"): $GOT"
+}
+
+# wait_for_pixel SHOOT PICTURE X Y RRGGBB: screenshots with "SHOOT PICTURE" until the pixel
+# shows the colour; desktops draw in their own time, slower on a busy machine.
+wait_for_pixel() {
+  local shoot=$1 _
+  shift
+  for _ in $(seq 60); do
+    $shoot "$1" 2>/dev/null && pixel_near "$@" && break
+    sleep 0.5
+  done
+  expect_pixel "$@"
+}
+
+x_shot() { import -window root "$1"; }
+
+# retry N COMMAND...: runs COMMAND until it succeeds, at most N times a second apart.
+retry() {
+  local n=$1 i
+  shift
+  for i in $(seq "$n"); do
+    "$@" && return 0
+    [ "$i" = "$n" ] || sleep 1
+  done
+  return 1
 }
 
 # A work directory anyone may read (sway runs as another user), removed at exit.
 make_work_dir() {
   WORK=$(mktemp -d "${TMPDIR:-/tmp}/pd-wall.XXXXXX")
   chmod 755 "$WORK"
-  trap 'rm -rf "$WORK"' EXIT
+  trap 'set +e; rm -rf "$WORK"; true' EXIT
 }
 
 # make_wallpapers DIR: red.bmp, blue.bmp and wall.bmp (a copy of red) in DIR, 1280x800.

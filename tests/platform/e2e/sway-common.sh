@@ -18,7 +18,7 @@ start_sway() {
     WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as[@]}" sway -c "$WORK/config" >"$WORK/sway.log" 2>&1 &
   SWAY=$!
-  trap 'kill $SWAY 2>/dev/null; wait $SWAY 2>/dev/null; rm -rf "$WORK"' EXIT
+  trap 'set +e; kill $SWAY 2>/dev/null; wait $SWAY 2>/dev/null; rm -rf "$WORK"; true' EXIT
   local _
   for _ in $(seq 200); do
     ls "$SWAY_RUN"/sway-ipc.*.sock >/dev/null 2>&1 && ls "$SWAY_RUN"/wayland-1 >/dev/null 2>&1 && break

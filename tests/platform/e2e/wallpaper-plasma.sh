@@ -14,26 +14,22 @@ shots=$(out_dir)
 
 QT_QUICK_BACKEND=software plasmashell --no-respawn >"$WORK/plasma.log" 2>&1 &
 PLASMA=$!
-trap 'kill $PLASMA 2>/dev/null; wait $PLASMA 2>/dev/null; rm -rf "$WORK"' EXIT
-gdbus wait --session --timeout 60 org.kde.plasmashell || { tail -20 "$WORK/plasma.log"; fail "plasmashell did not start"; }
-sleep 5
+trap 'set +e; kill $PLASMA 2>/dev/null; wait $PLASMA 2>/dev/null; rm -rf "$WORK"; true' EXIT
+gdbus wait --session --timeout 90 org.kde.plasmashell || { tail -20 "$WORK/plasma.log"; fail "plasmashell did not start"; }
 
 expect_equal "backend for XDG_CURRENT_DESKTOP=KDE" "$(XDG_CURRENT_DESKTOP=KDE "$D" --which)" plasma
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION
 expect_equal "backend with plasmashell running" "$("$D" --which)" plasma
-"$D" "$dir/wall.bmp" >/dev/null
-sleep 3
+# Until the shell has made its desktops, the backend reports that there is none yet.
+retry 60 "$D" "$dir/wall.bmp" >/dev/null || fail "plasmashell did not take the wallpaper"
 rc="$XDG_CONFIG_HOME/plasma-org.kde.plasma.desktop-appletsrc"
-for _ in $(seq 50); do grep -q '^Image=' "$rc" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 150); do grep -q '^Image=' "$rc" 2>/dev/null && break; sleep 0.2; done
 image=$(grep '^Image=' "$rc" | head -1)
 expect_equal "appletsrc Image" "$image" "Image=file://$WORK/it%27s%20%22quoted%22%20%5C%20%22%3B%20throw%201%3B%20%22%20%C3%BC/wall.bmp"
-import -window root "$shots/plasma-red.png"
-expect_pixel "$shots/plasma-red.png" 640 600 ff0000
+wait_for_pixel x_shot "$shots/plasma-red.png" 640 600 ff0000
 expect_pixel "$shots/plasma-red.png" 1270 10 ffffff
 
 cp "$dir/blue.bmp" "$dir/wall.bmp"
 "$D" "$dir/wall.bmp" >/dev/null
-sleep 3
-import -window root "$shots/plasma-blue.png"
-expect_pixel "$shots/plasma-blue.png" 640 600 0000ff
+wait_for_pixel x_shot "$shots/plasma-blue.png" 640 600 0000ff
 echo "PASS: plasma"

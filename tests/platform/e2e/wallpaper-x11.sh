@@ -19,8 +19,7 @@ first=$(pixmaps)
 set -- $first
 [ "$1" = "$2" ] && [ "$1" != 0x0 ] || fail "root pixmap atoms: $first"
 note "root pixmap atoms: $first"
-import -window root "$shots/x11-red.png"
-expect_pixel "$shots/x11-red.png" 10 10 ff0000
+wait_for_pixel x_shot "$shots/x11-red.png" 10 10 ff0000
 expect_pixel "$shots/x11-red.png" 1270 10 ffffff
 
 cp "$WORK/blue.bmp" "$WORK/wall.bmp"
@@ -29,6 +28,5 @@ second=$(pixmaps)
 set -- $second
 [ "$1" = "$2" ] && [ "$second" != "$first" ] || fail "root pixmap atoms after the second set: $second (before: $first)"
 note "root pixmap atoms: $second"
-import -window root "$shots/x11-blue.png"
-expect_pixel "$shots/x11-blue.png" 10 10 0000ff
+wait_for_pixel x_shot "$shots/x11-blue.png" 10 10 0000ff
 echo "PASS: x11"

@@ -4,7 +4,7 @@
 . "$(dirname "$0")/common.sh"
 if [ "${1:-}" != inner ]; then
   need_session
-  need xfconf-query xfdesktop import
+  need xfconf-query xfdesktop import gdbus
   exec bash "$SESSION" --tray none --fresh-home -- bash "$0" inner
 fi
 make_work_dir
@@ -13,8 +13,10 @@ shots=$(out_dir)
 
 xfdesktop --disable-wm-check >"$WORK/xfdesktop.log" 2>&1 &
 XFD=$!
-trap 'kill $XFD 2>/dev/null; wait $XFD 2>/dev/null; rm -rf "$WORK"' EXIT
-for _ in $(seq 100); do
+trap 'set +e; kill $XFD 2>/dev/null; wait $XFD 2>/dev/null; rm -rf "$WORK"; true' EXIT
+gdbus wait --session --timeout 60 org.xfce.xfdesktop || fail "xfdesktop did not start"
+# xfdesktop writes its default backdrop keys while it starts; set ours after that.
+for _ in $(seq 300); do
   xfconf-query -c xfce4-desktop -l 2>/dev/null | grep '/last-image$' >/dev/null && break
   sleep 0.1
 done
@@ -22,14 +24,10 @@ sleep 1
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION
 expect_equal "backend with xfdesktop running" "$("$D" --which)" xfce
 "$D" "$WORK/wall.bmp" >/dev/null
-sleep 2
-import -window root "$shots/xfdesktop-red.png"
-expect_pixel "$shots/xfdesktop-red.png" 640 600 ff0000
+wait_for_pixel x_shot "$shots/xfdesktop-red.png" 640 600 ff0000
 expect_pixel "$shots/xfdesktop-red.png" 1270 10 ffffff
 
 cp "$WORK/blue.bmp" "$WORK/wall.bmp"
 "$D" "$WORK/wall.bmp" >/dev/null
-sleep 2
-import -window root "$shots/xfdesktop-blue.png"
-expect_pixel "$shots/xfdesktop-blue.png" 640 600 0000ff
+wait_for_pixel x_shot "$shots/xfdesktop-blue.png" 640 600 0000ff
 echo "PASS: xfdesktop"
