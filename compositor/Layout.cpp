@@ -3,6 +3,7 @@
 #include "compositor/Dates.h"
 #include "settings/Config.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -64,4 +65,29 @@ TRect calendarRect(int width, int height, const LayoutContext &context)
 std::uint8_t dimmedValue(std::uint8_t value)
 {
     return static_cast<std::uint8_t>(truncateProduct(value, dimFactor));
+}
+
+void dimCalendarArea(Picture &picture, const TRect &rect, int width, int height)
+{
+    const std::int64_t W = picture.width, H = picture.height;
+    if (picture.isNull() || W <= 0 || H <= 0)
+        return;
+    const std::int64_t offX = (std::int64_t(width) - W) / 2, offY = (std::int64_t(height) - H) / 2;
+    const std::int64_t left = std::max<std::int64_t>(rect.Left, offX), right = std::min<std::int64_t>(rect.Right, offX + W);
+    const std::int64_t top = std::max<std::int64_t>(rect.Top, offY), bottom = std::min<std::int64_t>(rect.Bottom, offY + H);
+    if (left >= right || top >= bottom)
+        return;
+
+    std::array<std::uint8_t, 256> dim;
+    for (int v = 0; v < 256; ++v)
+        dim[v] = dimmedValue(std::uint8_t(v));
+    for (std::int64_t y = top; y < bottom; ++y) {
+        std::uint8_t *px = picture.bufferRow(std::int32_t(H - 1 - (y - offY))) + (left - offX) * 4;
+        for (std::int64_t x = left; x < right; ++x, px += 4) {
+            px[0] = dim[px[0]];
+            px[1] = dim[px[1]];
+            px[2] = dim[px[2]];
+            px[3] = 0;
+        }
+    }
 }

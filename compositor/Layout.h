@@ -1,6 +1,8 @@
 #pragma once
 // Where the calendar lies on a wallpaper, and the darkening of the picture under it.
 
+#include "imaging/Picture.h"
+
 #include <QDate>
 #include <QSize>
 #include <cstdint>
@@ -29,3 +31,9 @@ TRect calendarRect(int width, int height, const LayoutContext &context);
 // One colour byte of a darkened pixel: truncate(value * 0.7) with the product in extended
 // precision, so 255 -> 178, 100 -> 69, 10 -> 6.
 std::uint8_t dimmedValue(std::uint8_t value);
+
+// Darkens, in picture itself, the pixels that will lie inside rect once the picture is placed
+// centred on a width x height canvas (at ((width - W) / 2, (height - H) / 2)): blue, green and
+// red each become dimmedValue of themselves, the fourth byte 0. Canvas pixels of rect that the
+// picture does not cover are not its business.
+void dimCalendarArea(Picture &picture, const TRect &rect, int width, int height);

@@ -101,3 +101,16 @@ Picture decodeEps(const std::uint8_t *data, std::size_t size);
 Picture decodePcx(const std::uint8_t *data, std::size_t size);
 
 } // namespace imaging_detail
+
+namespace imaging_detail {
+// A channel of `bits` bits widened to 8 by repeating its bits (5-bit 28 -> 231), as most readers do.
+inline std::uint8_t expandBits(std::uint32_t v, int bits)
+{
+    if (bits >= 8)
+        return std::uint8_t(v >> (bits - 8));
+    std::uint32_t x = v << (8 - bits);
+    for (int s = bits; s < 8; s *= 2)
+        x |= x >> s;
+    return std::uint8_t(x);
+}
+} // namespace imaging_detail

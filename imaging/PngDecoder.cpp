@@ -1,5 +1,5 @@
-// PNG through libpng: every colour type and depth is expanded to 8-bit B,G,R,A; 16-bit samples are
-// scaled to 8 bits (rounded), tRNS becomes alpha, gamma is not applied.
+// PNG through libpng: every colour type and depth is expanded to 8-bit B,G,R,A; 16-bit samples keep
+// their high byte, tRNS becomes alpha, gamma is not applied.
 #include "imaging/DecoderInternal.h"
 
 #include <png.h>
@@ -88,7 +88,7 @@ Picture decodePng(const std::uint8_t *data, std::size_t size)
     if (png_get_valid(png, info, PNG_INFO_tRNS))
         png_set_tRNS_to_alpha(png);
     if (depth == 16)
-        png_set_scale_16(png);
+        png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(png);
     png_set_bgr(png);

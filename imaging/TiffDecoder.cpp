@@ -16,6 +16,7 @@ struct Source {
     std::size_t size;
     std::size_t pos;
     std::string error;
+    bool pastEnd = false; // libtiff asked for bytes beyond the data: the file is cut short
 };
 
 tmsize_t readProc(thandle_t h, void *buf, tmsize_t n)
@@ -25,6 +26,8 @@ tmsize_t readProc(thandle_t h, void *buf, tmsize_t n)
         return 0;
     const std::size_t left = s->size - std::min(s->pos, s->size);
     const std::size_t count = std::min<std::size_t>(std::size_t(n), left);
+    if (count < std::size_t(n))
+        s->pastEnd = true;
     std::memcpy(buf, s->data + s->pos, count);
     s->pos += count;
     return tmsize_t(count);
@@ -44,8 +47,10 @@ toff_t seekProc(thandle_t h, toff_t off, int whence)
     else if (whence == SEEK_END)
         base = s->size;
     const std::uint64_t target = base + off;
-    if (target < base || target > s->size) // seeking beyond the data: nothing there to read
+    if (target < base || target > s->size) { // seeking beyond the data: nothing there to read
+        s->pastEnd = true;
         return toff_t(-1);
+    }
     s->pos = std::size_t(target);
     return target;
 }
@@ -98,6 +103,8 @@ struct TiffCloser {
 
 [[noreturn]] void tiffFailed(const Source &src, const char *fallback)
 {
+    if (src.pastEnd)
+        truncated("tiff");
     std::string message = src.error.empty() ? std::string(fallback) : src.error;
     if (!message.empty() && message.back() != '.')
         message += '.';
@@ -133,10 +140,16 @@ Picture decodeTiff(const std::uint8_t *data, std::size_t size)
             message += '.';
         unsupported("tiff", message);
     }
+    // A tag whose value lies past the end is dropped by libtiff with a mere warning, and the
+    // picture would come out wrong: a file cut short fails here.
+    if (src.pastEnd)
+        truncated("tiff");
     Picture pic = allocateChecked("tiff", w, h);
     // The raster is bottom row first, one word 0xAABBGGRR per pixel, exactly our row order.
     auto *raster = reinterpret_cast<std::uint32_t *>(pic.data());
-    if (!TIFFReadRGBAImageOriented(t.tif, w, h, raster, ORIENTATION_BOTLEFT, 1))
+    // libtiff reports some damage (a strip cut short) and carries on; any error fails the picture.
+    if (!TIFFReadRGBAImageOriented(t.tif, w, h, raster, ORIENTATION_BOTLEFT, 1) || !src.error.empty() ||
+        src.pastEnd)
         tiffFailed(src, "Cannot read the image data.");
     std::uint8_t *p = pic.data();
     const std::size_t n = std::size_t(w) * h;

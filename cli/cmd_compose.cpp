@@ -1,0 +1,140 @@
+// pellucarion-diri-cli compose: the calendar wallpaper of one picture, as the program makes it.
+
+#include "Command.h"
+
+#include "compositor/BmpWriter.h"
+#include "compositor/Compositor.h"
+#include "imaging/Decoder.h"
+#include "settings/Config.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
+#include <exception>
+
+namespace {
+
+const char *const name = "compose";
+const char *const synopsis =
+    "PICTURE -o OUT.bmp|OUT.png [--size WxH] [--screen WxH] [--stretch|--no-stretch] [--date YYYY-MM-DD] "
+    "[--locale NAME]";
+
+void printHelp()
+{
+    cliOut() << "Usage: pellucarion-diri-cli " << name << " " << synopsis << "\n"
+             << "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
+             << "under the calendar, and the month drawn on top.\n\n"
+             << "  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG\n"
+             << "  --size WxH         size of the wallpaper (default: the screen size)\n"
+             << "  --screen WxH       the screen size the layout assumes (default: the primary screen in\n"
+             << "                     device pixels; 1920x1080 without a display)\n"
+             << "  --stretch          stretch the picture over the whole wallpaper (default)\n"
+             << "  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)\n"
+             << "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
+             << "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n";
+    cliOut().flush();
+}
+
+bool parseSize(const QString &text, QSize &size)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    // QImage refuses sides above 32767; so does the BMP we write.
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= 32767 && size.height() <= 32767;
+}
+
+QSize primaryScreenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return QSize(1920, 1080);
+    return screen->size() * screen->devicePixelRatio();
+}
+
+int run(const QStringList &args)
+{
+    QString picture, output;
+    QSize size, screen;
+    bool stretch = true;
+    QDate today = QDate::currentDate();
+    QLocale locale = QLocale::system();
+
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        const auto value = [&](QString &out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        QString v;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            printHelp();
+            return 0;
+        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
+            if (!value(output))
+                return usageError(name, QStringLiteral("%1 needs a file name").arg(arg));
+        } else if (arg == QLatin1String("--size") || arg == QLatin1String("--screen")) {
+            QSize &target = arg == QLatin1String("--size") ? size : screen;
+            if (!value(v) || !parseSize(v, target))
+                return usageError(name, QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767").arg(arg));
+        } else if (arg == QLatin1String("--stretch")) {
+            stretch = true;
+        } else if (arg == QLatin1String("--no-stretch")) {
+            stretch = false;
+        } else if (arg == QLatin1String("--date")) {
+            if (!value(v) || !(today = QDate::fromString(v, Qt::ISODate)).isValid())
+                return usageError(name, QStringLiteral("--date takes a date as YYYY-MM-DD"));
+        } else if (arg == QLatin1String("--locale")) {
+            if (!value(v))
+                return usageError(name, QStringLiteral("--locale needs a name"));
+            locale = QLocale(v);
+            if (locale.language() == QLocale::C && v != QLatin1String("C"))
+                return usageError(name, QStringLiteral("unknown locale '%1'").arg(v));
+        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+        } else if (picture.isNull()) {
+            picture = arg;
+        } else {
+            return usageError(name, QStringLiteral("one picture only"));
+        }
+    }
+    if (picture.isNull())
+        return usageError(name, QStringLiteral("no picture given"));
+    if (output.isEmpty())
+        return usageError(name, QStringLiteral("no output file given (-o OUT.bmp or OUT.png)"));
+    const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!png && !output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return usageError(name, QStringLiteral("the output file must end in .bmp or .png"));
+
+    if (!screen.isValid())
+        screen = primaryScreenSize();
+    if (!size.isValid())
+        size = screen;
+
+    try {
+        const ComposeContext context = composeContextFromConfig(screen, today, locale, stretch);
+        const QImage wallpaper =
+            composeWallpaper(QFile::encodeName(picture).toStdString(), size.width(), size.height(), context);
+        if (png) {
+            QSaveFile file(output);
+            if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
+                return failure(QStringLiteral("Cannot write %1: %2").arg(output, file.errorString()));
+        } else {
+            saveBmp(wallpaper, QFile::encodeName(output).toStdString());
+        }
+    } catch (const std::exception &e) {
+        // The decoder's message as it is ("Decoder error: ..."), on one line.
+        return failure(QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}
+
+const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run};
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "compositor/Compositor.h"
+
+#include "compositor/Layout.h"
+#include "controls/Image.h"
+#include "imaging/Decoder.h"
+#include "imaging/Resize.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// Draws an Image of bottom-up rows with its top-left corner at (x, y), clipped to the canvas;
+// the top byte of each word carries nothing, the canvas gets opaque pixels.
+void transferStrip(const Image &strip, QImage &canvas, std::int64_t x, std::int64_t y)
+{
+    const std::int64_t n = strip.width, h = strip.height;
+    const std::int64_t left = std::max<std::int64_t>(x, 0), right = std::min<std::int64_t>(x + n, canvas.width());
+    const std::int64_t top = std::max<std::int64_t>(y, 0), bottom = std::min<std::int64_t>(y + h, canvas.height());
+    for (std::int64_t cy = top; cy < bottom; ++cy) {
+        const std::uint32_t *src = strip.pixels + std::size_t(h - 1 - (cy - y)) * std::size_t(n) + (left - x);
+        auto *dst = reinterpret_cast<QRgb *>(canvas.scanLine(int(cy))) + left;
+        for (std::int64_t cx = left; cx < right; ++cx)
+            *dst++ = 0xFF000000u | (*src++ & 0x00FFFFFFu);
+    }
+}
+
+} // namespace
+
+ComposeContext composeContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale, bool stretch)
+{
+    ComposeContext context;
+    context.stretch = stretch;
+    context.calendar = calendarContextFromConfig(screen, today, locale);
+    return context;
+}
+
+Fit fitPicture(std::int32_t pictureWidth, std::int32_t pictureHeight, int width, int height, bool stretch,
+               const QSize &screen)
+{
+    if (stretch)
+        return {FitMode::Stretched, width, height, 0, 0};
+    // Without a known screen the canvas is taken for the screen.
+    const bool screenKnown = screen.width() > 0 && screen.height() > 0;
+    if (!screenKnown || (width == screen.width() && height == screen.height()))
+        return {FitMode::Centred, pictureWidth, pictureHeight, (width - pictureWidth) / 2, (height - pictureHeight) / 2};
+    // The product comes before the division; an empty picture is no use to anyone.
+    const auto scaled = [](std::int64_t canvasSide, std::int64_t pictureSide, std::int64_t screenSide) {
+        return std::int32_t(std::clamp<std::int64_t>(canvasSide * pictureSide / screenSide, 1, INT32_MAX));
+    };
+    const std::int32_t w = scaled(width, pictureWidth, screen.width());
+    const std::int32_t h = scaled(height, pictureHeight, screen.height());
+    return {FitMode::Scaled, w, h, (width - w) / 2, (height - h) / 2};
+}
+
+int blitPicture(const Picture &picture, QImage &canvas, int x, int y)
+{
+    if (canvas.format() != QImage::Format_RGB32 && canvas.format() != QImage::Format_ARGB32)
+        throw std::invalid_argument("blitPicture: the canvas must hold 32-bit RGB pixels");
+    const std::int32_t W = picture.width, H = picture.height;
+    if (picture.isNull() || W <= 0 || H <= 0)
+        return 0;
+    if (std::int64_t(y) + H <= 0 || y >= canvas.height())
+        return 0;
+
+    int strips = 0;
+    for (std::int32_t first = 0; first < W; first += blitStripWidth) {
+        const std::int32_t n = std::min(blitStripWidth, W - first);
+        const std::int64_t destX = std::int64_t(x) + first;
+        if (destX + n <= 0 || destX >= canvas.width())
+            continue;
+        Image strip;
+        strip.resize(n, H);
+        for (std::int32_t r = 0; r < H; ++r) {
+            const std::uint8_t *src = picture.bufferRow(r) + std::size_t(first) * 4;
+            std::uint32_t *dst = strip.pixels + std::size_t(r) * std::size_t(n);
+            for (std::int32_t i = 0; i < n; ++i, src += 4)
+                dst[i] = std::uint32_t(src[0]) | std::uint32_t(src[1]) << 8 | std::uint32_t(src[2]) << 16
+                    | std::uint32_t(src[3]) << 24;
+        }
+        transferStrip(strip, canvas, destX, y);
+        ++strips;
+    }
+    return strips;
+}
+
+QImage composeWallpaper(const std::string &path, int width, int height, const ComposeContext &context)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
+    Picture picture = decodeFile(path);
+
+    QImage canvas(width, height, QImage::Format_RGB32);
+    if (canvas.isNull())
+        throw std::bad_alloc();
+    canvas.fill(Qt::black);
+
+    const Fit fit = fitPicture(picture.width, picture.height, width, height, context.stretch,
+                               context.calendar.layout.screen);
+    // Resampling to the picture's own size changes no pixel, so it is skipped.
+    if (fit.width != picture.width || fit.height != picture.height)
+        picture = resizeBilinear(picture, fit.width, fit.height);
+
+    // One date for the darkening and the drawing, so that both see the same month.
+    const TRect rect = calendarRect(width, height, context.calendar.layout);
+    dimCalendarArea(picture, rect, width, height);
+    blitPicture(picture, canvas, fit.x, fit.y);
+    drawCalendar(canvas, width, height, context.calendar);
+    return canvas;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Composing the calendar wallpaper: decode a picture, fit it onto a black canvas, darken it under
+// the calendar and draw the month on top.
+
+#include "compositor/Calendar.h"
+#include "imaging/Picture.h"
+
+#include <QImage>
+#include <QLocale>
+#include <string>
+
+struct ComposeContext {
+    bool stretch = true;     // the stretch check box, read at the moment of composing
+    CalendarContext calendar; // screen size, today, locale and font
+};
+
+// The context the program composes with: Config's calendar settings and font, plus the live
+// values the caller reads (primary screen in device pixels, the local date, the user's locale).
+ComposeContext composeContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale,
+                                        bool stretch);
+
+enum class FitMode { Stretched, Centred, Scaled };
+
+// How a picture of pictureWidth x pictureHeight lies on a width x height canvas.
+struct Fit {
+    FitMode mode;
+    std::int32_t width, height; // the picture as drawn
+    std::int32_t x, y;          // its top-left corner on the canvas
+};
+
+// Stretched: resampled to the whole canvas. Centred (stretch off, canvas of the screen's size):
+// unscaled, centred. Scaled (every other case, like the preview): the centred layout reduced by
+// canvas size : screen size, never below one pixel. Divisions truncate toward zero.
+Fit fitPicture(std::int32_t pictureWidth, std::int32_t pictureHeight, int width, int height, bool stretch,
+               const QSize &screen);
+
+// The finished wallpaper of exactly width x height (Format_RGB32). Throws DecoderError when the
+// file cannot be decoded (before any canvas is made), std::invalid_argument for a size below 1,
+// std::bad_alloc / std::length_error when the pictures do not fit in memory.
+QImage composeWallpaper(const std::string &path, int width, int height, const ComposeContext &context);
+
+// Copies the whole picture onto canvas (Format_RGB32 or ARGB32) with its top-left pixel at (x, y),
+// in strips of 8 columns through an Image; what falls outside the canvas is clipped. Returns the
+// number of strips transferred (strips wholly outside the canvas are skipped).
+int blitPicture(const Picture &picture, QImage &canvas, int x, int y);
+
+constexpr int blitStripWidth = 8;

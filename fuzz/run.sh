@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in build-fuzz/ (clang, libFuzzer, ASan+UBSan) and runs one:
+#   fuzz/run.sh TARGET SECONDS        e.g. fuzz/run.sh fuzz_decoder 60
+# The seed corpus is every picture fixture; new inputs go to build-fuzz/corpus/TARGET, crashes to
+# build-fuzz/crashes/. Exit status is libFuzzer's (0 when nothing was found).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=${1:?usage: fuzz/run.sh TARGET SECONDS}
+seconds=${2:?usage: fuzz/run.sh TARGET SECONDS}
+if [ ! -f build-fuzz/build.ninja ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPD_FUZZ=ON \
+    -DPD_BUILD_TESTS=OFF -DPD_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build build-fuzz -j 2 --target "$target"
+case "$target" in
+  fuzz_decoder) seeds=tests/imaging/fixtures ;;
+  *) seeds= ;;
+esac
+corpus=build-fuzz/corpus/$target
+mkdir -p "$corpus" build-fuzz/crashes
+if [ -n "$seeds" ]; then
+  find "$seeds" -maxdepth 1 -type f ! -name '*.pam' ! -name '*.py' ! -name '*.sh' -exec cp -n {} "$corpus"/ \;
+fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+# rss_limit: pictures up to the size cap are legitimate, so allow a generous 2.5 GB.
+exec "build-fuzz/bin/$target" "$corpus" -max_total_time="$seconds" -rss_limit_mb=2560 -malloc_limit_mb=2048 \
+  -max_len=65536 -timeout=10 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1

@@ -1,0 +1,90 @@
+// pellucarion-diri-cli compose, run as a user runs it.
+
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    QString err;
+};
+
+Result runCompose(const QStringList &args)
+{
+    QProcess p;
+    p.start(pdtest::binaryDir() + "/bin/pellucarion-diri-cli", QStringList{"compose"} + args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+class ComposeCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        picture = dir.filePath("picture.png");
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(qRgb(200, 100, 50));
+        ASSERT_TRUE(image.save(picture));
+    }
+    QTemporaryDir dir;
+    QString picture;
+};
+
+} // namespace
+
+TEST_F(ComposeCli, WritesTheWallpaperOfTheGivenDayAndSize)
+{
+    const QString out = dir.filePath("wall.bmp");
+    const Result r = runCompose({picture, "-o", out, "--size", "1024x768", "--screen", "1024x768", "--no-stretch",
+                                 "--date", "2000-11-15", "--locale", "en_US"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage w(out);
+    ASSERT_EQ(w.size(), QSize(1024, 768));
+    EXPECT_EQ(w.pixel(111, 84), qRgb(0, 0, 0)); // centred with a border
+    EXPECT_EQ(w.pixel(112, 84), qRgb(200, 100, 50));
+    EXPECT_EQ(w.pixel(773, 249), qRgb(255, 179, 0)); // the 15th framed
+    EXPECT_EQ(pdtest::readFile(out).left(2), QByteArray("BM"));
+}
+
+TEST_F(ComposeCli, PngAndScreenDefaultWithoutDisplay)
+{
+    const QString out = dir.filePath("wall.png");
+    const Result r = runCompose({picture, "-o", out, "--date", "2015-02-01"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // CTest runs on the offscreen platform: 1920 x 1080, stretched.
+    const QImage w(out);
+    EXPECT_EQ(w.size(), QSize(1920, 1080));
+    EXPECT_EQ(w.pixel(0, 1079), qRgb(200, 100, 50));
+}
+
+TEST_F(ComposeCli, DecoderMessageOnOneLine)
+{
+    const QString text = dir.filePath("notes.jpg");
+    pdtest::writeFile(text, "not a picture\n");
+    const Result r = runCompose({text, "-o", dir.filePath("w.bmp")});
+    EXPECT_EQ(r.exitCode, 1);
+    // (Qt may add its own warnings on other lines.)
+    EXPECT_TRUE(r.err.split('\n').contains("pellucarion-diri-cli: Decoder error: Unknown file type."))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("w.bmp")));
+}
+
+TEST_F(ComposeCli, UsageErrors)
+{
+    const QString out = dir.filePath("w.bmp");
+    for (const QStringList &args : {QStringList{picture}, QStringList{"-o", out}, QStringList{picture, "-o", "w.gif"},
+                                    QStringList{picture, "-o", out, "--size", "0x10"},
+                                    QStringList{picture, "-o", out, "--size", "big"},
+                                    QStringList{picture, "-o", out, "--date", "2000-13-01"},
+                                    QStringList{picture, "-o", out, "--locale", "xx_nowhere"},
+                                    QStringList{picture, "-o", out, "--frobnicate"}}) {
+        EXPECT_EQ(runCompose(args).exitCode, 2) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(runCompose({"--help"}).exitCode, 0);
+}
