@@ -193,7 +193,13 @@ Twall::~Twall()
         wall = nullptr;
 }
 
-bool Twall::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+namespace {
+std::optional<bool> trayOverride;
+}
+
+bool Twall::trayAvailable() { return trayOverride ? *trayOverride : QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void Twall::overrideTrayAvailable(std::optional<bool> available) { trayOverride = available; }
 
 void Twall::FormCreate()
 {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class Twall : public QWidget {
@@ -79,7 +80,9 @@ public:
     // a tray notification while it is hidden.
     void showError(const QString &message);
 
+    // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();
+    static void overrideTrayAvailable(std::optional<bool> available);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,9 +1,10 @@
 #include "dialogs/HouseStyle.h"
 
+#include "controls/SButton.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -25,20 +26,7 @@ ButtonLook greenLook() { return ButtonLook{QColor(0, 128, 0), 7, 5, 0.6, 0.7, 20
 
 namespace {
 
-// Stand-in for the shaded button until the controls library provides it.
-class PlaceholderButton : public QPushButton {
-public:
-    PlaceholderButton(const QString &caption, const ButtonLook &look, QWidget *parent)
-        : QPushButton(caption, parent)
-    {
-        setFlat(true);
-        setFocusPolicy(Qt::NoFocus);
-        setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: %3px;"
-                                     " border: none; text-align: center; }")
-                          .arg(look.color.name(), look.fontColor.name())
-                          .arg(look.bevel));
-    }
-};
+TColor toTColor(const QColor &c) { return c.red() | c.green() << 8 | c.blue() << 16; }
 
 ErrorReporter &reporterSlot()
 {
@@ -51,33 +39,43 @@ ErrorReporter &reporterSlot()
 QWidget *makeButton(QWidget *parent, const QRect &geometry, const QString &caption, const ButtonLook &look,
                     const QString &hint, std::function<void()> onClick, bool checkBox)
 {
-    auto *b = new PlaceholderButton(caption, look, parent);
+    auto *b = new SButton(parent);
     b->setGeometry(geometry);
     b->setFont(arial(13, true));
+    b->setFontColor(look.fontColor);
+    b->setCaption(caption);
+    b->SetBevel(look.bevel);
+    b->SetSphereHeight(look.sphereHeight);
+    b->SetColor(toTColor(look.color));
+    b->SetAmbient(static_cast<float>(look.ambient));
+    b->SetMirror(static_cast<float>(look.mirror));
+    b->SetPhong(static_cast<float>(look.phong));
+    b->SetIsCheckBox(checkBox);
+    b->SetChecked(false);
     if (!hint.isEmpty())
         b->setToolTip(hint);
-    if (checkBox)
-        b->setCheckable(true);
     if (onClick)
-        QObject::connect(b, &QPushButton::clicked, b, [fn = std::move(onClick)] { guard(fn); });
+        QObject::connect(b, &SButton::clicked, b, [fn = std::move(onClick)] { guard(fn); });
     return b;
 }
 
-void onDoubleClick(QWidget *, std::function<void()>) {}
-
-QString buttonCaption(const QWidget *button) { return static_cast<const QPushButton *>(button)->text(); }
-
-void setButtonCaption(QWidget *button, const QString &caption)
+void onDoubleClick(QWidget *button, std::function<void()> handler)
 {
-    static_cast<QPushButton *>(button)->setText(caption);
+    QObject::connect(static_cast<SButton *>(button), &SButton::doubleClicked, button,
+                     [fn = std::move(handler)] { guard(fn); });
 }
 
-bool buttonChecked(const QWidget *button) { return static_cast<const QPushButton *>(button)->isChecked(); }
+QString buttonCaption(const QWidget *button) { return static_cast<const SButton *>(button)->caption(); }
+
+void setButtonCaption(QWidget *button, const QString &caption) { static_cast<SButton *>(button)->setCaption(caption); }
+
+bool buttonChecked(const QWidget *button) { return static_cast<const SButton *>(button)->checked; }
 
 void setButtonChecked(QWidget *button, bool checked)
 {
-    static_cast<QPushButton *>(button)->setChecked(checked);
-    button->update();
+    auto *b = static_cast<SButton *>(button);
+    b->checked = checked;
+    b->update();
 }
 
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font, const QColor &color)

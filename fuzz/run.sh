@@ -13,15 +13,15 @@ if [ ! -f build-fuzz/build.ninja ]; then
 fi
 cmake --build build-fuzz -j 2 --target "$target"
 case "$target" in
-  fuzz_decoder) seeds=tests/imaging/fixtures ;;
+  fuzz_decoder) seeds="tests/imaging/fixtures tests/imaging/fixtures/regress" ;;
   *) seeds= ;;
 esac
 corpus=build-fuzz/corpus/$target
 mkdir -p "$corpus" build-fuzz/crashes
 if [ -n "$seeds" ]; then
-  find "$seeds" -maxdepth 1 -type f ! -name '*.pam' ! -name '*.py' ! -name '*.sh' -exec cp -n {} "$corpus"/ \;
+  find $seeds -maxdepth 1 -type f ! -name '*.pam' ! -name '*.py' ! -name '*.sh' -exec cp -n {} "$corpus"/ \;
 fi
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
 # rss_limit: pictures up to the size cap are legitimate, so allow a generous 2.5 GB.
 exec "build-fuzz/bin/$target" "$corpus" -max_total_time="$seconds" -rss_limit_mb=2560 -malloc_limit_mb=2048 \
   -max_len=65536 -timeout=10 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1

@@ -12,8 +12,9 @@ namespace imaging_detail {
 
 namespace {
 
-// Progressive files with thousands of tiny scans take ages to decode; no real file has this many.
-constexpr int kMaxScans = 1000;
+// Each progressive scan may walk every block of the picture even when its data is a few bytes;
+// real files have about ten scans.
+constexpr int kMaxScans = 100;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -30,10 +31,14 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr cinfo, int level)
 {
-    // A file that ends early is damaged; libjpeg would pad it with grey and carry on.
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
-        onError(cinfo);
-    // Other warnings (stray bytes between markers and the like) are common in real files.
+    // A file that ends early or whose entropy-coded data is broken is damaged; libjpeg would fill
+    // the rest with grey and carry on, over every block of a picture whose header may be a lie.
+    // Stray bytes between markers are common in real files and stay a mere warning.
+    if (level < 0) {
+        const int code = cinfo->err->msg_code;
+        if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC)
+            onError(cinfo);
+    }
 }
 
 void onProgress(j_common_ptr cinfo)

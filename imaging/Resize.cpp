@@ -1,9 +1,14 @@
 #include "imaging/Resize.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 ResampleWeights::ResampleWeights(std::int32_t n, std::int32_t m) : sourceSize(n), targetSize(m)
 {
@@ -100,6 +105,82 @@ void combineRows(const std::uint8_t *const *rows, const double *k, std::int32_t 
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PD_RESIZE_AVX2 1
+// The same sums with four doubles a vector: one pixel (horizontal) or four bytes (vertical) per
+// vector, multiplications and additions kept separate and in the same order, so the bytes are
+// identical to the plain loops above.
+__attribute__((target("avx2"))) void resampleRowAvx2(const ResampleWeights &w, const std::uint8_t *src,
+                                                     std::uint8_t *dst)
+{
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    for (std::int32_t i = 0; i < w.targetSize; ++i) {
+        const double *k = w.of(i);
+        const std::uint8_t *p = src + std::size_t(w.first[std::size_t(i)]) * 4;
+        const std::int32_t n = w.count[std::size_t(i)];
+        __m256d acc = zero;
+        for (std::int32_t t = 0; t < n; ++t, p += 4) {
+            std::int32_t v;
+            std::memcpy(&v, p, 4);
+            const __m256d px = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(v)));
+            acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_set1_pd(k[t]), px));
+        }
+        acc = _mm256_min_pd(_mm256_max_pd(acc, zero), top);
+        const __m128i q = _mm256_cvttpd_epi32(acc);
+        const std::int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(q, q), q));
+        std::memcpy(dst, &out, 4);
+        dst += 4;
+    }
+}
+
+__attribute__((target("avx2"))) void combineRowsAvx2(const std::uint8_t *const *rows, const double *k,
+                                                     std::int32_t count, std::size_t bytes, std::uint8_t *dst)
+{
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    std::size_t x = 0;
+    for (; x + 16 <= bytes; x += 16) {
+        __m256d a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+        for (std::int32_t t = 0; t < count; ++t) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[t] + x));
+            const __m256d kt = _mm256_set1_pd(k[t]);
+            a0 = _mm256_add_pd(a0, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(v))));
+            a1 = _mm256_add_pd(a1, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(v, 4)))));
+            a2 = _mm256_add_pd(a2, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(v, 8)))));
+            a3 = _mm256_add_pd(a3, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(v, 12)))));
+        }
+        const __m128i q0 = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(a0, zero), top));
+        const __m128i q1 = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(a1, zero), top));
+        const __m128i q2 = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(a2, zero), top));
+        const __m128i q3 = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(a3, zero), top));
+        const __m128i packed = _mm_packus_epi16(_mm_packus_epi32(q0, q1), _mm_packus_epi32(q2, q3));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), packed);
+    }
+    for (; x < bytes; ++x) {
+        double acc = 0.0;
+        for (std::int32_t t = 0; t < count; ++t)
+            acc += k[t] * rows[t][x];
+        dst[x] = truncateByte(acc);
+    }
+}
+
+bool cpuHasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+std::atomic<bool> simdAllowed{true};
+
+bool haveAvx2()
+{
+#ifdef PD_RESIZE_AVX2
+    return simdAllowed.load(std::memory_order_relaxed) && cpuHasAvx2();
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 BilinearResizer::BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t targetWidth,
@@ -125,7 +206,13 @@ std::int32_t BilinearResizer::pushRow(const std::uint8_t *row)
             throw std::logic_error("BilinearResizer: take the ready rows before pushing more");
     }
     const std::size_t bytes = std::size_t(targetWidth_) * 4;
-    resampleRow(horizontal_, row, ring_.data() + std::size_t(pushed_ % ringRows_) * bytes);
+    std::uint8_t *dst = ring_.data() + std::size_t(pushed_ % ringRows_) * bytes;
+#ifdef PD_RESIZE_AVX2
+    if (haveAvx2())
+        resampleRowAvx2(horizontal_, row, dst);
+    else
+#endif
+        resampleRow(horizontal_, row, dst);
     ++pushed_;
     std::int32_t ready = 0;
     for (std::int32_t j = taken_; j < targetHeight_; ++j) {
@@ -156,10 +243,24 @@ bool BilinearResizer::takeRow(std::uint8_t *out)
         list[t] = ring_.data() + std::size_t((first + t) % ringRows_) * bytes;
     if (count == 0)
         std::memset(out, 0, bytes);
+#ifdef PD_RESIZE_AVX2
+    else if (haveAvx2())
+        combineRowsAvx2(list, vertical_.of(taken_), count, bytes, out);
+#endif
     else
         combineRows(list, vertical_.of(taken_), count, bytes, accumulator_.data(), out);
     ++taken_;
     return true;
+}
+
+bool setResizeSimd(bool enabled)
+{
+    simdAllowed = enabled;
+#ifdef PD_RESIZE_AVX2
+    return enabled && cpuHasAvx2();
+#else
+    return false;
+#endif
 }
 
 Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height)
@@ -173,7 +274,7 @@ Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t heig
     std::int32_t out = 0;
     for (std::int32_t r = 0; r < src.height; ++r) {
         resizer.pushRow(src.pictureRow(r));
-        while (resizer.takeRow(dst.pictureRow(out)))
+        while (out < height && resizer.takeRow(dst.pictureRow(out)))
             ++out;
     }
     return dst;

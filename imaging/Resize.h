@@ -49,5 +49,9 @@ private:
     std::vector<double> accumulator_;
 };
 
+// Allows or forbids the vector (AVX2) loops, which give the same bytes as the plain ones; for tests
+// and benchmarks. Returns whether the vector loops are now in use.
+bool setResizeSimd(bool enabled);
+
 // A new picture of exactly width x height (both at least 1); src is left as it was.
 Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height);

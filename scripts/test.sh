@@ -12,4 +12,6 @@ echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
 echo "== tests (sanitizer build)"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE nosanitize || status=1
+echo "== fuzz smoke (decoder, 20 s)"
+bash fuzz/run.sh fuzz_decoder 20 || status=1
 exit $status

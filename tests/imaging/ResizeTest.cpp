@@ -73,7 +73,18 @@ Picture randomPicture(std::mt19937 &rng, int w, int h)
 
 } // namespace
 
-TEST(Resize, MatchesThePlainRuleByteForByte)
+// Runs with the vector loops where the processor has them, and with the plain loops.
+class ResizeExact : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (setResizeSimd(GetParam()) != GetParam())
+            GTEST_SKIP() << "no AVX2 here";
+    }
+    void TearDown() override { setResizeSimd(true); }
+};
+
+TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
 {
     std::mt19937 rng(20261216);
     struct Case {
@@ -94,6 +105,9 @@ TEST(Resize, MatchesThePlainRuleByteForByte)
         EXPECT_TRUE(samePixels(src, copy)) << "the source changed";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Loops, ResizeExact, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &i) { return i.param ? "vector" : "plain"; });
 
 TEST(Resize, WorkedExample)
 {

@@ -1,0 +1,355 @@
+#include "app/FormPreview.h"
+#include "app/Twall.h"
+#include "dialogs/HouseStyle.h"
+#include "dialogs/SBox.h"
+#include "settings/Config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+std::string bytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
+
+class TwallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Config = ConfigRecord{};
+        QFile::remove(QString::fromStdString(settingsFilePath()));
+        QFile::remove(QString::fromStdString(wallpaperFilePath()));
+        Twall::overrideTrayAvailable(true);
+        ASSERT_TRUE(pictures.isValid());
+        dir = QDir(pictures.path()).canonicalPath();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Twall::overrideTrayAvailable(std::nullopt);
+    }
+
+    // Builds the window and runs the start-up up to the first timer tick.
+    void start()
+    {
+        w = std::make_unique<Twall>();
+        w->FormCreate();
+        w->Timer1Timer();
+    }
+    void addPicture(const QString &name, bool valid = true)
+    {
+        const QString path = dir + QLatin1Char('/') + name;
+        if (valid) {
+            QImage img(64, 40, QImage::Format_RGB32);
+            img.fill(QColor(10, 120, 200));
+            ASSERT_TRUE(img.save(path, "PNG"));
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("this is not a picture");
+        }
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < w->listBox->count(); ++i)
+            names << w->listBox->item(i)->text();
+        return names;
+    }
+    // Runs `action`, which opens the message box; returns its caption and text, closing it.
+    std::pair<QString, QString> messageFrom(const std::function<void()> &action, bool *busyWhileOpen = nullptr)
+    {
+        std::pair<QString, QString> seen;
+        QTimer::singleShot(0, [&] {
+            if (!SBox)
+                return;
+            seen = {SBox->LabelCaption->text(), SBox->LabelText->text()};
+            if (busyWhileOpen)
+                *busyWhileOpen = Config.busy;
+            SBox->SButton1Click();
+        });
+        action();
+        return seen;
+    }
+    QByteArray settingsBytes() const
+    {
+        QFile f(QString::fromStdString(settingsFilePath()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir pictures;
+    QString dir;
+    std::unique_ptr<Twall> w;
+};
+
+TEST_F(TwallTest, StartsHiddenCentredAtItsDesignedSize)
+{
+    start();
+    EXPECT_EQ(wall, w.get());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(w->Timer2->isActive());
+    EXPECT_EQ(w->size(), QSize(612, 326));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w->pos(), QPoint((screen.width() - 612) / 2, (screen.height() - 326) / 2));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Pellucarion Diri 1.0"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Pellucarion Diri 1.0"));
+    // No settings file: the samples of the installation directory.
+    EXPECT_EQ(Config.collectionDir, defaultInstallDir() + "/Images");
+    EXPECT_EQ(bytes(w->EditDirectory->text()), Config.collectionDir);
+    EXPECT_NE(Config.startTime, 0);
+    EXPECT_EQ(Config.lastInstallTime, Config.startTime);
+    // Policy 0: nothing installed, nothing written.
+    EXPECT_TRUE(Config.currentImage.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settingsFilePath())));
+    w->ShowOptions1Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->size(), QSize(612, 326));
+}
+
+TEST_F(TwallTest, WithoutATrayTheWindowShowsAtStartAndHideMinimises)
+{
+    Twall::overrideTrayAvailable(false);
+    start();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->optionsShown());
+    w->SButton1Click();
+    EXPECT_FALSE(w->optionsShown());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(settingsFilePath())));
+}
+
+TEST_F(TwallTest, ToggleShowsAndHidesAndCaptionFollows)
+{
+    start();
+    w->updateTrayMenu();
+    EXPECT_EQ(w->ShowOptions1->text(), QStringLiteral("Show Options"));
+    EXPECT_TRUE(w->ShowOptions1->isEnabled());
+    w->iconClick();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ShowOptions1->text(), QStringLiteral("Hide Options"));
+    w->ShowOptions1Click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->ShowOptions1->text(), QStringLiteral("Show Options"));
+    // Hiding through the tray saves.
+    EXPECT_EQ(settingsBytes().size(), 536);
+}
+
+TEST_F(TwallTest, ToggleDoesNothingWhileBusy)
+{
+    start();
+    w->ShowOptions1Click();
+    ASSERT_TRUE(w->isVisible());
+    Config.busy = true;
+    w->iconMouseDown();
+    EXPECT_FALSE(w->ShowOptions1->isEnabled());
+    w->iconClick();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(settingsBytes().isEmpty());
+    w->hide();
+    w->ShowOptions1Click();
+    EXPECT_FALSE(w->isVisible());
+    Config.busy = false;
+    w->updateTrayMenu();
+    EXPECT_TRUE(w->ShowOptions1->isEnabled());
+}
+
+TEST_F(TwallTest, HideSavesTheControlsAndExitDoesNot)
+{
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    house::setButtonChecked(w->SButtonStretch, false);
+    w->Close1Click();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settingsFilePath())));
+
+    w->ShowOptions1Click();
+    w->SButton1Click();
+    EXPECT_FALSE(w->isVisible());
+    const QByteArray file = settingsBytes();
+    ASSERT_EQ(file.size(), 536);
+    EXPECT_EQ(file.left(16), QByteArray("**PELLUC_DIRI**\0", 16));
+    ConfigRecord back;
+    back.load();
+    EXPECT_EQ(back.collectionDir, bytes(dir));
+    EXPECT_FALSE(back.stretch);
+}
+
+TEST_F(TwallTest, SettingsToControlsAndBack)
+{
+    start();
+    Config.collectionDir = bytes(dir);
+    Config.changePolicy = 3;
+    Config.stretch = false;
+    w->settingsToControls();
+    EXPECT_EQ(w->EditDirectory->text(), dir);
+    EXPECT_EQ(house::buttonCaption(w->SButtonChanging), QStringLiteral("Change Every Hour"));
+    EXPECT_FALSE(house::buttonChecked(w->SButtonStretch));
+
+    w->EditDirectory->setText(QStringLiteral("/somewhere/else"));
+    house::setButtonChecked(w->SButtonStretch, true);
+    w->controlsToSettings();
+    EXPECT_EQ(Config.collectionDir, "/somewhere/else");
+    EXPECT_TRUE(Config.stretch);
+    EXPECT_EQ(Config.changePolicy, 3);
+}
+
+TEST_F(TwallTest, DirectoryBytesSurviveWhenNotValidUtf8)
+{
+    start();
+    const std::string odd = bytes(dir) + "/caf\xe9";
+    Config.collectionDir = odd;
+    w->settingsToControls();
+    w->controlsToSettings();
+    EXPECT_EQ(Config.collectionDir, odd);
+}
+
+TEST_F(TwallTest, PolicyButtonCyclesThroughTheFivePolicies)
+{
+    start();
+    const int first = Config.changePolicy;
+    QStringList captions;
+    for (int i = 0; i < 5; ++i) {
+        w->SButtonChangingClick();
+        captions << house::buttonCaption(w->SButtonChanging);
+    }
+    EXPECT_EQ(Config.changePolicy, first);
+    EXPECT_EQ(captions, (QStringList{"Change On Startup", "Change Every 30 min", "Change Every Hour",
+                                     "Change Every 6 hours", "Never Change - Use Current Image"}));
+}
+
+TEST_F(TwallTest, ScanListsPicturesSortedAndSelectsTheCurrentOne)
+{
+    addPicture(QStringLiteral("b.png"));
+    addPicture(QStringLiteral("A.JPG"));
+    addPicture(QStringLiteral("notes.txt"));
+    addPicture(QStringLiteral("c.jpeg"));
+    start();
+    Config.currentImage = bytes(dir + QStringLiteral("/b.png"));
+    w->EditDirectory->setText(dir); // the change handler scans
+    EXPECT_EQ(listed(), (QStringList{"A.JPG", "b.png", "c.jpeg"}));
+    EXPECT_EQ(w->selectedName(), "b.png");
+    w->EditDirectory->setText(dir + QStringLiteral("/")); // spelled differently: no selection
+    EXPECT_EQ(w->selectedName(), "");
+}
+
+TEST_F(TwallTest, InstallWithoutSelectionShowsTheMessageWhileBusy)
+{
+    start();
+    w->ShowOptions1Click();
+    bool busy = false;
+    const auto [caption, text] = messageFrom([&] { w->SButtonInstallClick(); }, &busy);
+    EXPECT_EQ(caption, QStringLiteral("Ooops!"));
+    EXPECT_EQ(text, QStringLiteral("Please select an image."));
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(Config.busy);
+    EXPECT_TRUE(Config.currentImage.empty());
+
+    const auto preview = messageFrom([&] { w->SButtonPreviewClick(); });
+    EXPECT_EQ(preview.second, QStringLiteral("Please select an image."));
+}
+
+TEST_F(TwallTest, InstallMakesThePictureCurrentAndWritesTheWallpaper)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    EXPECT_EQ(Config.installDay, tm.tm_mday);
+    EXPECT_EQ(Config.installMonth, tm.tm_mon + 1);
+    EXPECT_EQ(Config.installYear, tm.tm_year + 1900);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+}
+
+TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QSize shown;
+        bool busy = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(FormPreview, nullptr);
+            shown = FormPreview->size();
+            busy = Config.busy;
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 100), QPointF(100, 100), button, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(FormPreview, &release);
+        });
+        w->SButtonPreviewClick();
+        EXPECT_EQ(shown, QSize(640, 480));
+        EXPECT_TRUE(busy);
+        EXPECT_EQ(FormPreview, nullptr);
+    }
+    EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
+}
+
+TEST_F(TwallTest, AnUnreadablePictureIsReportedAndTheProgramGoesOn)
+{
+    addPicture(QStringLiteral("broken.jpg"), false);
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    const auto [caption, text] = messageFrom([&] { house::guard([&] { w->SButtonInstallClick(); }); });
+    EXPECT_EQ(caption, QStringLiteral("Error"));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(Config.busy);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+}
+
+TEST_F(TwallTest, SchedulerRunsOnlyWhileHidden)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    Config.collectionDir = bytes(dir);
+    w->settingsToControls();
+    w->ShowOptions1Click();
+    // No install date yet: the first tick while hidden redraws; not while shown.
+    w->Timer2Timer();
+    EXPECT_TRUE(Config.currentImage.empty());
+    w->SButton1Click();
+    w->Timer2Timer();
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
+}
+
+TEST_F(TwallTest, DesignedPlacesOfTheControls)
+{
+    start();
+    EXPECT_EQ(w->Label1->geometry(), QRect(1, 1, 610, 16));
+    EXPECT_EQ(w->EditDirectory->geometry(), QRect(10, 62, 373, 23));
+    EXPECT_EQ(w->listBox->geometry(), QRect(408, 44, 187, 233));
+    EXPECT_EQ(w->SButtonBrowse->geometry(), QRect(308, 40, 73, 23));
+    EXPECT_EQ(w->SButtonChanging->geometry(), QRect(8, 110, 375, 23));
+    EXPECT_EQ(w->SButtonStretch->geometry(), QRect(8, 167, 375, 23));
+    EXPECT_EQ(w->SButton1->geometry(), QRect(437, 289, 80, 24));
+    EXPECT_EQ(w->SButton10->geometry(), QRect(521, 289, 80, 24));
+    EXPECT_EQ(w->SButton4->geometry(), QRect(47, 285, 300, 24));
+    const QStringList items{"Show Options", "Upgrade to full version", "", "Visit Home Page",
+                            "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
+    QStringList menu;
+    for (QAction *a : w->PopupMenu1->actions())
+        menu << a->text();
+    EXPECT_EQ(menu, items);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs inside desktop-session (XEmbed tray host): the real tray program end to end.
+#   tray-e2e.sh PROGRAM SCREENSHOT.png
+set -u
+PROGRAM=$1
+SHOT=${2:-$PWD/options-window.png}
+LOG=$DSESSION_DIR/program.log
+SETTINGS=$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg
+pass=0 fail=0
+ok() { echo "ok: $*"; pass=$((pass + 1)); }
+bad() { echo "FAIL: $*"; fail=$((fail + 1)); }
+window() { xdotool search --onlyvisible --name '^Pellucarion Diri 1\.0$' 2>/dev/null | head -1; }
+
+"$PROGRAM" >"$LOG" 2>&1 &
+P=$!
+sleep 1.5
+kill -0 $P 2>/dev/null && ok "program runs" || { bad "program ended at start-up"; cat "$LOG"; exit 1; }
+[ -z "$(window)" ] && ok "window not shown at start-up" || bad "window visible at start-up"
+
+# A second copy leaves at once with status 0 and shows nothing.
+start=$(date +%s%N)
+timeout 10 "$PROGRAM" >/dev/null 2>&1
+rc=$?
+ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$rc" = 0 ] && ok "second copy exits 0 (${ms} ms)" || bad "second copy exit status $rc"
+[ "$ms" -lt 3000 ] || bad "second copy took ${ms} ms"
+[ -e "$SETTINGS" ] && bad "settings written at start-up" || ok "nothing written at start-up"
+
+# The tray icon: trayer puts the first icon at the top right (1257,1 22x30 on 1280x800).
+W=''
+for _ in 1 2 3 4 5; do
+    xdotool mousemove 1268 16 click 1
+    for _ in $(seq 20); do W=$(window); [ -n "$W" ] && break; sleep 0.1; done
+    [ -n "$W" ] && break
+    sleep 0.5
+done
+[ -n "$W" ] && ok "tray click shows the window" || { bad "no window after tray click"; cat "$LOG"; }
+
+if [ -n "$W" ]; then
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$W")"
+    [ "$WIDTH" = 612 ] && [ "$HEIGHT" = 326 ] && ok "window 612x326" || bad "window ${WIDTH}x${HEIGHT}"
+    [ "$X" = $(((1280 - 612) / 2)) ] && [ "$Y" = $(((800 - 326) / 2)) ] && ok "window centred" || bad "window at $X,$Y"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SHOT" && ok "screenshot $SHOT"
+
+    # Hide: the button at 437,289 (80x24) writes the settings and hides the window.
+    xdotool mousemove $((X + 477)) $((Y + 301)) click 1
+    for _ in $(seq 30); do [ -z "$(window)" ] && break; sleep 0.1; done
+    [ -z "$(window)" ] && ok "Hide hides the window" || bad "window still shown after Hide"
+    for _ in $(seq 20); do [ -e "$SETTINGS" ] && break; sleep 0.1; done
+    size=$(stat -c %s "$SETTINGS" 2>/dev/null || echo missing)
+    [ "$size" = 536 ] && ok "settings file of 536 bytes" || bad "settings file: $size"
+    head -c 15 "$SETTINGS" 2>/dev/null | grep -q '^\*\*PELLUC_DIRI\*\*$' && ok "settings magic" || bad "settings magic"
+fi
+
+# Exit from the tray menu (its last item) ends the program with status 0.
+xdotool mousemove 1268 16 click 3
+sleep 1
+xdotool key Up Return
+for _ in $(seq 30); do kill -0 $P 2>/dev/null || break; sleep 0.1; done
+if kill -0 $P 2>/dev/null; then
+    bad "program still running after Exit"
+    kill $P
+else
+    wait $P; rc=$?
+    [ "$rc" = 0 ] && ok "Exit ends the program with status 0" || bad "Exit status $rc"
+fi
+
+echo "$pass passed, $fail failed"
+[ "$fail" = 0 ]
