@@ -1,13 +1,17 @@
 #include "app/Twall.h"
 
 #include "app/FormPreview.h"
-#include "app/PendingLibs.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
+#include "compositor/Compositor.h"
+#include "platform/Screen.h"
 #include "settings/Config.h"
+#include "wallpaper/Collection.h"
+#include "wallpaper/Scheduler.h"
+#include "wallpaper/StandardEnvironment.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,27 +59,6 @@ void styleField(QWidget *w)
 
 QString fromBytes(const std::string &s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
 std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
-
-void localDate(int &day, int &month, int &year)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    day = tm.tm_mday;
-    month = tm.tm_mon + 1;
-    year = tm.tm_year + 1900;
-}
-
-bool canOpenForReading(const std::string &path)
-{
-    if (path.empty())
-        return false;
-    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
-        std::fclose(f);
-        return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -233,42 +216,22 @@ void Twall::Timer1Timer()
 
 void Twall::Timer2Timer()
 {
-    if (optionsShown() || schedulerRunning_)
-        return;
-    schedulerRunning_ = true;
-    struct Clear {
-        bool &flag;
-        ~Clear() { flag = false; }
-    } clear{schedulerRunning_};
-
-    int day, month, year;
-    localDate(day, month, year);
-    if (day != Config.installDay || month != Config.installMonth || year != Config.installYear) {
-        // A failed refresh has already stamped today's date, so it is not retried every tick.
-        refreshCurrentWallpaper();
-        return;
+    SchedulerInput input;
+    input.windowVisible = optionsShown();
+    if (!input.windowVisible) {
+        input.directoryText = directoryText();
+        input.environment = installEnvironment();
     }
-    int interval = 0;
-    switch (Config.changePolicy) {
-    case 2: interval = 1800; break;
-    case 3: interval = 3600; break;
-    case 4: interval = 21600; break;
-    default: break;
-    }
-    if (interval != 0 && static_cast<std::int64_t>(std::time(nullptr)) > std::int64_t(Config.lastInstallTime) + interval) {
-        // Restart the interval even when the installation fails, so a bad picture is not retried
-        // (and reported) every three seconds.
-        Config.lastInstallTime = static_cast<std::int32_t>(std::time(nullptr));
-        installRandomWallpaper();
-    }
+    scheduler_.tick(Config, input, [this](const InstallError &e) { showError(QString::fromLocal8Bit(e.describe())); });
 }
 
 void Twall::refreshCurrentWallpaper()
 {
-    if (canOpenForReading(Config.currentImage))
-        installWallpaper(Config.currentImage);
-    else
-        installRandomWallpaper();
+    try {
+        ::refreshCurrentWallpaper(Config, directoryText(), installEnvironment());
+    } catch (const InstallError &e) {
+        throw std::runtime_error(e.describe());
+    }
 }
 
 bool Twall::optionsShown() const { return isVisible() && !isMinimized(); }
@@ -426,10 +389,7 @@ void Twall::SButtonInstallClick()
 
 void Twall::SButtonChangingClick()
 {
-    Config.changePolicy = Config.changePolicy + 1;
-    if (Config.changePolicy >= policyCount || Config.changePolicy < 0)
-        Config.changePolicy = 0;
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(policyCaptions[Config.changePolicy]));
+    house::setButtonCaption(SButtonChanging, QString::fromLatin1(cyclePolicy(Config)));
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
@@ -473,51 +433,48 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    std::vector<std::string> names = pending::listPictures(dir);
-    std::stable_sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
-        return QString::compare(fromBytes(a), fromBytes(b), Qt::CaseInsensitive) < 0;
-    });
+    const std::vector<std::string> names = ::scanCollection(dir);
     listBox->clear();
     for (const std::string &name : names) {
         auto *item = new QListWidgetItem(fromBytes(name), listBox);
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         item->setSizeHint(QSize(0, 16));
     }
-    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-        if (joinPath(dir, names[i]) == Config.currentImage) {
-            listBox->setCurrentRow(i);
-            break;
-        }
-    }
+    if (const int current = findCurrentImage(names, dir, Config.currentImage); current >= 0)
+        listBox->setCurrentRow(current);
 }
 
 void Twall::installRandomWallpaper()
 {
     scanCollection();
-    const int count = listBox->count();
-    if (count == 0)
+    const int index = randomIndex(static_cast<std::size_t>(listBox->count()));
+    if (index < 0)
         return;
-    const int index = std::rand() % count;
     installWallpaper(joinPath(directoryText(), listBox->item(index)->data(Qt::UserRole).toByteArray().toStdString()));
 }
 
 void Twall::installWallpaper(const std::string &path)
 {
-    if (path.empty())
-        return;
-    Config.currentImage = path;
-    localDate(Config.installDay, Config.installMonth, Config.installYear);
-    const QSize screen = pending::primaryScreenSize();
-    const QImage bitmap = composeWallpaper(path, screen.width(), screen.height());
-    const std::string file = wallpaperFilePath();
-    pending::saveBmp(bitmap, file);
-    pending::setDesktopWallpaper(file);
-    Config.lastInstallTime = static_cast<std::int32_t>(std::time(nullptr));
+    try {
+        ::installWallpaper(Config, path, installEnvironment());
+    } catch (const InstallError &e) {
+        throw std::runtime_error(e.describe());
+    }
 }
 
 QImage Twall::composeWallpaper(const std::string &path, int width, int height)
 {
-    return pending::composeWallpaper(path, width, height, house::buttonChecked(SButtonStretch));
+    const InstallEnvironment env = installEnvironment();
+    return ::composeWallpaper(path, width, height,
+                              composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
+}
+
+InstallEnvironment Twall::installEnvironment() const
+{
+    InstallEnvironment env = standardInstallEnvironment(house::buttonChecked(SButtonStretch), primaryScreenSize());
+    if (adjustEnvironment)
+        adjustEnvironment(env);
+    return env;
 }
 
 void Twall::showError(const QString &message)

@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "wallpaper/Installer.h"
+#include "wallpaper/Scheduler.h"
+
+#include <functional>
+
 #include <optional>
 #include <string>
 
@@ -82,6 +87,10 @@ public:
 
     // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();
+    // The installation as it would run now: the stretch box, the screen, today, the desktop.
+    InstallEnvironment installEnvironment() const;
+    // Lets tests keep the installation away from the real desktop.
+    std::function<void(InstallEnvironment &)> adjustEnvironment;
     static void overrideTrayAvailable(std::optional<bool> available);
 
 protected:
@@ -98,7 +107,7 @@ private:
     std::string shownDirBytes_;
     QString shownDirText_;
     bool ending_ = false;
-    bool schedulerRunning_ = false;
+    Scheduler scheduler_;
 };
 
 extern Twall *wall;

@@ -1,15 +1,15 @@
 // pellucarion-diri: the tray program.
 
 #include "app/PdApplication.h"
-#include "app/PendingLibs.h"
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
+#include "platform/SingleInstance.h"
 
 int main(int argc, char **argv)
 {
     // A second copy leaves at once: no window, no tray icon, no file touched.
-    pending::SingleInstanceLock lock("PELLUCARION");
-    if (!lock.acquired())
+    SingleInstanceLock lock;
+    if (!lock.tryLock(QStringLiteral("PELLUCARION")))
         return 0;
 
     PdApplication app(argc, argv);

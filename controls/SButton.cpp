@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 
 #include <algorithm>
@@ -257,7 +258,9 @@ void SButton::resizeEvent(QResizeEvent *)
 
 void SButton::press()
 {
-    if (!isButton)
+    // A release lost on the way (the window hidden during the press) must not leave the control a
+    // pixel further off with every following press.
+    if (!isButton || pressed)
         return;
     pressed = true;
     move(x() + 1, y() + 1);
@@ -294,7 +297,11 @@ void SButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double click: no click on its release, but it still moves the control
     // and toggles `checked` like any press.
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        const QPointer<SButton> self(this);
         emit doubleClicked();
+        if (!self)
+            return; // the handler closed the control's window for good
+    }
     press();
 }

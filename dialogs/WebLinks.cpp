@@ -1,8 +1,8 @@
 #include "dialogs/WebLinks.h"
 
+#include "platform/Browser.h"
 #include "settings/Config.h"
 
-#include <QDesktopServices>
 #include <QSettings>
 
 namespace weblinks {
@@ -10,7 +10,7 @@ namespace weblinks {
 namespace {
 Opener &openerSlot()
 {
-    static Opener opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    static Opener opener = [](const QUrl &url) { openUrl(url); };
     return opener;
 }
 } // namespace

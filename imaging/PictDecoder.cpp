@@ -67,9 +67,9 @@ public:
             (void)allocateChecked(kFormat, frame_.width(), frame_.height());
         const std::uint8_t *v = in_.data() + 522;
         version2_ = v[0] == 0x00 && v[1] == 0x11 && v[2] == 0x02 && v[3] == 0xFF;
+        if (!Picture::sizeAllowed(frame_.width(), frame_.height()))
+            (void)allocateChecked(kFormat, frame_.width(), frame_.height());
         in_.seek(version2_ ? 526 : 522);
-        pic_ = allocateChecked(kFormat, frame_.width(), frame_.height());
-        std::memset(pic_.data(), 255, pic_.byteCount());
         for (;;) {
             if (version2_ && in_.pos() % 2)
                 in_.skip(1);
@@ -226,6 +226,17 @@ private:
     // Copies raster pixels (bounds, one Rgb each) from src rect to dst rect of the frame.
     void draw(const std::vector<Rgb> &px, const Rect &bounds, const Rect &src, const Rect &dst)
     {
+        if (!drawn_) {
+            // The white canvas is made only now that a bitmap has passed its checks, and only when
+            // the frame is not far larger than that bitmap: a few hundred bytes must not claim a
+            // canvas of hundreds of megabytes.
+            const std::int64_t frameArea = std::int64_t(frame_.width()) * frame_.height();
+            const std::int64_t rasterArea = std::int64_t(bounds.width()) * bounds.height();
+            if (frameArea > std::max<std::int64_t>(rasterArea * 16, std::int64_t(4) << 20))
+                damaged(kFormat, "The picture frame is far larger than its bitmap.");
+            pic_ = allocateChecked(kFormat, frame_.width(), frame_.height());
+            std::memset(pic_.data(), 255, pic_.byteCount());
+        }
         drawn_ = true;
         if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0)
             return;

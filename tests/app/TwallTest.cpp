@@ -42,6 +42,10 @@ protected:
     void start()
     {
         w = std::make_unique<Twall>();
+        // The desktop is never touched; the wallpaper file is written to the test's data dir.
+        w->adjustEnvironment = [this](InstallEnvironment &env) {
+            env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        };
         w->FormCreate();
         w->Timer1Timer();
     }
@@ -89,6 +93,7 @@ protected:
     QTemporaryDir pictures;
     QString dir;
     std::unique_ptr<Twall> w;
+    std::vector<std::string> desktopSet;
 };
 
 TEST_F(TwallTest, StartsHiddenCentredAtItsDesignedSize)
@@ -115,6 +120,24 @@ TEST_F(TwallTest, StartsHiddenCentredAtItsDesignedSize)
     w->ShowOptions1Click();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->size(), QSize(612, 326));
+}
+
+TEST_F(TwallTest, StartUpInstallsOneRandomPictureUnlessThePolicyIsNever)
+{
+    addPicture(QStringLiteral("only.png"));
+    for (int policy : {0, 1, 4}) {
+        Config = ConfigRecord{};
+        Config.collectionDir = bytes(dir);
+        Config.changePolicy = policy;
+        ASSERT_TRUE(Config.save());
+        Config = ConfigRecord{};
+        desktopSet.clear();
+        start();
+        EXPECT_EQ(desktopSet.size(), policy == 0 ? 0u : 1u) << "policy " << policy;
+        EXPECT_EQ(Config.currentImage, policy == 0 ? std::string() : bytes(dir + QStringLiteral("/only.png")));
+        EXPECT_EQ(w->selectedName(), "");  // the list was scanned before the installation
+        EXPECT_FALSE(w->isVisible());
+    }
 }
 
 TEST_F(TwallTest, WithoutATrayTheWindowShowsAtStartAndHideMinimises)
@@ -274,6 +297,8 @@ TEST_F(TwallTest, InstallMakesThePictureCurrentAndWritesTheWallpaper)
     EXPECT_EQ(Config.installMonth, tm.tm_mon + 1);
     EXPECT_EQ(Config.installYear, tm.tm_year + 1900);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+    EXPECT_EQ(desktopSet, std::vector<std::string>{wallpaperFilePath()});
+    EXPECT_GE(Config.lastInstallTime, Config.startTime);
 }
 
 TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)

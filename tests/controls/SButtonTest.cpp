@@ -309,6 +309,19 @@ TEST(SButton, ReleaseWithoutPressChangesNothing)
     EXPECT_EQ(clicks.count(), 0);
 }
 
+TEST(SButton, LostReleaseDoesNotShiftTheControlFurther)
+{
+    Host host(80, 24);
+    SButton &b = *host.button;
+    const QPoint home = b.pos();
+    sendMouse(&b, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10});
+    sendMouse(&b, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10}); // the first release never came
+    EXPECT_EQ(b.pos(), home + QPoint(1, 1));
+    sendMouse(&b, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
+    EXPECT_EQ(b.pos(), home);
+    EXPECT_TRUE(b.checked);
+}
+
 TEST(SButton, ReleaseOutsideTogglesButDoesNotClick)
 {
     Host host(80, 24);
