@@ -93,6 +93,7 @@ void showMessageBox(const QString &caption, const QString &text, QWidget *owner)
 {
     TSBox box(owner);
     box.LabelCaption->setText(caption);
+    box.setWindowTitle(caption); // for the window list and for tools that find windows by name
     box.LabelText->setText(text);
     if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

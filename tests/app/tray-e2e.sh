@@ -43,6 +43,36 @@ if [ -n "$W" ]; then
     [ "$X" = $(((1280 - 612) / 2)) ] && [ "$Y" = $(((800 - 326) / 2)) ] && ok "window centred" || bad "window at $X,$Y"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SHOT" && ok "screenshot $SHOT"
 
+    # Dragging the title bar moves the borderless window.
+    xdotool mousemove $((X + 300)) $((Y + 8)) mousedown 1
+    sleep 0.2
+    xdotool mousemove $((X + 320)) $((Y + 20)); sleep 0.1
+    xdotool mousemove $((X + 340)) $((Y + 38)); sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+    OX=$X OY=$Y
+    eval "$(xdotool getwindowgeometry --shell "$W")"
+    [ "$X" = $((OX + 40)) ] && [ "$Y" = $((OY + 30)) ] && ok "title drag moves the window" \
+        || bad "title drag: window at $X,$Y, expected $((OX + 40)),$((OY + 30))"
+
+    # A picture that cannot be read: reported in the program's own box, and the program goes on.
+    mkdir -p "$DSESSION_DIR/pics"
+    printf 'not a picture' >"$DSESSION_DIR/pics/broken.jpg"
+    xdotool mousemove $((X + 150)) $((Y + 73)) click 1 key ctrl+a type --delay 5 "$DSESSION_DIR/pics"
+    sleep 0.5
+    xdotool mousemove $((X + 450)) $((Y + 52)) click 1        # the first (only) entry of the list
+    sleep 0.3
+    xdotool mousemove $((X + 320)) $((Y + 257)) click 1       # Install
+    E=''
+    for _ in $(seq 30); do E=$(xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -1); [ -n "$E" ] && break; sleep 0.1; done
+    [ -n "$E" ] && ok "unreadable picture reported in the message box" || bad "no error box"
+    if [ -n "$E" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$E" | sed 's/^/E_/')"
+        xdotool mousemove $((E_X + 146 + 50)) $((E_Y + E_HEIGHT - 20 - 11)) click 1   # its Close button
+        sleep 0.5
+    fi
+    kill -0 $P 2>/dev/null && [ -n "$(window)" ] && ok "program goes on after the error" || bad "program gone after the error"
+
     # Hide: the button at 437,289 (80x24) writes the settings and hides the window.
     xdotool mousemove $((X + 477)) $((Y + 301)) click 1
     for _ in $(seq 30); do [ -z "$(window)" ] && break; sleep 0.1; done
