@@ -173,7 +173,8 @@ BorderlessDialog::BorderlessDialog(QWidget *owner, int width, int height, const 
                                    const QColor &background)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), frameColor_(frameColor), background_(background)
 {
-    setModal(true);
+    // Modal to the program's windows only: the tray icon and its menu stay usable meanwhile.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(width, height);
     setFont(arial(13, false));
 }
