@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "dialogs/HouseStyle.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/Scheduler.h"
 
@@ -96,6 +97,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -108,6 +111,7 @@ private:
     QString shownDirText_;
     bool ending_ = false;
     Scheduler scheduler_;
+    house::WindowDragger dragger_;
 };
 
 extern Twall *wall;
