@@ -280,20 +280,20 @@ void Twall::Close1Click()
 
 void Twall::closeEvent(QCloseEvent *event)
 {
-    if (ending_) {
-        event->accept();
-        QCoreApplication::quit();
+    // Closed by the window manager (Alt+F4): hide to the tray as the Hide button does, or end as
+    // the Close button does when there is no tray to come back from.
+    if (!ending_ && trayAvailable()) {
+        event->ignore();
+        house::guard([this] { SButton1Click(); });
         return;
     }
-    // Closed by the window manager (Alt+F4): hide to the tray as the Hide button does, or end
-    // as the Close button does when there is no tray to come back from.
-    event->ignore();
-    house::guard([this] {
-        if (trayAvailable())
-            SButton1Click();
-        else
-            SButton10Click();
-    });
+    if (!ending_)
+        house::guard([this] {
+            controlsToSettings();
+            Config.save();
+        });
+    event->accept();
+    QCoreApplication::quit();
 }
 
 void Twall::ShowOptions1Click()

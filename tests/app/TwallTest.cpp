@@ -207,6 +207,45 @@ TEST_F(TwallTest, HideSavesTheControlsAndExitDoesNot)
     EXPECT_FALSE(back.stretch);
 }
 
+TEST_F(TwallTest, WindowManagerCloseHidesToTheTrayOrEndsWithoutOne)
+{
+    start();
+    w->ShowOptions1Click();
+    w->close(); // Alt+F4: like Hide while there is a tray
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(settingsBytes().size(), 536);
+
+    QFile::remove(QString::fromStdString(settingsFilePath()));
+    Twall::overrideTrayAvailable(false);
+    w->ShowOptions1Click();
+    w->close(); // like Close without a tray: saved, and the program ends
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(settingsBytes().size(), 536);
+}
+
+TEST_F(TwallTest, ErrorsGoToTheMessageBoxOnlyWhileTheWindowIsShown)
+{
+    start();
+    bool boxShown = false;
+    auto watch = [&] {
+        QTimer::singleShot(0, [&] {
+            boxShown = SBox != nullptr;
+            if (SBox)
+                SBox->SButton1Click();
+        });
+    };
+    watch();
+    w->showError(QStringLiteral("hidden")); // a tray notification, nothing modal
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(boxShown);
+
+    w->ShowOptions1Click();
+    watch();
+    w->showError(QStringLiteral("shown"));
+    EXPECT_TRUE(boxShown);
+    EXPECT_FALSE(Config.busy);
+}
+
 TEST_F(TwallTest, SettingsToControlsAndBack)
 {
     start();
