@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # GNOME, Cinnamon and MATE through GSettings (dconf) on the session's private bus.
 # Usage: wallpaper-gsettings.sh gnome|cinnamon|mate
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 desktop=${1:?desktop}
 case $desktop in
   gnome) schema=org.gnome.desktop.background; token=ubuntu:GNOME; keys="picture-uri picture-uri-dark"; kind=uri ;;

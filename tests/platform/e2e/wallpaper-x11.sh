@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A plain X session: the root window's pixmap, _XROOTPMAP_ID and ESETROOT_PMAP_ID.
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 if [ "${1:-}" != inner ]; then
   need_session
   need xprop import
