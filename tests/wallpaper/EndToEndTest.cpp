@@ -246,13 +246,13 @@ TEST_F(EndToEnd, SchedulerTickAfterMidnightRedrawsOntoTheDesktop)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     // Skipped, not passed, when the session lacks what the road needs.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "SKIP: no desktop session (run through desktop-session)\n");
         return 77;
     }
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     if (run(QStringLiteral("gsettings"), {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.background"),
                                           QStringLiteral("picture-uri")})
             .exitCode != 0) {
