@@ -3,6 +3,8 @@
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
 #include <gio/gsettingsbackend.h>
+#include <utility>
+#include <vector>
 
 // GNOME and its relatives keep the wallpaper in GSettings: GNOME (and Unity, Budgie, Pantheon)
 // and Cinnamon as file: URIs, MATE as a path. The picture is already screen-sized; "scaled"
@@ -61,6 +63,7 @@ public:
         }
         GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
         QString failure;
+        std::vector<std::pair<const char *, std::string>> written;
         const std::string alternate = wallpapertext::alternateSpelling(bmpPath);
         for (const char *key : m_keys.uriKeys) {
             if (!key || !g_settings_schema_has_key(schema, key))
@@ -71,20 +74,32 @@ public:
                 uri = wallpapertext::fileUri(alternate).toStdString();
             if (!g_settings_set_string(settings, key, uri.c_str()))
                 failure = QString::fromLatin1(key);
+            written.emplace_back(key, uri);
         }
         if (m_keys.pathKey) {
             if (!wallpapertext::isValidUtf8(bmpPath))
                 failure = QStringLiteral("%1 (the path is not valid UTF-8)").arg(QString::fromLatin1(m_keys.pathKey));
-            else if (!g_settings_set_string(settings, m_keys.pathKey,
-                                            readString(settings, m_keys.pathKey) == bmpPath ? alternate.c_str()
-                                                                                            : bmpPath.c_str()))
-                failure = QString::fromLatin1(m_keys.pathKey);
+            else {
+                const std::string value = readString(settings, m_keys.pathKey) == bmpPath ? alternate : bmpPath;
+                if (!g_settings_set_string(settings, m_keys.pathKey, value.c_str()))
+                    failure = QString::fromLatin1(m_keys.pathKey);
+                written.emplace_back(m_keys.pathKey, value);
+            }
         }
         if (failure.isEmpty() && g_settings_schema_has_key(schema, "picture-options"))
             g_settings_set_string(settings, "picture-options", "scaled");
         g_settings_sync();
+        // dconf only warns on stderr when its service cannot be reached; the value then falls
+        // back to the stored one.
+        bool kept = true;
+        for (const auto &[key, value] : written)
+            kept = kept && readString(settings, key) == value;
         g_object_unref(settings);
         g_settings_schema_unref(schema);
+        if (failure.isEmpty() && !kept)
+            throw DesktopError(QStringLiteral("%1's wallpaper setting was not saved: the settings service (dconf) "
+                                              "could not be reached over the D-Bus session bus.")
+                                   .arg(name()));
         if (!failure.isEmpty())
             throw DesktopError(QStringLiteral("%1's wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).")
                                    .arg(name(), QString::fromLatin1(m_keys.schema), failure));

@@ -5,6 +5,7 @@
 #include "settings/Config.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -144,11 +145,29 @@ TEST_F(TwallTest, WithoutATrayTheWindowShowsAtStartAndHideMinimises)
 {
     Twall::overrideTrayAvailable(false);
     start();
+    EXPECT_FALSE(w->isVisible()); // a panel may still be starting
+    QElapsedTimer clock;
+    clock.start();
+    while (!w->isVisible() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_GE(clock.elapsed(), 2500);
     EXPECT_TRUE(w->optionsShown());
     w->SButton1Click();
     EXPECT_FALSE(w->optionsShown());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(settingsFilePath())));
+}
+
+TEST_F(TwallTest, ATrayAppearingSoonAfterStartKeepsTheWindowHidden)
+{
+    Twall::overrideTrayAvailable(false);
+    start();
+    QTimer::singleShot(600, [] { Twall::overrideTrayAvailable(true); });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 4500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(TwallTest, ToggleShowsAndHidesAndCaptionFollows)

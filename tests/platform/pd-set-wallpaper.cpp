@@ -4,12 +4,14 @@
 //   pd-set-wallpaper --make FILE W H RRGGBB  write a 24-bit BMP: the colour, and a white square
 //                                            in the top-right corner
 //   pd-set-wallpaper --pixel PICTURE X Y     print the pixel as RRGGBB
+//   pd-set-wallpaper --drawable-exists ID    exit 0 when the X server still has the pixmap ID
 #include "platform/DesktopWallpaper.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <xcb/xcb.h>
 
 static int usage()
 {
@@ -35,6 +37,18 @@ int main(int argc, char **argv)
         const QRgb p = image.pixel(args[2].toInt(), args[3].toInt());
         std::printf("%02x%02x%02x\n", qRed(p), qGreen(p), qBlue(p));
         return 0;
+    }
+    if (args.value(0) == QLatin1String("--drawable-exists") && args.size() == 2) {
+        bool ok = false;
+        const uint32_t id = args[1].toUInt(&ok, 0);
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        if (!ok || xcb_connection_has_error(c))
+            return 2;
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+        const bool exists = g != nullptr;
+        free(g);
+        xcb_disconnect(c);
+        return exists ? 0 : 1;
     }
     try {
         if (args.value(0) == QLatin1String("--which") && args.size() == 1) {

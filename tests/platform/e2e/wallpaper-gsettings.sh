@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # GNOME, Cinnamon and MATE through GSettings (dconf) on the session's private bus.
 # Usage: wallpaper-gsettings.sh gnome|cinnamon|mate
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 desktop=${1:?desktop}
 case $desktop in
   gnome) schema=org.gnome.desktop.background; token=ubuntu:GNOME; keys="picture-uri picture-uri-dark"; kind=uri ;;
@@ -43,4 +45,13 @@ XDG_CURRENT_DESKTOP=$token "$D" "$dir/wall.bmp" >/dev/null
 key=${keys%% *}
 if [ $kind = uri ]; then want="'file://$enc/wall.bmp'"; else want="'$dir/wall.bmp'"; fi
 expect_equal "$schema $key, third time" "$(gsettings get $schema $key)" "$want"
+
+# Without a session bus dconf cannot save; that is reported, not passed over.
+mkdir -m 700 "$WORK/nobus"
+if env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY XDG_RUNTIME_DIR="$WORK/nobus" XDG_CURRENT_DESKTOP=$token \
+    "$D" "$dir/wall.bmp" >/dev/null 2>"$WORK/err"; then
+  fail "setting without a session bus was reported as done"
+fi
+grep "was not saved" "$WORK/err" >/dev/null || fail "unexpected message: $(cat "$WORK/err")"
+note "without a bus: $(grep 'was not saved' "$WORK/err")"
 echo "PASS: $desktop"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # KDE Plasma: plasmashell under Xvfb takes the script over D-Bus. The path holds quotes,
 # backslashes and a script-like text that must stay inside the string.
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 if [ "${1:-}" != inner ]; then
   need_session
   need plasmashell gdbus import

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # sway through its IPC socket, with a path full of characters that sway's parser, its variable
 # replacement and its word expansion would otherwise act on.
-. "$(dirname "$0")/common.sh"
-. "$(dirname "$0")/sway-common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
+. "$here/sway-common.sh"
 start_sway
 shots=$(out_dir)
 

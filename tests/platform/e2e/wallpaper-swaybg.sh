@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Another wlroots compositor (here sway without its IPC): a swaybg process of our own, replaced
 # by the next one.
-. "$(dirname "$0")/common.sh"
-. "$(dirname "$0")/sway-common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
+. "$here/sway-common.sh"
 start_sway
 shots=$(out_dir)
 make_wallpapers "$WORK/pics"

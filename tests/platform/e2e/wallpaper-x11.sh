@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A plain X session: the root window's pixmap, _XROOTPMAP_ID and ESETROOT_PMAP_ID.
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 if [ "${1:-}" != inner ]; then
   need_session
   need xprop import
@@ -28,5 +30,11 @@ second=$(pixmaps)
 set -- $second
 [ "$1" = "$2" ] && [ "$second" != "$first" ] || fail "root pixmap atoms after the second set: $second (before: $first)"
 note "root pixmap atoms: $second"
+# The client that kept the first pixmap was ended, so the server freed it.
+set -- $first
+! "$D" --drawable-exists "$1" || fail "the previous wallpaper pixmap $1 was not freed"
+set -- $second
+"$D" --drawable-exists "$1" || fail "the wallpaper pixmap $1 does not exist"
+note "previous pixmap freed, the new one kept"
 wait_for_pixel x_shot "$shots/x11-blue.png" 10 10 0000ff
 echo "PASS: x11"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # XFCE's settings without xfdesktop running: the backdrop keys are created for the display's
 # monitors (xfdesktop makes them itself once it runs).
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 if [ "${1:-}" != inner ]; then
   need_session
   need xfconf-query

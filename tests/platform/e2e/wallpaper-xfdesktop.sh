@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # XFCE with xfdesktop drawing the desktop: found as running, drawn, and redrawn when the same
 # path is set again after the file changed.
-. "$(dirname "$0")/common.sh"
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+. "$here/common.sh"
 if [ "${1:-}" != inner ]; then
   need_session
   need xfconf-query xfdesktop import gdbus
