@@ -106,6 +106,11 @@ private:
     void showOptionsWindow();
     void hideOptionsWindow();
     void openModal(QDialog &dialog);
+    void trayWaitTick();
+
+    static constexpr int trayWaitLimit = 12; // quarter seconds
+    QTimer *trayWait_ = nullptr;
+    int trayWaitTicks_ = 0;
 
     std::string shownDirBytes_;
     QString shownDirText_;
