@@ -71,6 +71,13 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
             qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     }
+    // The tool speaks for itself on stderr; Qt's own chatter (a missing XDG_RUNTIME_DIR under
+    // cron, font notes) would break the one-line error convention. PD_QT_DEBUG shows it again.
+    if (qEnvironmentVariableIsEmpty("PD_QT_DEBUG"))
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+            if (type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(msg));
+        });
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
