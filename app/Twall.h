@@ -103,10 +103,13 @@ private:
     void showOptionsWindow();
     void hideOptionsWindow();
     void openModal(QDialog &dialog);
+    // Writes the settings file; a failure is told to the user once, until a save succeeds again.
+    void saveSettings();
 
     std::string shownDirBytes_;
     QString shownDirText_;
     bool ending_ = false;
+    bool settingsSaveReported_ = false;
     Scheduler scheduler_;
 };
 
