@@ -13,7 +13,8 @@ namespace {
 std::string scratchDir()
 {
     static std::string dir = [] {
-        char tmpl[] = "/tmp/pd-config-fuzz.XXXXXX";
+        // tmpfs when there is one: the save syncs the file, which is slow on a disk.
+        char tmpl[] = "/dev/shm/pd-config-fuzz.XXXXXX";
         if (!mkdtemp(tmpl))
             std::abort();
         // QSettings reads the installation directory from here, not from the user's files.
@@ -47,9 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     first.loadFrom(in);
     if (first.changePolicy < 0 || first.changePolicy >= policyCount)
         std::abort();
-    if (first.collectionDir.size() >= std::size_t(settingsStringField) ||
-        first.currentImage.size() >= std::size_t(settingsStringField))
+    // A field is read within its 250 bytes; one without a terminator gives all 250, which the save
+    // then stores empty (cut short it would name another file).
+    if (first.collectionDir.size() > std::size_t(settingsStringField) ||
+        first.currentImage.size() > std::size_t(settingsStringField))
         std::abort();
+    for (std::string *field : {&first.collectionDir, &first.currentImage})
+        if (field->size() == std::size_t(settingsStringField))
+            field->clear();
     if (!first.saveTo(out))
         std::abort();
     ConfigRecord second;
