@@ -10,7 +10,8 @@ TFormPreview *FormPreview = nullptr;
 TFormPreview::TFormPreview(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormPreview"));
-    setModal(true);
+    setWindowTitle(QStringLiteral("Preview"));
+    setWindowModality(Qt::WindowModal); // the tray menu stays usable
     setFixedSize(640, 480);
     setToolTip(QStringLiteral("Click to close Preview Window"));
     // The picture covers every pixel; no background needs erasing between repaints.

@@ -512,6 +512,18 @@ void Twall::paintEvent(QPaintEvent *)
 
 void Twall::mousePressEvent(QMouseEvent *event)
 {
-    if (!house::dragWindow(this, event))
+    if (!dragger_.press(this, event))
         QWidget::mousePressEvent(event);
+}
+
+void Twall::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragger_.move(this, event))
+        QWidget::mouseMoveEvent(event);
+}
+
+void Twall::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!dragger_.release(event))
+        QWidget::mouseReleaseEvent(event);
 }

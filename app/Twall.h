@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "dialogs/HouseStyle.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/Scheduler.h"
 
@@ -96,6 +97,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -111,6 +114,7 @@ private:
     bool ending_ = false;
     bool settingsSaveReported_ = false;
     Scheduler scheduler_;
+    house::WindowDragger dragger_;
 };
 
 extern Twall *wall;

@@ -27,6 +27,7 @@ QLineEdit *makeAddress(QWidget *parent, const QRect &geometry, const QString &te
 TFormAbout::TFormAbout(QWidget *owner) : BorderlessDialog(owner, 414, 226, house::orange)
 {
     setObjectName(QStringLiteral("FormAbout"));
+    setWindowTitle(QStringLiteral("About / Help"));
     const QFont bold = house::arial(13, true);
     Label1 = house::makeTitle(this, QRect(1, 1, 412, 18), QString(), house::titleBrown, bold, house::orange);
     LabelApp = house::makeLabel(this, 26, 44, QString(), bold, house::aqua);
@@ -73,6 +74,7 @@ void TFormAbout::SButton4Click() { weblinks::open(weblinks::pageUrl(weblinks::ho
 TFormFull::TFormFull(QWidget *owner) : BorderlessDialog(owner, 398, 221, house::orange)
 {
     setObjectName(QStringLiteral("FormFull"));
+    setWindowTitle(QStringLiteral("Pellucarion Full"));
     const QFont bold = house::arial(13, true);
     setFont(bold);
     Label1 = house::makeTitle(this, QRect(1, 1, 396, 18),

@@ -33,7 +33,11 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent)
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         house::guard([&] { enter(item); });
     });
-    setDirectory(QDir::currentPath());
+    try {
+        setDirectory(QDir::currentPath());
+    } catch (const std::exception &) {
+        setDirectory(QStringLiteral("/")); // the working directory was removed or is unreadable
+    }
 }
 
 void DirectoryListBox::setDirectory(const QString &path)

@@ -105,16 +105,38 @@ QLabel *makeTitle(QWidget *parent, const QRect &geometry, const QString &text, c
     return l;
 }
 
-bool dragWindow(QWidget *window, QMouseEvent *event)
+bool WindowDragger::press(QWidget *window, QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return false;
     QWidget *top = window->window();
+    following_ = false;
     if (QWindow *handle = top->windowHandle(); handle && handle->startSystemMove()) {
         event->accept();
         return true;
     }
-    return false;
+    following_ = true;
+    offset_ = event->globalPosition().toPoint() - top->pos();
+    event->accept();
+    return true;
+}
+
+bool WindowDragger::move(QWidget *window, QMouseEvent *event)
+{
+    if (!following_ || !(event->buttons() & Qt::LeftButton))
+        return false;
+    window->window()->move(event->globalPosition().toPoint() - offset_);
+    event->accept();
+    return true;
+}
+
+bool WindowDragger::release(QMouseEvent *event)
+{
+    if (!following_ || event->button() != Qt::LeftButton)
+        return false;
+    following_ = false;
+    event->accept();
+    return true;
 }
 
 void drawFrame(QPainter &painter, const QRect &r, const QColor &color)
@@ -151,7 +173,8 @@ BorderlessDialog::BorderlessDialog(QWidget *owner, int width, int height, const 
                                    const QColor &background)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), frameColor_(frameColor), background_(background)
 {
-    setModal(true);
+    // Modal to the program's windows only: the tray icon and its menu stay usable meanwhile.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(width, height);
     setFont(arial(13, false));
 }
@@ -165,8 +188,20 @@ void BorderlessDialog::paintEvent(QPaintEvent *)
 
 void BorderlessDialog::mousePressEvent(QMouseEvent *event)
 {
-    if (!dragWindow(this, event))
+    if (!dragger_.press(this, event))
         QDialog::mousePressEvent(event);
+}
+
+void BorderlessDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragger_.move(this, event))
+        QDialog::mouseMoveEvent(event);
+}
+
+void BorderlessDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!dragger_.release(event))
+        QDialog::mouseReleaseEvent(event);
 }
 
 void BorderlessDialog::showEvent(QShowEvent *event)

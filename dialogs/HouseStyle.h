@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -56,9 +57,22 @@ QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFon
 QLabel *makeTitle(QWidget *parent, const QRect &geometry, const QString &text, const QColor &background,
                   const QFont &font, const QColor &color, Qt::Alignment align = Qt::AlignCenter);
 
-// Starts moving a borderless top-level window when the left button goes down on its own
-// surface (background, labels, frames). Returns true when the press was taken.
-bool dragWindow(QWidget *window, QMouseEvent *event);
+// Moves a borderless top-level window when it is dragged by its own surface (background,
+// labels, frames): the window manager's move where it offers one, otherwise the window follows
+// the pointer itself (no window manager, or one without the move request). Children that take
+// the press themselves (buttons, fields, lists) never reach it.
+class WindowDragger {
+public:
+    // Each returns true when it used the event.
+    bool press(QWidget *window, QMouseEvent *event);
+    bool move(QWidget *window, QMouseEvent *event);
+    bool release(QMouseEvent *event);
+
+private:
+    bool following_ = false;
+    QPoint offset_;
+};
+
 // A one-pixel hollow rectangle along the edges of `r`.
 void drawFrame(QPainter &painter, const QRect &r, const QColor &color);
 
@@ -80,12 +94,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     // Centres the window on the owner's screen when it is shown.
     void showEvent(QShowEvent *event) override;
 
 private:
     QColor frameColor_;
     QColor background_;
+    WindowDragger dragger_;
 };
 
 } // namespace house

@@ -11,6 +11,14 @@
 #include <memory>
 
 
+// Frees a picture's pixels: large buffers are mapped in huge pages where the system allows it, since
+// faulting them in 4 KiB pages costs as much as decoding a large JPEG.
+struct PictureBufferRelease {
+    void *mapping = nullptr;
+    std::size_t length = 0;
+    void operator()(std::uint8_t *p) const;
+};
+
 struct Picture {
     static constexpr std::int32_t kMaxSide = 65535;
     static constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
@@ -43,6 +51,8 @@ struct Picture {
     Picture &operator=(const Picture &other);
 
 private:
-    std::unique_ptr<std::uint8_t[]> pixels_;
+    using Release = PictureBufferRelease;
+    std::unique_ptr<std::uint8_t[], Release> pixels_;
+    static std::unique_ptr<std::uint8_t[], Release> makeBuffer(std::size_t bytes);
 };
 

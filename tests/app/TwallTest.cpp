@@ -357,6 +357,37 @@ TEST_F(TwallTest, SchedulerRunsOnlyWhileHidden)
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
 }
 
+void sendMouse(QWidget *target, QEvent::Type type, const QPoint &local, const QPoint &global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+// Drags `target` from `local` by `delta` with the left button.
+void drag(QWidget *target, const QPoint &local, const QPoint &delta)
+{
+    const QPoint global = target->mapToGlobal(local);
+    sendMouse(target, QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseMove, local + delta / 2, global + delta / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseMove, local + delta, global + delta, Qt::NoButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonRelease, local + delta, global + delta, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(TwallTest, DraggingTheTitleOrBackgroundMovesTheWindowAButtonDoesNot)
+{
+    start();
+    w->ShowOptions1Click();
+    const QPoint start = w->pos();
+    drag(w->Label1, QPoint(300, 8), QPoint(40, 25));
+    EXPECT_EQ(w->pos(), start + QPoint(40, 25));
+    drag(w.get(), QPoint(200, 205), QPoint(-10, 5)); // background between the frames
+    EXPECT_EQ(w->pos(), start + QPoint(30, 30));
+    drag(w->SButtonChanging, QPoint(100, 10), QPoint(50, 50));
+    EXPECT_EQ(w->pos(), start + QPoint(30, 30));
+    EXPECT_EQ(w->SButtonChanging->pos(), QPoint(8, 110)); // back in its place after the press
+}
+
 TEST_F(TwallTest, DesignedPlacesOfTheControls)
 {
     start();

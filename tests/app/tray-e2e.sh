@@ -43,6 +43,33 @@ if [ -n "$W" ]; then
     [ "$X" = $(((1280 - 612) / 2)) ] && [ "$Y" = $(((800 - 326) / 2)) ] && ok "window centred" || bad "window at $X,$Y"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SHOT" && ok "screenshot $SHOT"
 
+    # Dragging the title bar moves the borderless window.
+    xdotool mousemove $((X + 300)) $((Y + 8)) mousedown 1
+    sleep 0.2
+    xdotool mousemove $((X + 320)) $((Y + 20)); sleep 0.1
+    xdotool mousemove $((X + 340)) $((Y + 38)); sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+    OX=$X OY=$Y
+    eval "$(xdotool getwindowgeometry --shell "$W")"
+    [ "$X" = $((OX + 40)) ] && [ "$Y" = $((OY + 30)) ] && ok "title drag moves the window" \
+        || bad "title drag: window at $X,$Y, expected $((OX + 40)),$((OY + 30))"
+
+    # While the About window is open the tray toggle does nothing.
+    xdotool mousemove $((X + 97)) $((Y + 257)) click 1
+    A=''
+    for _ in $(seq 30); do A=$(xdotool search --onlyvisible --name '^About / Help$' 2>/dev/null | head -1); [ -n "$A" ] && break; sleep 0.1; done
+    [ -n "$A" ] && ok "About window opens" || bad "no About window"
+    xdotool mousemove 1268 16 click 1
+    sleep 0.7
+    [ -n "$(window)" ] && ok "tray click ignored while About is open" || bad "tray click hid the window under About"
+    if [ -n "$A" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$A" | sed 's/^/A_/')"
+        xdotool mousemove $((A_X + 334)) $((A_Y + 189)) click 1   # its Close button
+        sleep 0.5
+        [ -z "$(xdotool search --onlyvisible --name '^About / Help$' 2>/dev/null)" ] && ok "About closes" || bad "About still open"
+    fi
+
     # A picture that cannot be read: reported in the program's own box, and the program goes on.
     mkdir -p "$DSESSION_DIR/pics"
     printf 'not a picture' >"$DSESSION_DIR/pics/broken.jpg"
