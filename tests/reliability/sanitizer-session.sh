@@ -70,10 +70,8 @@ if [ -n "$W" ]; then
     xdotool mousemove $((X + 320)) $((Y + 227)) click 1     # Preview
     PV=''
     for _ in $(seq 50); do
-        PV=$(xdotool search --onlyvisible --name 'Preview' 2>/dev/null | head -1)
-        [ -z "$PV" ] && PV=$(xdotool getactivewindow 2>/dev/null)
-        [ -n "$PV" ] && [ "$PV" != "$W" ] && break
-        PV=''
+        PV=$(window Preview)
+        [ -n "$PV" ] && break
         sleep 0.1
     done
     if [ -n "$PV" ]; then
