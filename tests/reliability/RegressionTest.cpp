@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 522 bytes: the file ends where the version opcode would start; it was read past the end.
         Finding{"pict_ends_inside_version_opcode.pict", imaging_detail::decodePict, DecoderError::Damaged,
-                "Decoding pict: Unexpected end of file."}),
+                "Decoding pict: Unexpected end of file."},
+        // 95 bytes: picture type 231 and 0 bits a pixel; each pixel was read from 0 bytes taken.
+        Finding{"tga_type_231_depth_0.tga", imaging_detail::decodeTga, DecoderError::Unsupported,
+                "Decoding tga: Unknown picture type."}),
     [](const ::testing::TestParamInfo<Finding> &info) {
         std::string name = info.param.file;
         for (char &ch : name)
