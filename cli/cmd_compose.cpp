@@ -125,13 +125,13 @@ int run(const QStringList &args)
     try {
         const ComposeContext context = composeContextFromConfig(screen, today, locale, stretch);
         const QImage wallpaper =
-            composeWallpaper(QFile::encodeName(picture).toStdString(), size.width(), size.height(), context);
+            composeWallpaper(cliBytes(picture), size.width(), size.height(), context);
         if (png) {
             QSaveFile file(output);
             if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
                 return failure(QStringLiteral("Cannot write %1: %2").arg(output, file.errorString()));
         } else {
-            saveBmp(wallpaper, QFile::encodeName(output).toStdString());
+            saveBmp(wallpaper, cliBytes(output));
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.
