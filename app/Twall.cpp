@@ -22,7 +22,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -162,6 +161,9 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     connect(Timer2, &QTimer::timeout, this, [this] { house::guard([this] { Timer2Timer(); }); });
     Timer1->start();
     Timer2->start();
+    trayWait_ = new QTimer(this);
+    trayWait_->setInterval(250);
+    connect(trayWait_, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
 
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
@@ -209,9 +211,22 @@ void Twall::Timer1Timer()
     Timer1->stop();
     hide();
     resize(width(), savedFormHeight > 0 ? savedFormHeight : 326);
-    // Without a notification area the window is the only way in: show it at once.
-    if (!trayAvailable())
+    // Without a notification area the window is the only way in. A panel started with the same
+    // session may come up a moment after us, so give it a few seconds before showing the window.
+    if (!trayAvailable()) {
+        trayWaitTicks_ = 0;
+        trayWait_->start();
+    }
+}
+
+void Twall::trayWaitTick()
+{
+    if (trayAvailable()) {
+        trayWait_->stop();
+    } else if (++trayWaitTicks_ >= trayWaitLimit) {
+        trayWait_->stop();
         showOptionsWindow();
+    }
 }
 
 void Twall::Timer2Timer()
@@ -294,20 +309,20 @@ void Twall::Close1Click()
 
 void Twall::closeEvent(QCloseEvent *event)
 {
-    if (ending_) {
-        event->accept();
-        QCoreApplication::quit();
+    // Closed by the window manager (Alt+F4): hide to the tray as the Hide button does, or end as
+    // the Close button does when there is no tray to come back from.
+    if (!ending_ && trayAvailable()) {
+        event->ignore();
+        house::guard([this] { SButton1Click(); });
         return;
     }
-    // Closed by the window manager (Alt+F4): hide to the tray as the Hide button does, or end
-    // as the Close button does when there is no tray to come back from.
-    event->ignore();
-    house::guard([this] {
-        if (trayAvailable())
-            SButton1Click();
-        else
-            SButton10Click();
-    });
+    if (!ending_)
+        house::guard([this] {
+            controlsToSettings();
+            Config.save();
+        });
+    event->accept();
+    QCoreApplication::quit();
 }
 
 void Twall::ShowOptions1Click()

@@ -108,6 +108,11 @@ private:
     void openModal(QDialog &dialog);
     // Writes the settings file; a failure is told to the user once, until a save succeeds again.
     void saveSettings();
+    void trayWaitTick();
+
+    static constexpr int trayWaitLimit = 12; // quarter seconds
+    QTimer *trayWait_ = nullptr;
+    int trayWaitTicks_ = 0;
 
     std::string shownDirBytes_;
     QString shownDirText_;

@@ -10,8 +10,8 @@ cli=$build/bin/pellucarion-diri-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 src=$work/big.jpg
-# A photograph-like picture: smooth plasma with some noise, so the JPEG has real detail.
-convert -size 6000x4000 -seed 11 plasma:fractal -attenuate 0.3 +noise Gaussian -quality 90 "$src"
+# A photograph-like picture: a smooth plasma enlarged, with some noise, so the JPEG has real detail.
+convert -size 1500x1000 -seed 11 plasma:fractal -resize 6000x4000! -attenuate 0.3 +noise Gaussian -quality 90 "$src"
 py=/usr/bin/python3
 
 run_ours() { "$cli" resize "$src" "${1}x${2}" -o "$work/ours.png"; }
@@ -21,26 +21,37 @@ run_pil() { "$py" -c "import sys; from PIL import Image; Image.open(sys.argv[1])
 run_djpeg() { djpeg -bmp -outfile "$work/djpeg.bmp" "$src"; }
 run_decode() { "$cli" decode "$src" -o "$work/dec.png"; }
 
-# PNG writing is part of every tool's time; the decode line shows what writing alone costs us.
-time_one() { local s e; s=$(date +%s.%N); "$@" >/dev/null 2>&1; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
-median() { sort -g | sed -n 3p; }
+# PNG writing is part of every tool's time. Each run gives wall seconds and CPU seconds (user +
+# system, all threads): on a shared, loaded machine the CPU time is the steadier measure.
+TIMEFORMAT='%R %U %S'
+time_one() { { time "$@" >/dev/null 2>&1; } 2>&1 | awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }'; }
+median() { sort -g -k"$1" | sed -n 3p | cut -d' ' -f"$1"; }
+tools="ours vips_resize im pil"
 
 for size in "1920 1080" "3840 2160"; do
   set -- $size
   declare -A times=()
-  for tool in ours vips_resize im pil; do times[$tool]=""; done
+  for tool in $tools; do times[$tool]=""; done
   for i in 1 2 3 4 5; do
-    for tool in ours vips_resize im pil; do
+    for tool in $tools; do
       times[$tool]+="$(time_one "run_$tool" "$1" "$2")"$'\n'
     done
   done
-  ours=$(printf '%s' "${times[ours]}" | median)
-  printf 'resize to %sx%s (median of 5, seconds; ratio = tool / ours)\n' "$1" "$2"
-  for tool in ours vips_resize im pil; do
-    t=$(printf '%s' "${times[$tool]}" | median)
-    printf '  %-12s %7.3f  %5.2f\n' "$tool" "$t" "$(echo "$t / $ours" | bc -l)"
+  ours_wall=$(printf '%s' "${times[ours]}" | median 1)
+  ours_cpu=$(printf '%s' "${times[ours]}" | median 2)
+  printf 'resize 6000x4000 JPEG to %sx%s PNG, median of 5 (ratio = tool / ours)\n' "$1" "$2"
+  printf '  %-12s %8s %6s %8s %6s\n' tool wall_s ratio cpu_s ratio
+  for tool in $tools; do
+    w=$(printf '%s' "${times[$tool]}" | median 1)
+    c=$(printf '%s' "${times[$tool]}" | median 2)
+    printf '  %-12s %8.3f %6.2f %8.3f %6.2f\n' "$tool" "$w" "$(echo "$w / $ours_wall" | bc -l)" "$c" "$(echo "$c / $ours_cpu" | bc -l)"
   done
 done
 d=""; o=""
 for i in 1 2 3 4 5; do d+="$(time_one run_djpeg)"$'\n'; o+="$(time_one run_decode)"$'\n'; done
-printf 'decode only (median of 5): djpeg to BMP %.3f s, ours to PNG %.3f s\n' "$(printf '%s' "$d" | median)" "$(printf '%s' "$o" | median)"
+printf 'decode only, median of 5 (wall / cpu s): djpeg to BMP %s / %s, ours to PNG %s / %s\n' \
+  "$(printf '%s' "$d" | median 1)" "$(printf '%s' "$d" | median 2)" "$(printf '%s' "$o" | median 1)" "$(printf '%s' "$o" | median 2)"
+if [ -x "$build/bin/bench_imaging" ]; then
+  echo "in-process (bench_imaging): decode and resize alone, no PNG writing"
+  PD_BENCH_JPEG=$src "$build/bin/bench_imaging" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null | grep median
+fi

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 namespace {
 
@@ -37,7 +38,11 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
         for (std::int32_t x = 0; x < pic.width; ++x, src += 4)
             dst[x] = qRgba(src[2], src[1], src[0], src[3]);
     }
-    if (!image.save(path, "PNG")) {
+    // Fast deflate: writing dominated the command's time at the default level, and the files are
+    // working copies rather than archives. (Qt maps quality 80 to zlib level 1.)
+    QImageWriter writer(path, "png");
+    writer.setQuality(80);
+    if (!writer.write(image)) {
         *error = QStringLiteral("Writing %1 failed").arg(path);
         return false;
     }

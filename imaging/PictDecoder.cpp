@@ -241,6 +241,14 @@ private:
         drawn_ = true;
         if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0)
             return;
+        // Bands of one picture cover the frame about once; a few bytes of bitmaps each stretched
+        // over the whole frame must not add up to minutes of drawing.
+        const std::int64_t frameArea = std::int64_t(frame_.width()) * frame_.height();
+        const std::int64_t w = std::max(0, std::min(dst.right, frame_.right) - std::max(dst.left, frame_.left));
+        const std::int64_t h = std::max(0, std::min(dst.bottom, frame_.bottom) - std::max(dst.top, frame_.top));
+        drawnArea_ += w * h;
+        if (drawnArea_ > 8 * frameArea + (std::int64_t(4) << 20))
+            damaged(kFormat, "Too many bitmaps for the picture frame.");
         for (std::int32_t y = std::max(dst.top, frame_.top); y < std::min(dst.bottom, frame_.bottom); ++y) {
             const std::int64_t sy = src.top + std::int64_t(y - dst.top) * src.height() / dst.height();
             if (sy < bounds.top || sy >= bounds.bottom)
@@ -365,6 +373,7 @@ private:
     Reader in_;
     Rect frame_;
     bool version2_ = false, drawn_ = false;
+    std::int64_t drawnArea_ = 0;
     Picture pic_;
     Rgb palette_[256];
 };

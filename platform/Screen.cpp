@@ -25,7 +25,9 @@ static QSize x11ScreenSize()
 
 QSize primaryScreenSize()
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    // The offscreen platform's 800 x 600 is no real screen (a CLI run from cron has no display).
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const qreal ratio = screen->devicePixelRatio();
             const QSize logical = screen->geometry().size();

@@ -57,31 +57,25 @@ QByteArray jsStringLiteral(const QString &text)
 
 QByteArray swayQuotedPath(const std::string &path)
 {
-    // sway unquotes and unescapes the command's arguments, replaces $variables, and then runs
-    // wordexp() on a background path. So: first escape every byte for wordexp with a backslash,
-    // then quote that for sway's parser, writing "$" as sway's \x24 escape so that no variable
-    // replacement ever sees one.
-    QByteArray word;
+    // sway splits the command keeping backslashes, strips the quotes around an argument,
+    // replaces $variables unless the "$" follows a single backslash, and runs wordexp() on a
+    // background path. So every byte that wordexp would act on gets a backslash, except "$",
+    // which is single-quoted: after a path's own backslash, "\\$" would look like an escaped
+    // backslash to sway and the "$" would be open to variable replacement.
+    QByteArray quoted("\"");
     for (unsigned char c : path) {
         if (c < 0x20 || c == 0x7f)
             throw DesktopError(QStringLiteral("sway cannot take a wallpaper path with control characters: %1")
                                    .arg(QString::fromUtf8(path.data(), qsizetype(path.size()))));
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
                            c == '.' || c == '_' || c == '-' || c >= 0x80;
+        if (c == '$') {
+            quoted += "'$'";
+            continue;
+        }
         if (!plain)
-            word += '\\';
-        word += char(c);
-    }
-    QByteArray quoted("\"");
-    for (char c : word) {
-        if (c == '\\')
-            quoted += "\\\\";
-        else if (c == '"')
-            quoted += "\\\"";
-        else if (c == '$')
-            quoted += "\\x24";
-        else
-            quoted += c;
+            quoted += '\\';
+        quoted += char(c);
     }
     quoted += '"';
     return quoted;

@@ -35,16 +35,28 @@ bool hasPictureExtension(const std::string &name)
                        [&](const char *e) { return endsWithExtension(name, e); });
 }
 
-bool collectionLess(const std::string &a, const std::string &b)
+namespace {
+
+// Names compare as the window shows them (decoded from the locale's encoding), case-insensitively;
+// equal texts fall back to the bytes so that the order never depends on the directory's.
+struct SortKey {
+    QString text;
+    const std::string *bytes;
+};
+
+SortKey sortKey(const std::string &name) { return {QFile::decodeName(QByteArray::fromStdString(name)), &name}; }
+
+bool keyLess(const SortKey &a, const SortKey &b)
 {
-    // Names decode as the window shows them (the locale's encoding, undecodable bytes kept apart),
-    // so the order is the one the user sees.
-    const int c = QFile::decodeName(QByteArray::fromStdString(a))
-                      .compare(QFile::decodeName(QByteArray::fromStdString(b)), Qt::CaseInsensitive);
+    const int c = a.text.compare(b.text, Qt::CaseInsensitive);
     if (c != 0)
         return c < 0;
-    return a < b;
+    return *a.bytes < *b.bytes;
 }
+
+} // namespace
+
+bool collectionLess(const std::string &a, const std::string &b) { return keyLess(sortKey(a), sortKey(b)); }
 
 std::vector<std::string> scanCollection(const std::string &directoryText)
 {
@@ -67,8 +79,17 @@ std::vector<std::string> scanCollection(const std::string &directoryText)
                 names.push_back(name);
         }
     }
-    std::stable_sort(names.begin(), names.end(), collectionLess);
-    return names;
+    // Each name is decoded once, not at every comparison: collections of thousands of files.
+    std::vector<SortKey> keys;
+    keys.reserve(names.size());
+    for (const std::string &name : names)
+        keys.push_back(sortKey(name));
+    std::sort(keys.begin(), keys.end(), keyLess);
+    std::vector<std::string> sorted;
+    sorted.reserve(keys.size());
+    for (const SortKey &k : keys)
+        sorted.push_back(*k.bytes);
+    return sorted;
 }
 
 int findCurrentImage(const std::vector<std::string> &names, const std::string &directoryText,

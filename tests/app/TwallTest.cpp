@@ -5,6 +5,7 @@
 #include "settings/Config.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -144,11 +145,29 @@ TEST_F(TwallTest, WithoutATrayTheWindowShowsAtStartAndHideMinimises)
 {
     Twall::overrideTrayAvailable(false);
     start();
+    EXPECT_FALSE(w->isVisible()); // a panel may still be starting
+    QElapsedTimer clock;
+    clock.start();
+    while (!w->isVisible() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_GE(clock.elapsed(), 2500);
     EXPECT_TRUE(w->optionsShown());
     w->SButton1Click();
     EXPECT_FALSE(w->optionsShown());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(settingsFilePath())));
+}
+
+TEST_F(TwallTest, ATrayAppearingSoonAfterStartKeepsTheWindowHidden)
+{
+    Twall::overrideTrayAvailable(false);
+    start();
+    QTimer::singleShot(600, [] { Twall::overrideTrayAvailable(true); });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 4500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(TwallTest, ToggleShowsAndHidesAndCaptionFollows)
@@ -205,6 +224,45 @@ TEST_F(TwallTest, HideSavesTheControlsAndExitDoesNot)
     back.load();
     EXPECT_EQ(back.collectionDir, bytes(dir));
     EXPECT_FALSE(back.stretch);
+}
+
+TEST_F(TwallTest, WindowManagerCloseHidesToTheTrayOrEndsWithoutOne)
+{
+    start();
+    w->ShowOptions1Click();
+    w->close(); // Alt+F4: like Hide while there is a tray
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(settingsBytes().size(), 536);
+
+    QFile::remove(QString::fromStdString(settingsFilePath()));
+    Twall::overrideTrayAvailable(false);
+    w->ShowOptions1Click();
+    w->close(); // like Close without a tray: saved, and the program ends
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(settingsBytes().size(), 536);
+}
+
+TEST_F(TwallTest, ErrorsGoToTheMessageBoxOnlyWhileTheWindowIsShown)
+{
+    start();
+    bool boxShown = false;
+    auto watch = [&] {
+        QTimer::singleShot(0, [&] {
+            boxShown = SBox != nullptr;
+            if (SBox)
+                SBox->SButton1Click();
+        });
+    };
+    watch();
+    w->showError(QStringLiteral("hidden")); // a tray notification, nothing modal
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(boxShown);
+
+    w->ShowOptions1Click();
+    watch();
+    w->showError(QStringLiteral("shown"));
+    EXPECT_TRUE(boxShown);
+    EXPECT_FALSE(Config.busy);
 }
 
 TEST_F(TwallTest, SettingsToControlsAndBack)

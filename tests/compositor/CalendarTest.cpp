@@ -84,6 +84,9 @@ TEST(CalendarText, FontFillsTheCharacterCell)
         larger.setPixelSize(font.pixelSize() + 1);
         EXPECT_GT(QFontMetrics(larger).height(), h) << h;
     }
+    // A face the system lacks is matched by another; the height rule still holds.
+    EXPECT_LE(QFontMetrics(calendarFont("No Such Face", 41)).height(), 41);
+    EXPECT_GE(QFontMetrics(calendarFont("No Such Face", 41)).height(), 38);
     // Arial comes through fontconfig as its metric twin.
     EXPECT_EQ(QFontInfo(calendarFont("Arial", 41)).family(), QStringLiteral("Liberation Sans"));
 }

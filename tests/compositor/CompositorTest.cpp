@@ -260,6 +260,20 @@ TEST_F(Compose, AlphaIsIgnored)
     EXPECT_EQ(w.pixel(500, 384), qRgb(200, 100, 50));
 }
 
+TEST_F(Compose, GreyAndPalettePicturesInTheirOwnColours)
+{
+    QImage grey(64, 64, QImage::Format_Grayscale8);
+    grey.fill(77);
+    const QImage g = composeWallpaper(savePicture(grey, "g.png"), 1024, 768, composeContext(false));
+    EXPECT_EQ(g.pixel(500, 384), qRgb(77, 77, 77));
+
+    QImage indexed(64, 64, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(10, 20, 30), qRgb(250, 40, 90)});
+    indexed.fill(1);
+    const QImage i = composeWallpaper(savePicture(indexed, "i.png"), 1024, 768, composeContext(false));
+    EXPECT_EQ(i.pixel(500, 384), qRgb(250, 40, 90));
+}
+
 TEST_F(Compose, DecodingErrorsComeThrough)
 {
     const QString text = dir.filePath("notes.jpg");

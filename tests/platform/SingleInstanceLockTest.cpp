@@ -117,9 +117,25 @@ TEST_F(SingleInstanceLockTest, ProgramsStartedByTheHolderDoNotKeepIt)
 {
     auto lock = std::make_unique<SingleInstanceLock>();
     ASSERT_TRUE(lock->tryLock());
+    // The child says "ready" once it runs, so its exec (which closes O_CLOEXEC files) is over.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t child = 0;
-    const char *argv[] = {"sleep", "30", nullptr};
-    ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char **>(argv), environ), 0);
+    const char *argv[] = {"sh", "-c", "echo ready; exec sleep 30", nullptr};
+    ASSERT_EQ(posix_spawnp(&child, "sh", &actions, nullptr, const_cast<char **>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char ready[6] = {};
+    EXPECT_EQ(read(out[0], ready, 5), 5);
+    close(out[0]);
+
+    const QString lockFile = SingleInstanceLock::lockFilePath(QStringLiteral("PELLUCARION"));
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/%1/fd").arg(child)).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_NE(fd.symLinkTarget(), lockFile) << "the child has the lock file open as " << fd.fileName().toStdString();
     lock.reset(); // the holder lets go; the child it started must not hold on
     SingleInstanceLock next;
     EXPECT_TRUE(next.tryLock());

@@ -19,6 +19,7 @@ const char *const hostilePaths[] = {
     "/tmp/$HOME/$(touch /tmp/pd-pwned)/`id`/${x}/$mod/x.bmp",
     "/tmp/semi;colon,comma/[brackets]/*?/~/{a,b}/x.bmp",
     "/tmp/end with backslash\\",
+    "/tmp/back\\$mod/\\\\$HOME/x.bmp",
     "/tmp/\"); throw 1; (\"/x.bmp",
     "/tmp/caf\xc3\xa9/\xe6\x97\xa5\xe6\x9c\xac/\xf0\x9f\x98\x80.bmp",
     "/tmp/line\xe2\x80\xa8sep/x.bmp",
@@ -66,30 +67,23 @@ TEST(WallpaperText, AlternateSpellingNamesTheSameFile)
     EXPECT_EQ(alternateSpelling("/Pellucarion.bmp"), "/./Pellucarion.bmp");
 }
 
-// sway's own unescaping of a quoted argument, for the escapes swayQuotedPath writes.
-std::string swayUnquote(const QByteArray &arg)
+// What sway makes of a quoted argument received over IPC: the outer quotes go, backslashes
+// stay, and a "$" is replaced unless one backslash (not two) stands before it.
+std::string swayArgument(const QByteArray &arg)
 {
     EXPECT_TRUE(arg.startsWith('"') && arg.endsWith('"'));
     const QByteArray inner = arg.mid(1, arg.size() - 2);
-    std::string out;
+    bool escaped = false;
     for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] != '\\') {
-            EXPECT_NE(inner[i], '"') << "unescaped quote ends the argument early";
-            EXPECT_NE(inner[i], '$') << "sway would replace variables";
-            out += inner[i];
-            continue;
+        if (inner[i] == '"')
+            EXPECT_TRUE(escaped) << "unescaped quote ends the argument early at " << i;
+        if (inner[i] == '$') {
+            const bool skipped = i > 0 && inner[i - 1] == '\\' && !(i > 1 && inner[i - 2] == '\\');
+            EXPECT_TRUE(skipped || (i + 1 < inner.size() && inner[i + 1] == '\'')) << "open to variable replacement at " << i;
         }
-        const char next = inner[++i];
-        if (next == '\\' || next == '"') {
-            out += next;
-        } else if (next == 'x') {
-            out += char((inner[i + 1] - '0') * 16 + (inner[i + 2] - '0'));
-            i += 2;
-        } else {
-            ADD_FAILURE() << "unexpected escape \\" << next;
-        }
+        escaped = inner[i] == '\\' && !escaped;
     }
-    return out;
+    return inner.toStdString();
 }
 
 TEST(WallpaperText, SwayPathSurvivesUnquotingAndWordExpansion)
@@ -97,7 +91,7 @@ TEST(WallpaperText, SwayPathSurvivesUnquotingAndWordExpansion)
     for (const char *path : hostilePaths) {
         const QByteArray quoted = swayQuotedPath(path);
         SCOPED_TRACE(quoted.toStdString());
-        const std::string word = swayUnquote(quoted);
+        const std::string word = swayArgument(quoted);
         EXPECT_EQ(word.find("  "), std::string::npos); // sway rewrites double spaces before wordexp
         wordexp_t w{};
         // WRDE_NOCMD: were the escaping wrong, this fails instead of running a command.

@@ -1,0 +1,117 @@
+#include "platform/Backends.h"
+
+#define G_SETTINGS_ENABLE_BACKEND
+#include <gio/gio.h>
+#include <gio/gsettingsbackend.h>
+#include <utility>
+#include <vector>
+
+// GNOME and its relatives keep the wallpaper in GSettings: GNOME (and Unity, Budgie, Pantheon)
+// and Cinnamon as file: URIs, MATE as a path. The picture is already screen-sized; "scaled"
+// shows all of it on any other monitor too, so the calendar is never cropped.
+
+namespace {
+
+struct SchemaKeys {
+    const char *title;
+    const char *schema;
+    const char *uriKeys[2];
+    const char *pathKey;
+};
+
+const SchemaKeys &keysFor(GSettingsDesktop desktop)
+{
+    static const SchemaKeys gnome{"GNOME", "org.gnome.desktop.background", {"picture-uri", "picture-uri-dark"}, nullptr};
+    static const SchemaKeys cinnamon{"Cinnamon", "org.cinnamon.desktop.background", {"picture-uri", nullptr}, nullptr};
+    static const SchemaKeys mate{"MATE", "org.mate.background", {nullptr, nullptr}, "picture-filename"};
+    switch (desktop) {
+    case GSettingsDesktop::Cinnamon: return cinnamon;
+    case GSettingsDesktop::Mate: return mate;
+    case GSettingsDesktop::Gnome: break;
+    }
+    return gnome;
+}
+
+std::string readString(GSettings *settings, const char *key)
+{
+    gchar *value = g_settings_get_string(settings, key);
+    std::string s = value ? value : "";
+    g_free(value);
+    return s;
+}
+
+class GSettingsWallpaper final : public DesktopWallpaper {
+public:
+    explicit GSettingsWallpaper(GSettingsDesktop desktop) : m_keys(keysFor(desktop)) {}
+    QString name() const override { return QString::fromLatin1(m_keys.title); }
+
+    void apply(const std::string &bmpPath) override
+    {
+        GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+        GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, m_keys.schema, TRUE) : nullptr;
+        if (!schema)
+            throw DesktopError(QStringLiteral("%1's settings schema %2 is not installed.")
+                                   .arg(name(), QString::fromLatin1(m_keys.schema)));
+        GSettingsBackend *backend = g_settings_backend_get_default();
+        const bool forgetful = backend && g_str_equal(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend");
+        if (backend)
+            g_object_unref(backend);
+        if (forgetful) {
+            g_settings_schema_unref(schema);
+            throw DesktopError(QStringLiteral("GSettings has no place to keep the wallpaper setting "
+                                              "(install dconf-gsettings-backend)."));
+        }
+        GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+        QString failure;
+        std::vector<std::pair<const char *, std::string>> written;
+        const std::string alternate = wallpapertext::alternateSpelling(bmpPath);
+        for (const char *key : m_keys.uriKeys) {
+            if (!key || !g_settings_schema_has_key(schema, key))
+                continue;
+            // Same file, alternate spelling when unchanged: listeners only reload on a change.
+            std::string uri = wallpapertext::fileUri(bmpPath).toStdString();
+            if (readString(settings, key) == uri)
+                uri = wallpapertext::fileUri(alternate).toStdString();
+            if (!g_settings_set_string(settings, key, uri.c_str()))
+                failure = QString::fromLatin1(key);
+            written.emplace_back(key, uri);
+        }
+        if (m_keys.pathKey) {
+            if (!wallpapertext::isValidUtf8(bmpPath))
+                failure = QStringLiteral("%1 (the path is not valid UTF-8)").arg(QString::fromLatin1(m_keys.pathKey));
+            else {
+                const std::string value = readString(settings, m_keys.pathKey) == bmpPath ? alternate : bmpPath;
+                if (!g_settings_set_string(settings, m_keys.pathKey, value.c_str()))
+                    failure = QString::fromLatin1(m_keys.pathKey);
+                written.emplace_back(m_keys.pathKey, value);
+            }
+        }
+        if (failure.isEmpty() && g_settings_schema_has_key(schema, "picture-options"))
+            g_settings_set_string(settings, "picture-options", "scaled");
+        g_settings_sync();
+        // dconf only warns on stderr when its service cannot be reached; the value then falls
+        // back to the stored one.
+        bool kept = true;
+        for (const auto &[key, value] : written)
+            kept = kept && readString(settings, key) == value;
+        g_object_unref(settings);
+        g_settings_schema_unref(schema);
+        if (failure.isEmpty() && !kept)
+            throw DesktopError(QStringLiteral("%1's wallpaper setting was not saved: the settings service (dconf) "
+                                              "could not be reached over the D-Bus session bus.")
+                                   .arg(name()));
+        if (!failure.isEmpty())
+            throw DesktopError(QStringLiteral("%1's wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).")
+                                   .arg(name(), QString::fromLatin1(m_keys.schema), failure));
+    }
+
+private:
+    const SchemaKeys &m_keys;
+};
+
+} // namespace
+
+std::unique_ptr<DesktopWallpaper> makeGSettingsWallpaper(GSettingsDesktop desktop)
+{
+    return std::make_unique<GSettingsWallpaper>(desktop);
+}

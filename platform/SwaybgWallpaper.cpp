@@ -1,0 +1,92 @@
+#include "platform/Backends.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <csignal>
+#include <unistd.h>
+
+// Other wlroots compositors (Hyprland, river, labwc, wayfire, ...) have no wallpaper of their
+// own: a swaybg process draws it. We start a new one for every change (it reads the file anew)
+// and then end the one we started last time, found through a pid file and checked by its
+// command line so that a reused pid is never hit.
+
+namespace {
+
+QString pidFilePath()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QFile::decodeName(runtime) + QStringLiteral("/pellucarion-diri-swaybg.pid");
+    return QStringLiteral("/tmp/pellucarion-diri-swaybg-%1.pid").arg(getuid());
+}
+
+QList<QByteArray> commandLineOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = f.readAll();
+    if (data.endsWith('\0'))
+        data.chop(1);
+    return data.split('\0');
+}
+
+bool isOurSwaybg(qint64 pid, const std::string &bmpPath)
+{
+    const QList<QByteArray> argv = commandLineOf(pid);
+    if (argv.isEmpty() || !argv.first().endsWith("swaybg"))
+        return false;
+    return argv.contains(QByteArray(bmpPath.data(), qsizetype(bmpPath.size())));
+}
+
+class SwaybgWallpaper final : public DesktopWallpaper {
+public:
+    QString name() const override { return QStringLiteral("swaybg"); }
+
+    void apply(const std::string &bmpPath) override
+    {
+        const QString swaybg = QStandardPaths::findExecutable(QStringLiteral("swaybg"));
+        if (swaybg.isEmpty())
+            throw DesktopError(QStringLiteral("swaybg is not installed; it draws the wallpaper on this Wayland desktop."));
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            throw DesktopError(QStringLiteral("swaybg needs a Wayland session (WAYLAND_DISPLAY is not set)."));
+        if (!wallpapertext::isValidUtf8(bmpPath))
+            throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so swaybg cannot be given it."));
+        const QString path = QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size()));
+
+        QFile pidFile(pidFilePath());
+        qint64 previous = 0;
+        if (pidFile.open(QIODevice::ReadOnly))
+            previous = pidFile.readAll().trimmed().toLongLong();
+        pidFile.close();
+
+        QProcess process;
+        process.setProgram(swaybg);
+        // "fit" shows the whole picture on outputs of another shape, as the other backends do.
+        process.setArguments({QStringLiteral("-o"), QStringLiteral("*"), QStringLiteral("-i"), path,
+                              QStringLiteral("-m"), QStringLiteral("fit")});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        qint64 pid = 0;
+        if (!process.startDetached(&pid))
+            throw DesktopError(QStringLiteral("Could not start swaybg."));
+        // swaybg that cannot reach the compositor or read the file exits at once.
+        QThread::msleep(400);
+        if (!isOurSwaybg(pid, bmpPath))
+            throw DesktopError(QStringLiteral("swaybg stopped at once: the compositor may not support it."));
+        if (previous > 0 && previous != pid && isOurSwaybg(previous, bmpPath))
+            ::kill(pid_t(previous), SIGTERM);
+        if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            pidFile.write(QByteArray::number(pid) + '\n');
+    }
+};
+
+} // namespace
+
+std::unique_ptr<DesktopWallpaper> makeSwaybgWallpaper()
+{
+    return std::make_unique<SwaybgWallpaper>();
+}

@@ -1,0 +1,179 @@
+#include "platform/Backends.h"
+
+#include <QImage>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <xcb/xcb.h>
+
+// A plain X session: the wallpaper is the root window's background pixmap. The pixmap is made by
+// a connection of our own that is kept after we disconnect (RetainPermanent), and published in
+// _XROOTPMAP_ID and ESETROOT_PMAP_ID so that compositors and terminals with pseudo-transparency
+// find it; the client that kept the previous one is killed to free it, as Esetroot does.
+
+namespace {
+
+QImage readImage(const std::string &path)
+{
+    FILE *f = std::fopen(path.c_str(), "rbe");
+    if (!f)
+        throw DesktopError(QStringLiteral("Cannot read the wallpaper file %1: %2")
+                               .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(strerror(errno))));
+    QByteArray data;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, qsizetype(n));
+    std::fclose(f);
+    QImage image = QImage::fromData(data);
+    if (image.isNull())
+        throw DesktopError(QStringLiteral("The wallpaper file %1 is not a picture that can be shown.")
+                               .arg(QString::fromLocal8Bit(path.c_str())));
+    return image;
+}
+
+class Connection {
+public:
+    Connection()
+    {
+        m_c = xcb_connect(nullptr, &m_screenNumber);
+        if (xcb_connection_has_error(m_c))
+            throw DesktopError(QStringLiteral("Cannot open the X display %1.").arg(qEnvironmentVariable("DISPLAY")));
+    }
+    ~Connection() { xcb_disconnect(m_c); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    xcb_connection_t *get() const { return m_c; }
+    int screenNumber() const { return m_screenNumber; }
+
+private:
+    xcb_connection_t *m_c = nullptr;
+    int m_screenNumber = 0;
+};
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    free(r);
+    return a;
+}
+
+xcb_pixmap_t pixmapProperty(xcb_connection_t *c, xcb_window_t root, xcb_atom_t property)
+{
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, property, XCB_ATOM_PIXMAP, 0, 1), nullptr);
+    xcb_pixmap_t p = XCB_NONE;
+    if (r && r->type == XCB_ATOM_PIXMAP && r->format == 32 && xcb_get_property_value_length(r) == 4)
+        p = *static_cast<const xcb_pixmap_t *>(xcb_get_property_value(r));
+    free(r);
+    return p;
+}
+
+// The image in the root visual's layout, or a null image when we do not know it.
+QImage toRootFormat(const QImage &image, const xcb_setup_t *setup, const xcb_screen_t *screen)
+{
+    const xcb_visualtype_t *visual = nullptr;
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem && !visual; xcb_depth_next(&d))
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->visual_id == screen->root_visual) {
+                visual = v.data;
+                break;
+            }
+    int bpp = 0;
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == screen->root_depth)
+            bpp = f.data->bits_per_pixel;
+    if (!visual)
+        return {};
+    const bool littleEndian = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    const bool hostLittle = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    if ((screen->root_depth == 24 || screen->root_depth == 32) && bpp == 32 && visual->red_mask == 0xff0000 &&
+        visual->green_mask == 0xff00 && visual->blue_mask == 0xff) {
+        QImage out = image.convertToFormat(QImage::Format_RGB32);
+        if (littleEndian != hostLittle)
+            for (int y = 0; y < out.height(); ++y) {
+                auto *line = reinterpret_cast<quint32 *>(out.scanLine(y));
+                for (int x = 0; x < out.width(); ++x)
+                    line[x] = qbswap(line[x]);
+            }
+        return out;
+    }
+    if (screen->root_depth == 16 && bpp == 16 && visual->red_mask == 0xf800 && visual->green_mask == 0x7e0 &&
+        visual->blue_mask == 0x1f && littleEndian == hostLittle)
+        return image.convertToFormat(QImage::Format_RGB16);
+    return {};
+}
+
+class X11RootWallpaper final : public DesktopWallpaper {
+public:
+    QString name() const override { return QStringLiteral("X11 root window"); }
+
+    void apply(const std::string &bmpPath) override
+    {
+        QImage image = readImage(bmpPath);
+        Connection connection;
+        xcb_connection_t *c = connection.get();
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+        for (int i = 0; i < connection.screenNumber() && it.rem; ++i)
+            xcb_screen_next(&it);
+        const xcb_screen_t *screen = it.data;
+        const xcb_window_t root = screen->root;
+        const uint16_t width = screen->width_in_pixels, height = screen->height_in_pixels;
+
+        // The picture is made for the primary screen; a root spanning several monitors gets
+        // it stretched over all of them.
+        if (image.size() != QSize(width, height))
+            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage pixels = toRootFormat(image, setup, screen);
+        if (pixels.isNull())
+            throw DesktopError(QStringLiteral("The X display's colour format (depth %1) is not supported for the wallpaper.")
+                                   .arg(screen->root_depth));
+
+        const xcb_pixmap_t pixmap = xcb_generate_id(c);
+        xcb_create_pixmap(c, screen->root_depth, pixmap, root, width, height);
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        xcb_create_gc(c, gc, pixmap, 0, nullptr);
+        // Strips that fit in one request.
+        const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4u - 64u;
+        const uint32_t rowBytes = uint32_t(pixels.bytesPerLine());
+        const int rowsPerStrip = std::max(1, int(maxBytes / rowBytes));
+        for (int y = 0; y < height; y += rowsPerStrip) {
+            const int rows = std::min(rowsPerStrip, height - y);
+            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, uint16_t(rows), 0, int16_t(y), 0,
+                          screen->root_depth, rowBytes * uint32_t(rows), pixels.constScanLine(y));
+        }
+        xcb_free_gc(c, gc);
+
+        const xcb_atom_t rootPmap = atom(c, "_XROOTPMAP_ID");
+        const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
+        if (rootPmap == XCB_NONE || esetroot == XCB_NONE)
+            throw DesktopError(QStringLiteral("The X server did not create the wallpaper atoms."));
+        // The previous wallpaper's owner is ours to end only when both properties name it.
+        const xcb_pixmap_t previousRoot = pixmapProperty(c, root, rootPmap);
+        const xcb_pixmap_t previous = pixmapProperty(c, root, esetroot);
+        if (previous != XCB_NONE && previous == previousRoot) {
+            xcb_void_cookie_t kill = xcb_kill_client_checked(c, previous);
+            free(xcb_request_check(c, kill)); // a pixmap already gone is fine
+        }
+
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, rootPmap, XCB_ATOM_PIXMAP, 32, 1, &pixmap);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, esetroot, XCB_ATOM_PIXMAP, 32, 1, &pixmap);
+        xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXMAP, &pixmap);
+        xcb_clear_area(c, 0, root, 0, 0, 0, 0);
+        xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+        xcb_get_input_focus_reply_t *sync = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        free(sync);
+        if (xcb_connection_has_error(c))
+            throw DesktopError(QStringLiteral("The X server closed the connection while the wallpaper was set."));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<DesktopWallpaper> makeX11RootWallpaper()
+{
+    return std::make_unique<X11RootWallpaper>();
+}
