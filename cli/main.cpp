@@ -118,9 +118,18 @@ static void printHelp()
 int main(int argc, char **argv)
 {
     // Text drawing needs a QGuiApplication; no window is ever shown, so any platform serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A list lets Qt fall back when a display's plugin is missing or the display is gone (cron):
+    // the tool must never abort for want of a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QByteArray platforms;
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            platforms += "wayland;";
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            platforms += "xcb;";
+        qputenv("QT_QPA_PLATFORM", platforms + "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+            qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    }
     QGuiApplication app(argc, argv);
     QStringList args;
     for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options

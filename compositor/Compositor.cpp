@@ -4,10 +4,12 @@
 #include "controls/Image.h"
 #include "imaging/Decoder.h"
 #include "imaging/Resize.h"
+#include "imaging/RowDecoder.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -89,11 +91,27 @@ QImage composeWallpaper(const std::string &path, int width, int height, const Co
 {
     if (width < 1 || height < 1)
         throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
+    // JPEG, PNG and TIFF rows go straight through the resampler into the canvas.
+    if (auto decoder = openRowDecoder(path)) {
+        QImage canvas = makeCanvas(width, height);
+        try {
+            composeStreamingInto(*decoder, canvas, context, std::thread::hardware_concurrency() >= 2);
+            drawCalendar(canvas, width, height, context.calendar);
+            return canvas;
+        } catch (const DecoderError &) {
+            // Damaged data: the whole-file decoder below says what is wrong, as it always has.
+        }
+    }
+    return composeWallpaperWhole(path, width, height, context);
+}
+
+QImage composeWallpaperWhole(const std::string &path, int width, int height, const ComposeContext &context)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
     Picture picture = decodeFile(path);
 
-    QImage canvas(width, height, QImage::Format_RGB32);
-    if (canvas.isNull())
-        throw std::bad_alloc();
+    QImage canvas = makeCanvas(width, height);
     canvas.fill(Qt::black);
 
     const Fit fit = fitPicture(picture.width, picture.height, width, height, context.stretch,

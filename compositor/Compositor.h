@@ -45,3 +45,15 @@ QImage composeWallpaper(const std::string &path, int width, int height, const Co
 int blitPicture(const Picture &picture, QImage &canvas, int x, int y);
 
 constexpr int blitStripWidth = 8;
+
+// The same wallpaper as composeWallpaper, by the plain route: the whole picture decoded, resampled
+// into a new picture, darkened, then transferred in strips. Every picture format takes it.
+QImage composeWallpaperWhole(const std::string &path, int width, int height, const ComposeContext &context);
+
+class RowDecoder;
+// A Format_RGB32 canvas of width x height with uninitialised pixels, in huge pages where allowed.
+QImage makeCanvas(int width, int height);
+// Fills canvas (Format_RGB32) with what composeWallpaper has there before the calendar is drawn,
+// taking the picture row by row from decoder: black, the fitted picture darkened under the
+// calendar. threaded: decode on a second thread. Throws what the decoder throws.
+void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded);

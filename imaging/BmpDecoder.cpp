@@ -176,6 +176,12 @@ Picture decodeBmp(const std::uint8_t *data, std::size_t size)
         const std::uint64_t need = rowBytes * std::uint64_t(height - 1) + (rowBits + 7) / 8;
         if (need > in.left())
             truncated(kFormat);
+    } else {
+        // Runs, deltas and an early end let a few bytes cover a large picture, but not a
+        // 4109 x 56071 one from 1.6 KB: no canvas far beyond what the data could describe.
+        const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+        if (pixels > std::max<std::uint64_t>(std::uint64_t(16) << 20, std::uint64_t(in.left()) * 1024))
+            damaged(kFormat, "The compressed data is far too short for the picture size.");
     }
 
     Picture pic = allocateChecked(kFormat, width, height);

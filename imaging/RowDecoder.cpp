@@ -1,0 +1,534 @@
+// Row-by-row decoding straight from the file: small read buffers instead of the whole file in
+// memory, and no picture buffer at all.
+#include "imaging/RowDecoder.h"
+
+#include "imaging/DecoderInternal.h"
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <tiffio.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace imaging_detail;
+
+namespace {
+
+constexpr std::int64_t kMaxFileSize = std::int64_t(2) << 30;
+constexpr std::size_t kReadBuffer = 64 * 1024;
+
+struct File {
+    int fd = -1;
+    std::int64_t size = 0;
+    File() = default;
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+    ~File()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Whole reads; fewer bytes only at the end of the file.
+    std::size_t read(void *buf, std::size_t n)
+    {
+        std::size_t got = 0;
+        while (got < n) {
+            const ssize_t r = ::read(fd, static_cast<char *>(buf) + got, n - got);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                break;
+            got += std::size_t(r);
+        }
+        return got;
+    }
+};
+
+// The same checks decodeFile makes; any doubt leaves the file to it.
+std::unique_ptr<File> openFile(const std::string &path)
+{
+    auto f = std::make_unique<File>();
+    f->fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (f->fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(f->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize)
+        return nullptr;
+    const int flags = ::fcntl(f->fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(f->fd, F_SETFL, flags & ~O_NONBLOCK);
+    f->size = st.st_size;
+    return f;
+}
+
+// ---- JPEG ----------------------------------------------------------------------------------
+
+struct JpegError {
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jpegOnError(j_common_ptr cinfo)
+{
+    auto *err = reinterpret_cast<JpegError *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// Damage that the whole-file decoder refuses is refused here too.
+void jpegOnMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0) {
+        const int code = cinfo->err->msg_code;
+        if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC)
+            jpegOnError(cinfo);
+    }
+}
+
+void jpegOnProgress(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > 100) {
+        auto *err = reinterpret_cast<JpegError *>(cinfo->err);
+        std::snprintf(err->message, sizeof err->message, "Too many scans.");
+        std::longjmp(err->jump, 1);
+    }
+}
+
+void jpegNoOutput(j_common_ptr) {}
+
+struct JpegSource {
+    jpeg_source_mgr pub;
+    File *file;
+    std::uint8_t *buffer;
+};
+
+void jpegInitSource(j_decompress_ptr) {}
+
+boolean jpegFill(j_decompress_ptr cinfo)
+{
+    auto *src = reinterpret_cast<JpegSource *>(cinfo->src);
+    std::size_t n = src->file->read(src->buffer, kReadBuffer);
+    if (n == 0) {
+        // As libjpeg's own sources do: a fake end marker and a warning, which our handler refuses.
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        src->buffer[0] = 0xFF;
+        src->buffer[1] = JPEG_EOI;
+        n = 2;
+    }
+    src->pub.next_input_byte = src->buffer;
+    src->pub.bytes_in_buffer = n;
+    return TRUE;
+}
+
+void jpegSkip(j_decompress_ptr cinfo, long count)
+{
+    auto *src = reinterpret_cast<JpegSource *>(cinfo->src);
+    while (count > long(src->pub.bytes_in_buffer)) {
+        count -= long(src->pub.bytes_in_buffer);
+        jpegFill(cinfo);
+    }
+    if (count > 0) {
+        src->pub.next_input_byte += count;
+        src->pub.bytes_in_buffer -= std::size_t(count);
+    }
+}
+
+void jpegTerm(j_decompress_ptr) {}
+
+class JpegRows final : public RowDecoder {
+public:
+    explicit JpegRows(std::unique_ptr<File> file) : file_(std::move(file)), buffer_(kReadBuffer) {}
+    ~JpegRows() override
+    {
+        if (created_)
+            jpeg_destroy_decompress(&cinfo_);
+    }
+
+    // False when the header is damaged or not a kind this reader takes.
+    bool start()
+    {
+        cinfo_.err = jpeg_std_error(&err_.pub);
+        err_.pub.error_exit = jpegOnError;
+        err_.pub.emit_message = jpegOnMessage;
+        err_.pub.output_message = jpegNoOutput;
+        err_.message[0] = 0;
+        if (setjmp(err_.jump))
+            return false;
+        jpeg_create_decompress(&cinfo_);
+        created_ = true;
+        progress_.progress_monitor = jpegOnProgress;
+        cinfo_.progress = &progress_;
+        source_.pub.init_source = jpegInitSource;
+        source_.pub.fill_input_buffer = jpegFill;
+        source_.pub.skip_input_data = jpegSkip;
+        source_.pub.resync_to_restart = jpeg_resync_to_restart;
+        source_.pub.term_source = jpegTerm;
+        source_.pub.bytes_in_buffer = 0;
+        source_.pub.next_input_byte = nullptr;
+        source_.file = file_.get();
+        source_.buffer = buffer_.data();
+        cinfo_.src = &source_.pub;
+        jpeg_read_header(&cinfo_, TRUE);
+        const std::int64_t w = cinfo_.image_width, h = cinfo_.image_height;
+        if (w <= 0 || h <= 0 || !Picture::sizeAllowed(w, h))
+            return false;
+        if (cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK)
+            return false;
+        cinfo_.out_color_space = JCS_EXT_BGRA;
+        jpeg_start_decompress(&cinfo_);
+        if (cinfo_.output_width != JDIMENSION(w) || cinfo_.output_height != JDIMENSION(h) ||
+            cinfo_.output_components != 4)
+            return false;
+        width_ = std::int32_t(w);
+        height_ = std::int32_t(h);
+        return true;
+    }
+
+    void readRows(std::uint8_t *const *rows, std::int32_t count) override
+    {
+        if (count > height_ - rowsRead_)
+            throw std::logic_error("RowDecoder: reading past the last row");
+        if (setjmp(err_.jump))
+            damaged("jpeg", std::string(err_.message) + ".");
+        std::int32_t done = 0;
+        while (done < count) {
+            JSAMPARRAY list = const_cast<JSAMPARRAY>(rows + done);
+            done += std::int32_t(jpeg_read_scanlines(&cinfo_, list, JDIMENSION(count - done)));
+        }
+        rowsRead_ += count;
+    }
+
+private:
+    std::unique_ptr<File> file_;
+    std::vector<std::uint8_t> buffer_;
+    jpeg_decompress_struct cinfo_{};
+    JpegError err_{};
+    jpeg_progress_mgr progress_{};
+    JpegSource source_{};
+    bool created_ = false;
+};
+
+// ---- PNG -----------------------------------------------------------------------------------
+
+struct PngSource {
+    File *file;
+    std::string error;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t length)
+{
+    auto *src = static_cast<PngSource *>(png_get_io_ptr(png));
+    if (src->file->read(out, length) != length) {
+        src->error = "Unexpected end of file.";
+        png_error(png, "Unexpected end of file.");
+    }
+}
+
+[[noreturn]] void pngOnError(png_structp png, png_const_charp message)
+{
+    auto *src = static_cast<PngSource *>(png_get_error_ptr(png));
+    if (src->error.empty())
+        src->error = message;
+    png_longjmp(png, 1);
+}
+
+void pngOnWarning(png_structp, png_const_charp) {}
+
+class PngRows final : public RowDecoder {
+public:
+    explicit PngRows(std::unique_ptr<File> file) : file_(std::move(file)) { source_.file = file_.get(); }
+    ~PngRows() override
+    {
+        if (png_)
+            png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+    }
+
+    bool start()
+    {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source_, pngOnError, pngOnWarning);
+        if (!png_)
+            return false;
+        info_ = png_create_info_struct(png_);
+        if (!info_)
+            return false;
+        if (setjmp(png_jmpbuf(png_)))
+            return false;
+        png_set_read_fn(png_, &source_, pngRead);
+        png_set_user_limits(png_, Picture::kMaxSide, Picture::kMaxSide);
+        png_set_chunk_malloc_max(png_, 16u << 20);
+        png_read_info(png_, info_);
+        png_uint_32 w = 0, h = 0;
+        int depth = 0, colorType = 0, interlace = 0;
+        png_get_IHDR(png_, info_, &w, &h, &depth, &colorType, &interlace, nullptr, nullptr);
+        // Interlaced rows come in passes; the whole-file decoder takes those.
+        if (!Picture::sizeAllowed(w, h) || w == 0 || h == 0 || interlace != PNG_INTERLACE_NONE)
+            return false;
+        const std::uint64_t rowBytes =
+            (std::uint64_t(w) * std::uint64_t(depth) * std::uint64_t(png_get_channels(png_, info_)) + 7) / 8 + 1;
+        if (rowBytes * h / 1032 > std::uint64_t(file_->size) + 1024)
+            return false;
+        if (colorType == PNG_COLOR_TYPE_PALETTE)
+            png_set_palette_to_rgb(png_);
+        if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8)
+            png_set_expand_gray_1_2_4_to_8(png_);
+        if (png_get_valid(png_, info_, PNG_INFO_tRNS))
+            png_set_tRNS_to_alpha(png_);
+        if (depth == 16)
+            png_set_strip_16(png_);
+        if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+            png_set_gray_to_rgb(png_);
+        png_set_bgr(png_);
+        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        if (png_get_rowbytes(png_, info_) != std::size_t(w) * 4)
+            return false;
+        width_ = std::int32_t(w);
+        height_ = std::int32_t(h);
+        return true;
+    }
+
+    void readRows(std::uint8_t *const *rows, std::int32_t count) override
+    {
+        if (count > height_ - rowsRead_)
+            throw std::logic_error("RowDecoder: reading past the last row");
+        if (setjmp(png_jmpbuf(png_))) {
+            std::string message = source_.error;
+            if (!message.empty() && message.back() != '.')
+                message += '.';
+            damaged("png", message);
+        }
+        for (std::int32_t i = 0; i < count; ++i)
+            png_read_row(png_, rows[i], nullptr);
+        rowsRead_ += count;
+    }
+
+private:
+    std::unique_ptr<File> file_;
+    PngSource source_{};
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
+// ---- TIFF ----------------------------------------------------------------------------------
+
+struct TiffSource {
+    File *file;
+    std::uint64_t pos = 0;
+    std::string error;
+    bool pastEnd = false;
+};
+
+tmsize_t tiffRead(thandle_t h, void *buf, tmsize_t n)
+{
+    auto *s = static_cast<TiffSource *>(h);
+    if (n <= 0)
+        return 0;
+    std::size_t got = 0;
+    while (got < std::size_t(n)) {
+        const ssize_t r = ::pread(s->file->fd, static_cast<char *>(buf) + got, std::size_t(n) - got,
+                                  off_t(s->pos + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += std::size_t(r);
+    }
+    if (got < std::size_t(n))
+        s->pastEnd = true;
+    s->pos += got;
+    return tmsize_t(got);
+}
+
+tmsize_t tiffWrite(thandle_t, void *, tmsize_t)
+{
+    return -1;
+}
+
+toff_t tiffSeek(thandle_t h, toff_t off, int whence)
+{
+    auto *s = static_cast<TiffSource *>(h);
+    const std::uint64_t size = std::uint64_t(s->file->size);
+    std::uint64_t base = 0;
+    if (whence == SEEK_CUR)
+        base = s->pos;
+    else if (whence == SEEK_END)
+        base = size;
+    const std::uint64_t target = base + off;
+    if (target < base || target > size) {
+        s->pastEnd = true;
+        return toff_t(-1);
+    }
+    s->pos = target;
+    return target;
+}
+
+int tiffClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t tiffSize(thandle_t h)
+{
+    return toff_t(static_cast<TiffSource *>(h)->file->size);
+}
+
+int tiffMap(thandle_t, void **, toff_t *)
+{
+    return 0;
+}
+
+void tiffUnmap(thandle_t, void *, toff_t) {}
+
+int tiffOnError(TIFF *, void *user, const char *, const char *fmt, va_list ap)
+{
+    auto *s = static_cast<TiffSource *>(user);
+    if (s->error.empty()) {
+        char buf[512];
+        std::vsnprintf(buf, sizeof buf, fmt, ap);
+        s->error = buf;
+    }
+    return 1;
+}
+
+int tiffOnWarning(TIFF *, void *, const char *, const char *, va_list)
+{
+    return 1;
+}
+
+class TiffRows final : public RowDecoder {
+public:
+    explicit TiffRows(std::unique_ptr<File> file) : file_(std::move(file)) { source_.file = file_.get(); }
+    ~TiffRows() override
+    {
+        if (begun_)
+            TIFFRGBAImageEnd(&image_);
+        if (tif_)
+            TIFFClose(tif_);
+    }
+
+    bool start()
+    {
+        TIFFOpenOptions *opts = TIFFOpenOptionsAlloc();
+        TIFFOpenOptionsSetErrorHandlerExtR(opts, tiffOnError, &source_);
+        TIFFOpenOptionsSetWarningHandlerExtR(opts, tiffOnWarning, &source_);
+        TIFFOpenOptionsSetMaxSingleMemAlloc(opts, tmsize_t(Picture::kMaxPixels * 4));
+        tif_ = TIFFClientOpenExt("file", "rm", &source_, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+                                 tiffMap, tiffUnmap, opts);
+        TIFFOpenOptionsFree(opts);
+        if (!tif_ || source_.pastEnd || !source_.error.empty())
+            return false;
+        std::uint32_t w = 0, h = 0;
+        if (!TIFFGetField(tif_, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(tif_, TIFFTAG_IMAGELENGTH, &h))
+            return false;
+        if (!Picture::sizeAllowed(w, h) || w == 0 || h == 0)
+            return false;
+        // Bands of whole strips, so each strip is decoded once; tiled files and huge strips are
+        // left to the whole-file decoder.
+        std::uint32_t rowsPerStrip = 0;
+        if (TIFFIsTiled(tif_) || !TIFFGetFieldDefaulted(tif_, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip))
+            return false;
+        rowsPerStrip = std::min(rowsPerStrip, h);
+        if (rowsPerStrip == 0 || std::uint64_t(rowsPerStrip) * w > (std::uint64_t(1) << 22))
+            return false;
+        char why[1024] = "";
+        if (!TIFFRGBAImageOK(tif_, why) || source_.pastEnd)
+            return false;
+        if (!TIFFRGBAImageBegin(&image_, tif_, 1, why))
+            return false;
+        begun_ = true;
+        image_.req_orientation = ORIENTATION_TOPLEFT;
+        if (image_.width != w || image_.height != h)
+            return false;
+        band_ = std::int32_t(rowsPerStrip);
+        width_ = std::int32_t(w);
+        height_ = std::int32_t(h);
+        raster_.resize(std::size_t(band_) * w);
+        return true;
+    }
+
+    std::int32_t preferredBand() const override { return band_; }
+
+    void readRows(std::uint8_t *const *rows, std::int32_t count) override
+    {
+        if (count > height_ - rowsRead_)
+            throw std::logic_error("RowDecoder: reading past the last row");
+        std::int32_t done = 0;
+        while (done < count) {
+            const std::int32_t n = std::min(count - done, band_);
+            image_.row_offset = rowsRead_ + done;
+            image_.col_offset = 0;
+            if (!TIFFRGBAImageGet(&image_, raster_.data(), std::uint32_t(width_), std::uint32_t(n)) ||
+                !source_.error.empty() || source_.pastEnd) {
+                if (source_.pastEnd)
+                    truncated("tiff");
+                std::string message = source_.error.empty() ? "Cannot read the image data." : source_.error;
+                if (message.back() != '.')
+                    message += '.';
+                damaged("tiff", message);
+            }
+            for (std::int32_t r = 0; r < n; ++r) {
+                const std::uint32_t *in = raster_.data() + std::size_t(r) * std::size_t(width_);
+                std::uint8_t *out = rows[done + r];
+                for (std::int32_t x = 0; x < width_; ++x, out += 4) {
+                    const std::uint32_t v = in[x];
+                    out[0] = std::uint8_t(TIFFGetB(v));
+                    out[1] = std::uint8_t(TIFFGetG(v));
+                    out[2] = std::uint8_t(TIFFGetR(v));
+                    out[3] = std::uint8_t(TIFFGetA(v));
+                }
+            }
+            done += n;
+        }
+        rowsRead_ += count;
+    }
+
+private:
+    std::unique_ptr<File> file_;
+    TiffSource source_{};
+    TIFF *tif_ = nullptr;
+    TIFFRGBAImage image_{};
+    bool begun_ = false;
+    std::int32_t band_ = 1;
+    std::vector<std::uint32_t> raster_;
+};
+
+} // namespace
+
+std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
+{
+    try {
+        auto file = openFile(path);
+        if (!file)
+            return nullptr;
+        std::uint8_t head[600];
+        const std::size_t n = file->read(head, sizeof head);
+        if (::lseek(file->fd, 0, SEEK_SET) != 0)
+            return nullptr;
+        switch (detectFormat(head, n)) {
+        case PictureFormat::Jpeg: {
+            auto d = std::make_unique<JpegRows>(std::move(file));
+            return d->start() ? std::move(d) : nullptr;
+        }
+        case PictureFormat::Png: {
+            auto d = std::make_unique<PngRows>(std::move(file));
+            return d->start() ? std::move(d) : nullptr;
+        }
+        case PictureFormat::Tiff: {
+            auto d = std::make_unique<TiffRows>(std::move(file));
+            return d->start() ? std::move(d) : nullptr;
+        }
+        default:
+            return nullptr;
+        }
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
