@@ -1,5 +1,6 @@
 #include "compositor/BmpWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -115,16 +116,21 @@ void saveBmp(const QImage &image, const std::string &path)
     ::fchmod(temp.fd, 0644);
 
     bool ok = writeAll(temp.fd, header, sizeof header);
-    std::vector<std::uint8_t> row(rowBytes, 0);
-    for (std::uint64_t y = 0; ok && y < height; ++y) {
-        const auto *src = reinterpret_cast<const QRgb *>(rgb.constScanLine(int(height - 1 - y)));
-        std::uint8_t *dst = row.data();
-        for (std::uint64_t x = 0; x < width; ++x) {
-            *dst++ = std::uint8_t(qBlue(src[x]));
-            *dst++ = std::uint8_t(qGreen(src[x]));
-            *dst++ = std::uint8_t(qRed(src[x]));
+    // Rows go out in blocks of about 1 MiB: one system call per row costs more than converting it.
+    const std::uint64_t rowsPerBlock = std::max<std::uint64_t>(1, (std::uint64_t(1) << 20) / rowBytes);
+    std::vector<std::uint8_t> block(std::size_t(std::min(rowsPerBlock, height) * rowBytes), 0);
+    for (std::uint64_t y = 0; ok && y < height;) {
+        const std::uint64_t n = std::min(rowsPerBlock, height - y);
+        for (std::uint64_t i = 0; i < n; ++i, ++y) {
+            const auto *src = reinterpret_cast<const QRgb *>(rgb.constScanLine(int(height - 1 - y)));
+            std::uint8_t *dst = block.data() + i * rowBytes;
+            for (std::uint64_t x = 0; x < width; ++x) {
+                *dst++ = std::uint8_t(qBlue(src[x]));
+                *dst++ = std::uint8_t(qGreen(src[x]));
+                *dst++ = std::uint8_t(qRed(src[x]));
+            }
         }
-        ok = writeAll(temp.fd, row.data(), row.size());
+        ok = writeAll(temp.fd, block.data(), std::size_t(n * rowBytes));
     }
     if (!ok)
         fail(path, "writing failed", errno);
