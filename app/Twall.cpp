@@ -271,10 +271,24 @@ void Twall::hideOptionsWindow()
         showMinimized();
 }
 
+void Twall::saveSettings()
+{
+    if (Config.save()) {
+        settingsSaveReported_ = false;
+        return;
+    }
+    // Said once: Hide is pressed often, and the settings stay in effect while the program runs.
+    if (settingsSaveReported_)
+        return;
+    settingsSaveReported_ = true;
+    showError(QStringLiteral("The settings could not be saved to %1. They stay in effect until the program ends.")
+                  .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
+}
+
 void Twall::SButton1Click()
 {
     controlsToSettings();
-    Config.save();
+    saveSettings();
     hideOptionsWindow();
     updateTrayMenu();
 }
@@ -282,7 +296,7 @@ void Twall::SButton1Click()
 void Twall::SButton10Click()
 {
     controlsToSettings();
-    Config.save();
+    saveSettings();
     ending_ = true;
     close();
 }
@@ -318,7 +332,7 @@ void Twall::ShowOptions1Click()
             return;
         hideOptionsWindow();
         controlsToSettings();
-        Config.save();
+        saveSettings();
     } else {
         if (Config.busy)
             return;

@@ -106,6 +106,8 @@ private:
     void showOptionsWindow();
     void hideOptionsWindow();
     void openModal(QDialog &dialog);
+    // Writes the settings file; a failure is told to the user once, until a save succeeds again.
+    void saveSettings();
     void trayWaitTick();
 
     static constexpr int trayWaitLimit = 12; // quarter seconds
@@ -115,6 +117,7 @@ private:
     std::string shownDirBytes_;
     QString shownDirText_;
     bool ending_ = false;
+    bool settingsSaveReported_ = false;
     Scheduler scheduler_;
     house::WindowDragger dragger_;
 };

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <string>
 #include <vector>
 
 struct CliCommand {
@@ -25,6 +26,11 @@ struct CliRegistration {
         cliCommands().push_back({name, synopsis, summary, run});
     }
 };
+
+// A command-line argument as text, and back to the exact bytes it came as: use cliBytes() for
+// every path handed to the program's libraries (names that are not UTF-8 survive).
+QString cliArgument(const char *bytes);
+std::string cliBytes(const QString &arg);
 
 QTextStream &cliOut();
 QTextStream &cliErr();

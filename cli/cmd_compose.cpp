@@ -5,6 +5,7 @@
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
 #include "imaging/Decoder.h"
+#include "imaging/Picture.h"
 #include "settings/Config.h"
 
 #include <QFile>
@@ -44,8 +45,10 @@ bool parseSize(const QString &text, QSize &size)
     if (!match.hasMatch())
         return false;
     size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-    // QImage refuses sides above 32767; so does the BMP we write.
-    return size.width() >= 1 && size.height() >= 1 && size.width() <= 32767 && size.height() <= 32767;
+    // QImage refuses sides above 32767; so does the BMP we write. The area stays within the picture
+    // cap, so that a mistyped size is a usage error rather than gigabytes of canvas.
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= 32767 && size.height() <= 32767
+        && qint64(size.width()) * size.height() <= Picture::kMaxPixels;
 }
 
 QSize primaryScreenSize()
@@ -82,7 +85,9 @@ int run(const QStringList &args)
         } else if (arg == QLatin1String("--size") || arg == QLatin1String("--screen")) {
             QSize &target = arg == QLatin1String("--size") ? size : screen;
             if (!value(v) || !parseSize(v, target))
-                return usageError(name, QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767").arg(arg));
+                return usageError(name, QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
+                                            .arg(arg)
+                                            .arg(Picture::kMaxPixels));
         } else if (arg == QLatin1String("--stretch")) {
             stretch = true;
         } else if (arg == QLatin1String("--no-stretch")) {
@@ -120,13 +125,13 @@ int run(const QStringList &args)
     try {
         const ComposeContext context = composeContextFromConfig(screen, today, locale, stretch);
         const QImage wallpaper =
-            composeWallpaper(QFile::encodeName(picture).toStdString(), size.width(), size.height(), context);
+            composeWallpaper(cliBytes(picture), size.width(), size.height(), context);
         if (png) {
             QSaveFile file(output);
             if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
                 return failure(QStringLiteral("Cannot write %1: %2").arg(output, file.errorString()));
         } else {
-            saveBmp(wallpaper, QFile::encodeName(output).toStdString());
+            saveBmp(wallpaper, cliBytes(output));
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.

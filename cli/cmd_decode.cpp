@@ -87,7 +87,7 @@ static int runDecode(const QStringList &args)
     if (status >= 0)
         return status;
     try {
-        const Picture pic = decodeFile(QFile::encodeName(values[0]).toStdString());
+        const Picture pic = decodeFile(cliBytes(values[0]));
         QString error;
         if (!writePicturePng(pic, output, &error))
             return failure(error);

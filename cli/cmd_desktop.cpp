@@ -3,6 +3,8 @@
 
 #include "Command.h"
 
+#include <unistd.h>
+
 #include "platform/DesktopWallpaper.h"
 
 #include <QFile>
@@ -28,10 +30,10 @@ int runDesktop(const QStringList &args)
         cliOut().flush();
         if (args.isEmpty())
             return 0;
-        const QByteArray path = QFile::encodeName(args.first());
-        if (!QFile::exists(args.first()))
+        const std::string path = cliBytes(args.first());
+        if (::access(path.c_str(), F_OK) != 0)
             return failure(QStringLiteral("%1: no such file").arg(args.first()));
-        wallpaper->apply(std::string(path.constData(), size_t(path.size())));
+        wallpaper->apply(path);
         return 0;
     } catch (const DesktopError &e) {
         return failure(QString::fromUtf8(e.what()));

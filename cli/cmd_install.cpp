@@ -45,7 +45,7 @@ std::vector<std::string> argumentBytes(const QStringList &args)
     std::vector<std::string> out;
     std::size_t pos = 0;
     for (const QString &arg : args) {
-        std::string bytes = QFile::encodeName(arg).toStdString();
+        std::string bytes = cliBytes(arg);
         for (std::size_t i = pos; i < raw.size(); ++i) {
             if (QFile::decodeName(QByteArray::fromStdString(raw[i])) == arg) {
                 bytes = raw[i];

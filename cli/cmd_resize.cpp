@@ -41,7 +41,7 @@ int runResize(const QStringList &args)
                                                 "(at most 268435456 pixels)")
                                      .arg(values[1]));
     try {
-        const Picture pic = decodeFile(QFile::encodeName(values[0]).toStdString());
+        const Picture pic = decodeFile(cliBytes(values[0]));
         const Picture out = resizeBilinear(pic, width, height);
         QString error;
         if (!writePicturePng(out, output, &error))

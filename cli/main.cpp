@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 std::vector<CliCommand> &cliCommands()
 {
@@ -22,6 +23,64 @@ QTextStream &cliErr()
 {
     static QTextStream s(stderr);
     return s;
+}
+
+// Arguments are file-system bytes. Bytes that are not UTF-8 are carried in the QString as lone
+// surrogates U+DC80..U+DCFF (one per byte), so that a path survives the round trip unchanged.
+namespace {
+
+int utf8Length(const unsigned char *p, std::size_t left)
+{
+    const unsigned char c = p[0];
+    int n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+    if (n == 0 || std::size_t(n) > left)
+        return 0;
+    for (int i = 1; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    // No overlong forms, no surrogates, nothing above U+10FFFF.
+    if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0) || (c == 0xF0 && p[1] < 0x90) ||
+        (c == 0xF4 && p[1] >= 0x90))
+        return 0;
+    return n;
+}
+
+} // namespace
+
+QString cliArgument(const char *bytes)
+{
+    QString out;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
+    std::size_t left = std::strlen(bytes);
+    while (left > 0) {
+        const int n = utf8Length(p, left);
+        if (n > 0) {
+            out += QString::fromUtf8(reinterpret_cast<const char *>(p), n);
+        } else {
+            out += QChar(char16_t(0xDC00 + *p));
+        }
+        const std::size_t used = n > 0 ? std::size_t(n) : 1;
+        p += used;
+        left -= used;
+    }
+    return out;
+}
+
+std::string cliBytes(const QString &arg)
+{
+    std::string out;
+    for (qsizetype i = 0; i < arg.size(); ++i) {
+        const QChar c = arg[i];
+        if (c.isHighSurrogate() && i + 1 < arg.size() && arg[i + 1].isLowSurrogate()) {
+            out += QStringView(arg).mid(i, 2).toUtf8().toStdString();
+            ++i;
+        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            out += char(c.unicode() - 0xDC00);
+        } else {
+            out += QString(c).toUtf8().toStdString();
+        }
+    }
+    return out;
 }
 
 int usageError(const char *command, const QString &message)
@@ -79,7 +138,9 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
         });
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options
+        args << cliArgument(argv[i]);
     if (args.isEmpty()) {
         printHelp();
         return 2;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets in build-fuzz/ (clang, libFuzzer, ASan+UBSan) and runs one:
 #   fuzz/run.sh TARGET SECONDS        e.g. fuzz/run.sh fuzz_decoder 60
+# Targets: fuzz_decoder (the entry point), fuzz_bmp, fuzz_tga, fuzz_pcx, fuzz_pict, fuzz_eps (one
+# decoder each), fuzz_config (the settings file).
 # The seed corpus is every picture fixture; new inputs go to build-fuzz/corpus/TARGET, crashes to
 # build-fuzz/crashes/. Exit status is libFuzzer's (0 when nothing was found).
 set -euo pipefail
@@ -13,13 +15,18 @@ if [ ! -f build-fuzz/build.ninja ]; then
 fi
 cmake --build build-fuzz -j 2 --target "$target"
 case "$target" in
-  fuzz_decoder) seeds="tests/imaging/fixtures tests/imaging/fixtures/regress" ;;
+  fuzz_decoder) seeds="tests/imaging/fixtures tests/imaging/fixtures/regress tests/reliability/fixtures/regress" ;;
+  fuzz_bmp|fuzz_tga|fuzz_pcx|fuzz_pict|fuzz_eps)
+    seeds="tests/imaging/fixtures tests/imaging/fixtures/regress tests/reliability/fixtures/regress"
+    pattern="${target#fuzz_}_*" ;;
+  fuzz_config) seeds="tests/reliability/fixtures/config" ;;
   *) seeds= ;;
 esac
 corpus=build-fuzz/corpus/$target
 mkdir -p "$corpus" build-fuzz/crashes
 if [ -n "$seeds" ]; then
-  find $seeds -maxdepth 1 -type f ! -name '*.pam' ! -name '*.py' ! -name '*.sh' -exec cp -n {} "$corpus"/ \;
+  find $seeds -maxdepth 1 -type f -name "${pattern:-*}" ! -name '*.pam' ! -name '*.py' ! -name '*.sh' \
+    -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
 # rss_limit: pictures up to the size cap are legitimate, so allow a generous 2.5 GB.

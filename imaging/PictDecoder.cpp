@@ -66,7 +66,8 @@ public:
         if (frame_.width() <= 0 || frame_.height() <= 0)
             (void)allocateChecked(kFormat, frame_.width(), frame_.height());
         const std::uint8_t *v = in_.data() + 522;
-        version2_ = v[0] == 0x00 && v[1] == 0x11 && v[2] == 0x02 && v[3] == 0xFF;
+        // A file may end inside the version opcode; it is then read as version 1 and fails there.
+        version2_ = in_.size() >= 526 && v[0] == 0x00 && v[1] == 0x11 && v[2] == 0x02 && v[3] == 0xFF;
         if (!Picture::sizeAllowed(frame_.width(), frame_.height()))
             (void)allocateChecked(kFormat, frame_.width(), frame_.height());
         in_.seek(version2_ ? 526 : 522);

@@ -46,9 +46,12 @@ Picture decodeTga(const std::uint8_t *data, std::size_t size)
         damaged(kFormat, "The file holds no picture.");
     const bool rle = type >= 9;
     const unsigned kind = rle ? type - 8 : type; // 1 colour-mapped, 2 true colour, 3 grey
+    if (kind < 1 || kind > 3)
+        unsupported(kFormat, "Unknown picture type.");
     if (kind == 1 && mapType != 1)
         damaged(kFormat, "A colour-mapped picture without a colour map.");
-    if ((kind == 1 && depth != 8 && depth != 16) || (kind == 2 && depth == 8) ||
+    if ((kind == 1 && depth != 8 && depth != 16) ||
+        (kind == 2 && depth != 15 && depth != 16 && depth != 24 && depth != 32) ||
         (kind == 3 && depth != 8 && depth != 16))
         damaged(kFormat, "Illegal bpp value.");
     const bool alphaBit = (descriptor & 15) == 1;

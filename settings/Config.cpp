@@ -226,6 +226,9 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
 
 bool ConfigRecord::saveTo(const std::string &settingsFile) const
 {
+    // A settings file this user may not read is left alone: replacing it would lose what it holds.
+    if (::access(settingsFile.c_str(), F_OK) == 0 && ::access(settingsFile.c_str(), R_OK) != 0)
+        return false;
     char buf[settingsFileSize] = {};
     std::memcpy(buf + offMagic, settingsMagic, 16);
     putString(buf + offCollectionDir, collectionDir);

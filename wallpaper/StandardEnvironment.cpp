@@ -4,6 +4,7 @@
 #include "compositor/Compositor.h"
 #include "platform/DesktopWallpaper.h"
 
+#include <QFile>
 #include <ctime>
 
 InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen, std::shared_ptr<DesktopWallpaper> desktop)
@@ -12,6 +13,17 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
     env.stretch = stretch;
     env.screen = screen;
     env.today = QDate::currentDate();
+    // Test hook: when PELLUCARION_DIRI_TODAY_FILE names a file holding a date YYYY-MM-DD, that date
+    // stands in for today, read anew each time (the end-to-end tests move it to force a new day).
+    // Unset, unreadable or not a date: the clock rules.
+    if (const QByteArray file = qgetenv("PELLUCARION_DIRI_TODAY_FILE"); !file.isEmpty()) {
+        QFile f(QFile::decodeName(file));
+        if (f.open(QIODevice::ReadOnly)) {
+            const QDate date = QDate::fromString(QString::fromLatin1(f.read(10)), Qt::ISODate);
+            if (date.isValid())
+                env.today = date;
+        }
+    }
     env.locale = QLocale();
     env.now = [] { return std::int32_t(std::time(nullptr)); };
     env.wallpaperFile = wallpaperFilePath();

@@ -1,0 +1,157 @@
+// Bad input at the command-line tool's door: unknown commands and options, missing values, sizes
+// that would mean gigabytes, paths that are devices, FIFOs, or full of quotes, newlines and bytes
+// that are not UTF-8. Each case must end quickly with the right status and a clear message, write
+// nothing it was not asked to, and never run a command. The tool runs as a child process with its
+// arguments passed as raw bytes.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1; // exit status; -1 when it had to be killed
+    std::string err;
+};
+
+// Runs the tool with argv as bytes; kills it after `seconds`.
+Result runCli(const std::vector<std::string> &args, int seconds = 60)
+{
+    int pipeFd[2];
+    if (pipe2(pipeFd, O_CLOEXEC) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], 2);
+        const int devNull = ::open("/dev/null", O_RDWR);
+        dup2(devNull, 0);
+        dup2(devNull, 1);
+        std::vector<char *> argv;
+        static std::string tool = PD_CLI_PATH;
+        argv.push_back(tool.data());
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    ::close(pipeFd[1]);
+    Result r;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    char buf[4096];
+    for (;;) {
+        pollfd p{pipeFd[0], POLLIN, 0};
+        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        if (::poll(&p, 1, left) <= 0)
+            continue;
+        const ssize_t n = ::read(pipeFd[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        r.err.append(buf, std::size_t(n));
+    }
+    ::close(pipeFd[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct DoorCase {
+    const char *name;
+    std::vector<std::string> args; // {pic} a good picture, {dir} a scratch directory, {out} an output file
+    int status;
+    std::string message; // part of stderr, after the same substitution
+};
+
+class CliDoor : public ::testing::TestWithParam<DoorCase> {};
+
+std::string substitute(std::string s, const std::string &dir, const std::string &pic)
+{
+    const std::pair<std::string, std::string> map[] = {{"{pic}", pic}, {"{out}", dir + "/out.png"}, {"{dir}", dir}};
+    for (const auto &[key, value] : map)
+        for (std::size_t at; (at = s.find(key)) != std::string::npos;)
+            s.replace(at, key.size(), value);
+    return s;
+}
+
+TEST_P(CliDoor, EndsWithTheRightStatusAndWritesNothingElse)
+{
+    const DoorCase &c = GetParam();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const std::string dir = tmp.path().toStdString();
+    const std::string pic =
+        (pdtest::sourceDir() + QStringLiteral("/tests/imaging/fixtures/png_rgb8.png")).toStdString();
+    ASSERT_EQ(mkfifo((dir + "/pipe.png").c_str(), 0600), 0);
+    std::filesystem::copy_file(pic, dir + "/caf\xe9 \"it's\"\n.png");
+
+    std::vector<std::string> args;
+    for (const std::string &a : c.args)
+        args.push_back(substitute(a, dir, pic));
+    const Result r = runCli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(substitute(c.message, dir, pic)), std::string::npos) << r.err;
+    // No command ran: the name "$(touch {dir}/ran)" stays a name.
+    EXPECT_FALSE(std::filesystem::exists(dir + "/ran"));
+    if (c.status != 0)
+        EXPECT_FALSE(std::filesystem::exists(dir + "/out.png"));
+    // Nothing but what the test made, and the output when it succeeded.
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_TRUE(n == "pipe.png" || n == "caf\xe9 \"it's\"\n.png" || (c.status == 0 && n == "out.png")) << n;
+    }
+}
+
+const std::string usage = "Try 'pellucarion-diri-cli";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliDoor,
+    ::testing::Values(
+        DoorCase{"unknown_command", {"frobnicate"}, 2, "unknown command 'frobnicate'"},
+        DoorCase{"unknown_option", {"decode", "{pic}", "--bogus", "-o", "{out}"}, 2, "unknown option '--bogus'"},
+        DoorCase{"missing_output_value", {"decode", "{pic}", "-o"}, 2, "needs a file name"},
+        DoorCase{"missing_arguments", {"decode"}, 2, usage},
+        DoorCase{"huge_compose_size", {"compose", "{pic}", "-o", "{dir}/out.png", "--size", "999999x999999"}, 2,
+                 "--size takes WIDTHxHEIGHT"},
+        DoorCase{"compose_size_beyond_the_pixel_cap", {"compose", "{pic}", "-o", "{out}", "--size", "32767x32767"},
+                 2, "at most 268435456 pixels"},
+        DoorCase{"compose_screen_beyond_the_pixel_cap",
+                 {"compose", "{pic}", "-o", "{out}", "--size", "64x48", "--screen", "20000x20000"}, 2,
+                 "--screen takes WIDTHxHEIGHT"},
+        DoorCase{"compose_negative_size", {"compose", "{pic}", "-o", "{out}", "--size", "-5x5"}, 2, "--size takes"},
+        DoorCase{"compose_missing_size_value", {"compose", "{pic}", "-o", "{out}", "--size"}, 2, "--size takes"},
+        DoorCase{"compose_bad_date", {"compose", "{pic}", "-o", "{out}", "--date", "2026-13-45"}, 2, "--date takes"},
+        DoorCase{"huge_resize", {"resize", "{pic}", "999999x999999", "-o", "{out}"}, 2, "is not a size"},
+        DoorCase{"resize_beyond_the_pixel_cap", {"resize", "{pic}", "60000x60000", "-o", "{out}"}, 2, "is not a size"},
+        DoorCase{"picture_is_dev_zero", {"decode", "/dev/zero", "-o", "{out}"}, 1, "Opening /dev/zero failed"},
+        DoorCase{"picture_is_dev_stdin", {"decode", "/dev/stdin", "-o", "{out}"}, 1, "failed"},
+        DoorCase{"picture_is_a_fifo", {"decode", "{dir}/pipe.png", "-o", "{out}"}, 1, "Opening {dir}/pipe.png failed"},
+        DoorCase{"picture_is_a_directory", {"decode", "{dir}", "-o", "{out}"}, 1, "failed"},
+        DoorCase{"compose_from_a_fifo", {"compose", "{dir}/pipe.png", "-o", "{out}", "--size", "64x48"}, 1, "failed"},
+        DoorCase{"shell_text_in_the_path", {"decode", "{dir}/$(touch {dir}/ran).png", "-o", "{out}"}, 1, "failed"},
+        DoorCase{"output_in_a_missing_directory", {"decode", "{pic}", "-o", "{dir}/no/such/out.png"}, 1, ""},
+        DoorCase{"quotes_newline_and_latin1_bytes_in_the_path",
+                 {"decode", "{dir}/caf\xe9 \"it's\"\n.png", "-o", "{out}"}, 0, ""}),
+    [](const ::testing::TestParamInfo<DoorCase> &info) { return std::string(info.param.name); });
+
+} // namespace

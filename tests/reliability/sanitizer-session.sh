@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Runs inside desktop-session: the tray program (built with AddressSanitizer and
+# UndefinedBehaviorSanitizer) through a whole session — start, tray click, preview, install, a
+# forced change of date, Hide, Exit — and then checks that the sanitizers wrote no report.
+#   sanitizer-session.sh PROGRAM SOURCE_DIR
+set -u
+PROGRAM=$1
+SRC=$2
+LOG=$DSESSION_DIR/program.log
+REPORTS=$DSESSION_DIR/sanitizer
+DATA=$XDG_DATA_HOME/pellucarion-diri
+SETTINGS=$DATA/pellucarionlite.cfg
+CALLS=$DSESSION_DIR/desktop-calls
+TODAY=$DSESSION_DIR/today
+pass=0 fail=0
+ok() { echo "ok: $*"; pass=$((pass + 1)); }
+bad() { echo "FAIL: $*"; fail=$((fail + 1)); }
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+calls() { [ -f "$CALLS" ] && wc -l <"$CALLS" || echo 0; }
+wait_calls() { for _ in $(seq 100); do [ "$(calls)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
+
+mkdir -p "$REPORTS" "$DATA" "$DSESSION_DIR/pics"
+cp "$SRC/tests/imaging/fixtures/png_rgb8.png" "$DSESSION_DIR/pics/a sky.png"
+cp "$SRC/tests/imaging/fixtures/bmp_24.bmp" "$DSESSION_DIR/pics/b field.bmp"
+# The desktop is a recorder: one line per wallpaper setting.
+cat >"$DSESSION_DIR/record-wallpaper" <<REC
+#!/bin/sh
+printf '%s\n' "\$1" >>"$CALLS"
+REC
+chmod +x "$DSESSION_DIR/record-wallpaper"
+mkdir -p "$XDG_CONFIG_HOME/Brastelmark Group"
+printf '[General]\nWallpaperCommand=%s %%f\n' "$DSESSION_DIR/record-wallpaper" \
+    >"$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
+# Settings: the collection above, policy "Never Change", nothing installed yet.
+python3 - "$SETTINGS" "$DSESSION_DIR/pics" <<'PY'
+import struct, sys
+b = bytearray(536)
+b[0:16] = b"**PELLUC_DIRI**\0"
+d = sys.argv[2].encode()
+b[16:16 + len(d)] = d
+b[520] = 1
+open(sys.argv[1], 'wb').write(bytes(b))
+PY
+date +%F >"$TODAY"
+
+export PELLUCARION_DIRI_TODAY_FILE=$TODAY
+export ASAN_OPTIONS="log_path=$REPORTS/asan:detect_leaks=${PD_DETECT_LEAKS:-0}:abort_on_error=0"
+export UBSAN_OPTIONS="log_path=$REPORTS/ubsan:print_stacktrace=1:halt_on_error=0"
+"$PROGRAM" >"$LOG" 2>&1 &
+P=$!
+sleep 2
+kill -0 $P 2>/dev/null && ok "program runs" || { bad "program ended at start-up"; cat "$LOG"; exit 1; }
+# The first tick with the window hidden: no installation date yet, so today's wallpaper is made.
+wait_calls 1 && ok "first tick installs a wallpaper" || bad "no wallpaper after the first tick"
+
+W=''
+for _ in 1 2 3 4 5; do
+    xdotool mousemove 1268 16 click 1
+    for _ in $(seq 30); do W=$(window 'Pellucarion Diri 1\.0'); [ -n "$W" ] && break; sleep 0.1; done
+    [ -n "$W" ] && break
+    sleep 0.5
+done
+[ -n "$W" ] && ok "tray click shows the window" || { bad "no window after tray click"; }
+
+if [ -n "$W" ]; then
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$W")"
+    xdotool mousemove $((X + 450)) $((Y + 52)) click 1      # first picture of the list
+    sleep 0.3
+    xdotool mousemove $((X + 320)) $((Y + 227)) click 1     # Preview
+    PV=''
+    for _ in $(seq 50); do
+        PV=$(window Preview)
+        [ -n "$PV" ] && break
+        sleep 0.1
+    done
+    if [ -n "$PV" ]; then
+        ok "preview shown"
+        eval "$(xdotool getwindowgeometry --shell "$PV" | sed 's/^/P_/')"
+        xdotool mousemove $((P_X + 100)) $((P_Y + 100)) click 1
+        sleep 0.5
+    else
+        bad "no preview window"
+    fi
+    before=$(calls)
+    xdotool mousemove $((X + 320)) $((Y + 257)) click 1     # Install
+    wait_calls $((before + 1)) && ok "Install sets the wallpaper" || bad "Install set nothing"
+    xdotool mousemove $((X + 477)) $((Y + 301)) click 1     # Hide
+    for _ in $(seq 30); do [ -z "$(window 'Pellucarion Diri 1\.0')" ] && break; sleep 0.1; done
+    [ -z "$(window 'Pellucarion Diri 1\.0')" ] && ok "Hide hides the window" || bad "window still shown"
+fi
+
+# A new day while in the tray: the next tick redraws the wallpaper.
+before=$(calls)
+date -d tomorrow +%F >"$TODAY"
+wait_calls $((before + 1)) && ok "date change redraws the wallpaper" || bad "no redraw after the date change"
+sleep 4
+[ "$(calls)" = $((before + 1)) ] && ok "one redraw only" || bad "$(calls) wallpaper settings after the date change"
+
+xdotool mousemove 1268 16 click 3
+sleep 1
+xdotool key Up Return
+for _ in $(seq 50); do kill -0 $P 2>/dev/null || break; sleep 0.2; done
+if kill -0 $P 2>/dev/null; then
+    bad "program still running after Exit"
+    kill $P
+else
+    wait $P
+    rc=$?
+    [ "$rc" = 0 ] && ok "Exit ends the program with status 0" || bad "exit status $rc"
+fi
+if compgen -G "$REPORTS/*" >/dev/null; then
+    bad "sanitizer reports:"
+    head -50 "$REPORTS"/*
+else
+    ok "no sanitizer report"
+fi
+echo "$pass passed, $fail failed"
+[ "$fail" = 0 ]
