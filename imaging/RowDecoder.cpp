@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 using namespace imaging_detail;
@@ -194,8 +196,7 @@ public:
 
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
-        if (count > height_ - rowsRead_)
-            throw std::logic_error("RowDecoder: reading past the last row");
+        checkRowsLeft(count);
         if (setjmp(err_.jump))
             damaged("jpeg", std::string(err_.message) + ".");
         std::int32_t done = 0;
@@ -206,9 +207,49 @@ public:
         rowsRead_ += count;
     }
 
+    // jpeg_skip_scanlines still decodes the entropy-coded data of the skipped rows (so damage there
+    // is met), but leaves out the inverse DCT, upsampling and colour conversion of whole iMCU rows.
+    void skipRows(std::int32_t count) override
+    {
+        checkRowsLeft(count);
+        // libjpeg-turbo 2.1 skips wrongly from inside a row group (max_v_samp_factor rows) when the
+        // upsampler takes no context rows (greyscale sampled 2x2, 4:1:0, every component sampled 1x2):
+        // the next rows come out of place. Decoding up to the group's end first avoids it.
+        const std::int32_t group = std::max(1, cinfo_.max_v_samp_factor);
+        const std::int32_t toGroupEnd = (group - std::int32_t(cinfo_.output_scanline % JDIMENSION(group))) % group;
+        if (toGroupEnd > 0 && count > 0) {
+            const std::int32_t n = std::min(count, toGroupEnd);
+            scratch_.resize(std::size_t(width_) * 4);
+            std::uint8_t *row = scratch_.data();
+            for (std::int32_t i = 0; i < n; ++i)
+                readRows(&row, 1);
+            count -= n;
+        }
+        if (count > 0)
+            librarySkip(count);
+    }
+
+    bool skipIsCheap() const override { return true; }
+
 private:
+    void librarySkip(std::int32_t count)
+    {
+        if (setjmp(err_.jump))
+            damaged("jpeg", std::string(err_.message) + ".");
+        // Counted by output_scanline: older libraries return 0 when skipping to the end.
+        const JDIMENSION target = cinfo_.output_scanline + JDIMENSION(count);
+        while (cinfo_.output_scanline < target) {
+            const JDIMENSION before = cinfo_.output_scanline;
+            jpeg_skip_scanlines(&cinfo_, target - before);
+            if (cinfo_.output_scanline == before)
+                throw std::logic_error("RowDecoder: the JPEG decoder did not skip");
+        }
+        rowsRead_ += count;
+    }
+
     std::unique_ptr<File> file_;
     std::vector<std::uint8_t> buffer_;
+    std::vector<std::uint8_t> scratch_;
     jpeg_decompress_struct cinfo_{};
     JpegError err_{};
     jpeg_progress_mgr progress_{};
@@ -297,8 +338,7 @@ public:
 
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
-        if (count > height_ - rowsRead_)
-            throw std::logic_error("RowDecoder: reading past the last row");
+        checkRowsLeft(count);
         if (setjmp(png_jmpbuf(png_))) {
             std::string message = source_.error;
             if (!message.empty() && message.back() != '.')
@@ -444,6 +484,10 @@ public:
         if (!TIFFRGBAImageBegin(&image_, tif_, 1, why))
             return false;
         begun_ = true;
+        // Strips are read top down in file order: a file stored in another orientation would come
+        // out with each band flipped on its own, so the whole-file decoder takes it.
+        if (image_.orientation != ORIENTATION_TOPLEFT)
+            return false;
         image_.req_orientation = ORIENTATION_TOPLEFT;
         if (image_.width != w || image_.height != h)
             return false;
@@ -456,51 +500,87 @@ public:
 
     std::int32_t preferredBand() const override { return band_; }
 
+    // Each strip is decoded whole, whatever rows are asked for, so the rows do not depend on how
+    // the reads and skips fall, and a strip is decoded once however small the reads.
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
-        if (count > height_ - rowsRead_)
-            throw std::logic_error("RowDecoder: reading past the last row");
-        std::int32_t done = 0;
-        while (done < count) {
-            const std::int32_t n = std::min(count - done, band_);
-            image_.row_offset = rowsRead_ + done;
-            image_.col_offset = 0;
-            if (!TIFFRGBAImageGet(&image_, raster_.data(), std::uint32_t(width_), std::uint32_t(n)) ||
-                !source_.error.empty() || source_.pastEnd) {
-                if (source_.pastEnd)
-                    truncated("tiff");
-                std::string message = source_.error.empty() ? "Cannot read the image data." : source_.error;
-                if (message.back() != '.')
-                    message += '.';
-                damaged("tiff", message);
+        checkRowsLeft(count);
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::int32_t row = rowsRead_ + i;
+            const std::int32_t strip = row / band_;
+            if (strip != stripInRaster_)
+                decodeStrip(strip);
+            const std::uint32_t *in = raster_.data() + std::size_t(row - strip * band_) * std::size_t(width_);
+            std::uint8_t *out = rows[i];
+            for (std::int32_t x = 0; x < width_; ++x, out += 4) {
+                const std::uint32_t v = in[x];
+                out[0] = std::uint8_t(TIFFGetB(v));
+                out[1] = std::uint8_t(TIFFGetG(v));
+                out[2] = std::uint8_t(TIFFGetR(v));
+                out[3] = std::uint8_t(TIFFGetA(v));
             }
-            for (std::int32_t r = 0; r < n; ++r) {
-                const std::uint32_t *in = raster_.data() + std::size_t(r) * std::size_t(width_);
-                std::uint8_t *out = rows[done + r];
-                for (std::int32_t x = 0; x < width_; ++x, out += 4) {
-                    const std::uint32_t v = in[x];
-                    out[0] = std::uint8_t(TIFFGetB(v));
-                    out[1] = std::uint8_t(TIFFGetG(v));
-                    out[2] = std::uint8_t(TIFFGetR(v));
-                    out[3] = std::uint8_t(TIFFGetA(v));
-                }
-            }
-            done += n;
         }
         rowsRead_ += count;
     }
 
+    // Strips are coded on their own: the next read starts at the strip holding its row, and the
+    // strips passed over are not even read (damage in them goes unnoticed).
+    void skipRows(std::int32_t count) override
+    {
+        checkRowsLeft(count);
+        rowsRead_ += count;
+    }
+
+    bool skipIsCheap() const override { return true; }
+
 private:
+    void decodeStrip(std::int32_t strip)
+    {
+        stripInRaster_ = -1;
+        const std::int32_t first = strip * band_;
+        const std::int32_t n = std::min(band_, height_ - first);
+        image_.row_offset = first;
+        image_.col_offset = 0;
+        if (!TIFFRGBAImageGet(&image_, raster_.data(), std::uint32_t(width_), std::uint32_t(n)) ||
+            !source_.error.empty() || source_.pastEnd) {
+            if (source_.pastEnd)
+                truncated("tiff");
+            std::string message = source_.error.empty() ? "Cannot read the image data." : source_.error;
+            if (message.back() != '.')
+                message += '.';
+            damaged("tiff", message);
+        }
+        stripInRaster_ = strip;
+    }
+
     std::unique_ptr<File> file_;
     TiffSource source_{};
     TIFF *tif_ = nullptr;
     TIFFRGBAImage image_{};
     bool begun_ = false;
     std::int32_t band_ = 1;
+    std::int32_t stripInRaster_ = -1;
     std::vector<std::uint32_t> raster_;
 };
 
 } // namespace
+
+void RowDecoder::checkRowsLeft(std::int32_t count) const
+{
+    if (count < 0)
+        throw std::logic_error("RowDecoder: negative row count");
+    if (count > height_ - rowsRead_)
+        throw std::logic_error("RowDecoder: reading past the last row");
+}
+
+void RowDecoder::skipRows(std::int32_t count)
+{
+    checkRowsLeft(count);
+    std::vector<std::uint8_t> scratch(std::size_t(width_) * 4);
+    std::uint8_t *row = scratch.data();
+    for (std::int32_t i = 0; i < count; ++i)
+        readRows(&row, 1);
+}
 
 std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
 {
