@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
@@ -251,6 +252,31 @@ TEST_P(RowSkip, LargePicture)
     for (Step s : steps)
         EXPECT_EQ(firstWrongRow(file, plain, s.before, s.skip), -1)
             << "read " << s.before << ", skipped " << s.skip;
+}
+
+// The intended use: two decoders on one file, on two threads, the top half and the bottom half.
+TEST_P(RowSkip, TwoDecodersShareOnePicture)
+{
+    const std::string file = path("_halves");
+    writeFile(file, GetParam(), 301, 203);
+    const std::vector<std::uint8_t> plain = readAllRows(file);
+    ASSERT_FALSE(plain.empty());
+    std::vector<std::uint8_t> joined(plain.size());
+    const std::size_t stride = 301 * 4;
+    auto decodeRange = [&](std::int32_t first, std::int32_t end) {
+        auto d = openRowDecoder(file);
+        if (!d)
+            return;
+        d->skipRows(first);
+        for (std::int32_t r = first; r < end; ++r) {
+            std::uint8_t *row = joined.data() + stride * std::size_t(r);
+            d->readRows(&row, 1);
+        }
+    };
+    std::thread bottom(decodeRange, 101, 203);
+    decodeRange(0, 101);
+    bottom.join();
+    EXPECT_TRUE(joined == plain);
 }
 
 TEST_P(RowSkip, PastTheEnd)
