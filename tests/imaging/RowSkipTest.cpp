@@ -402,23 +402,16 @@ TEST(RowSkipDamage, TiffSkipsDamagedStripsUnread)
     EXPECT_THROW(again->readRows(&p, 1), DecoderError);
 }
 
-// A file stored bottom row first gives the picture's rows top first, as decodeFile does, or is
-// left to decodeFile.
-TEST(RowSkipTiff, BottomUpFileIsNotStreamedWrongly)
+// Strips stored bottom row first would come out flipped band by band: such files are left to
+// decodeFile.
+TEST(RowSkipTiff, BottomUpFileIsLeftToDecodeFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string file = QFile::encodeName(dir.path()).toStdString() + "/botleft.tif";
     writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 8}, 37, 53, ORIENTATION_BOTLEFT);
-    const Picture whole = decodeFile(file);
-    ASSERT_EQ(whole.height, 53);
-    auto d = openRowDecoder(file);
-    if (!d)
-        return;
-    const std::vector<std::uint8_t> plain = readAllRows(file);
-    for (std::int32_t r = 0; r < 53; ++r)
-        ASSERT_EQ(0, std::memcmp(plain.data() + std::size_t(r) * whole.stride(), whole.pictureRow(r), whole.stride()))
-            << "row " << r;
+    EXPECT_FALSE(openRowDecoder(file));
+    EXPECT_EQ(decodeFile(file).height, 53);
 }
 
 } // namespace
