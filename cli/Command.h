@@ -16,14 +16,18 @@ struct CliCommand {
     const char *synopsis; // arguments, for the usage line
     const char *summary;  // one line for the tool's --help
     int (*run)(const QStringList &args);
+    // Optional: called with the same arguments before the QGuiApplication exists (and before
+    // fonts are loaded), to get slow work going early. run() must not rely on it being called.
+    void (*prestart)(const QStringList &args) = nullptr;
 };
 
 std::vector<CliCommand> &cliCommands();
 
 struct CliRegistration {
-    CliRegistration(const char *name, const char *synopsis, const char *summary, int (*run)(const QStringList &))
+    CliRegistration(const char *name, const char *synopsis, const char *summary, int (*run)(const QStringList &),
+                    void (*prestart)(const QStringList &) = nullptr)
     {
-        cliCommands().push_back({name, synopsis, summary, run});
+        cliCommands().push_back({name, synopsis, summary, run, prestart});
     }
 };
 

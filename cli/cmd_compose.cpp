@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -59,14 +60,19 @@ QSize primaryScreenSize()
     return screen->size() * screen->devicePixelRatio();
 }
 
-int run(const QStringList &args)
-{
+struct Options {
     QString picture, output;
     QSize size, screen;
     bool stretch = true;
     QDate today = QDate::currentDate();
     QLocale locale = QLocale::system();
+    bool help = false;
+    bool png = false;
+};
 
+// Fills options from args; returns the usage error, or an empty string.
+QString parse(const QStringList &args, Options &o)
+{
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         const auto value = [&](QString &out) {
@@ -77,61 +83,109 @@ int run(const QStringList &args)
         };
         QString v;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            printHelp();
-            return 0;
+            o.help = true;
+            return {};
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
-            if (!value(output))
-                return usageError(name, QStringLiteral("%1 needs a file name").arg(arg));
+            if (!value(o.output))
+                return QStringLiteral("%1 needs a file name").arg(arg);
         } else if (arg == QLatin1String("--size") || arg == QLatin1String("--screen")) {
-            QSize &target = arg == QLatin1String("--size") ? size : screen;
+            QSize &target = arg == QLatin1String("--size") ? o.size : o.screen;
             if (!value(v) || !parseSize(v, target))
-                return usageError(name, QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
-                                            .arg(arg)
-                                            .arg(Picture::kMaxPixels));
+                return QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
+                    .arg(arg)
+                    .arg(Picture::kMaxPixels);
         } else if (arg == QLatin1String("--stretch")) {
-            stretch = true;
+            o.stretch = true;
         } else if (arg == QLatin1String("--no-stretch")) {
-            stretch = false;
+            o.stretch = false;
         } else if (arg == QLatin1String("--date")) {
-            if (!value(v) || !(today = QDate::fromString(v, Qt::ISODate)).isValid())
-                return usageError(name, QStringLiteral("--date takes a date as YYYY-MM-DD"));
+            if (!value(v) || !(o.today = QDate::fromString(v, Qt::ISODate)).isValid())
+                return QStringLiteral("--date takes a date as YYYY-MM-DD");
         } else if (arg == QLatin1String("--locale")) {
             if (!value(v))
-                return usageError(name, QStringLiteral("--locale needs a name"));
-            locale = QLocale(v);
-            if (locale.language() == QLocale::C && v != QLatin1String("C"))
-                return usageError(name, QStringLiteral("unknown locale '%1'").arg(v));
+                return QStringLiteral("--locale needs a name");
+            o.locale = QLocale(v);
+            if (o.locale.language() == QLocale::C && v != QLatin1String("C"))
+                return QStringLiteral("unknown locale '%1'").arg(v);
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
-        } else if (picture.isNull()) {
-            picture = arg;
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else if (o.picture.isNull()) {
+            o.picture = arg;
         } else {
-            return usageError(name, QStringLiteral("one picture only"));
+            return QStringLiteral("one picture only");
         }
     }
-    if (picture.isNull())
-        return usageError(name, QStringLiteral("no picture given"));
-    if (output.isEmpty())
-        return usageError(name, QStringLiteral("no output file given (-o OUT.bmp or OUT.png)"));
-    const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (!png && !output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return usageError(name, QStringLiteral("the output file must end in .bmp or .png"));
+    if (o.picture.isNull())
+        return QStringLiteral("no picture given");
+    if (o.output.isEmpty())
+        return QStringLiteral("no output file given (-o OUT.bmp or OUT.png)");
+    o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return QStringLiteral("the output file must end in .bmp or .png");
+    return {};
+}
 
-    if (!screen.isValid())
-        screen = primaryScreenSize();
-    if (!size.isValid())
-        size = screen;
+// A bitmap composition started before the QGuiApplication, for the arguments it was started with.
+struct Early {
+    QStringList args;
+    std::unique_ptr<WallpaperFileComposer> composer;
+};
+
+Early &early()
+{
+    static Early e;
+    return e;
+}
+
+void prestart(const QStringList &args)
+{
+    Options o;
+    // Only what needs no display: the screen size must be given.
+    if (!parse(args, o).isEmpty() || o.help || o.png || !o.screen.isValid())
+        return;
+    const QSize size = o.size.isValid() ? o.size : o.screen;
+    try {
+        const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
+        early().composer = std::make_unique<WallpaperFileComposer>(cliBytes(o.picture), size.width(), size.height(),
+                                                                   context, cliBytes(o.output));
+        early().args = args;
+    } catch (const std::exception &) {
+        early().composer.reset(); // run() tries again and reports
+    }
+}
+
+int run(const QStringList &args)
+{
+    Options o;
+    const QString error = parse(args, o);
+    if (!error.isEmpty())
+        return usageError(name, error);
+    if (o.help) {
+        printHelp();
+        return 0;
+    }
+    if (!o.screen.isValid())
+        o.screen = primaryScreenSize();
+    if (!o.size.isValid())
+        o.size = o.screen;
+
+    // Qt may have taken options of its own out of the arguments: then the early start was for
+    // something else, and is dropped.
+    std::unique_ptr<WallpaperFileComposer> started = std::move(early().composer);
+    if (started && early().args != args)
+        started.reset();
 
     try {
-        const ComposeContext context = composeContextFromConfig(screen, today, locale, stretch);
-        const QImage wallpaper =
-            composeWallpaper(cliBytes(picture), size.width(), size.height(), context);
-        if (png) {
-            QSaveFile file(output);
+        const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
+        if (o.png) {
+            const QImage wallpaper = composeWallpaper(cliBytes(o.picture), o.size.width(), o.size.height(), context);
+            QSaveFile file(o.output);
             if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
-                return failure(QStringLiteral("Cannot write %1: %2").arg(output, file.errorString()));
+                return failure(QStringLiteral("Cannot write %1: %2").arg(o.output, file.errorString()));
+        } else if (started) {
+            started->finish();
         } else {
-            saveBmp(wallpaper, cliBytes(output));
+            composeWallpaperFile(cliBytes(o.picture), o.size.width(), o.size.height(), context, cliBytes(o.output));
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.
@@ -140,6 +194,6 @@ int run(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run};
+const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run, prestart};
 
 } // namespace

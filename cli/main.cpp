@@ -137,6 +137,17 @@ int main(int argc, char **argv)
             if (type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
         });
+    // A command may start work before Qt's platform and fonts are up (they take tens of ms).
+    if (argc > 1) {
+        for (const auto &c : cliCommands()) {
+            if (c.prestart && std::strcmp(argv[1], c.name) == 0) {
+                QStringList rest;
+                for (int i = 2; i < argc; ++i)
+                    rest << cliArgument(argv[i]);
+                c.prestart(rest);
+            }
+        }
+    }
     QGuiApplication app(argc, argv);
     QStringList args;
     for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options

@@ -33,19 +33,24 @@ void put32(std::uint8_t *p, std::uint32_t v)
     std::string message = "Cannot write bitmap " + path + ": " + what;
     if (err != 0)
         message += std::string(" (") + std::strerror(err) + ")";
-    throw std::runtime_error(message);
+    throw BmpWriteError(message);
 }
 
-bool writeAll(int fd, const std::uint8_t *data, std::size_t size)
+bool writeAllAt(int fd, const std::uint8_t *data, std::size_t size, std::uint64_t offset)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = ::pwrite(fd, data, size, off_t(offset));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         data += n;
+        offset += std::uint64_t(n);
         size -= std::size_t(n);
     }
     return true;
@@ -59,21 +64,137 @@ std::string directoryOf(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Removes the temporary file unless the rename took it.
-struct TempFile {
-    std::string path;
-    int fd = -1;
-    bool keep = false;
-    ~TempFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        if (!keep && !path.empty())
-            ::unlink(path.c_str());
-    }
-};
+constexpr std::uint32_t headerBytes = fileHeaderSize + infoHeaderSize;
+
+// One row of 32-bit pixels as blue, green, red: four bytes stored per pixel, three kept (the
+// fourth is overwritten by the next pixel), the last pixel byte by byte.
+void packRow(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
+{
+    if (width == 0)
+        return;
+    for (std::size_t x = 0; x + 1 < width; ++x, src += 4, dst += 3)
+        std::memcpy(dst, src, 4);
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+}
 
 } // namespace
+
+BmpFileWriter::BmpFileWriter(const std::string &path, int width, int height)
+    : path_(path), width_(width), height_(height)
+{
+    if (width <= 0 || height <= 0)
+        fail(path, "the image is empty", 0);
+    const std::uint64_t w = std::uint64_t(width), h = std::uint64_t(height);
+    const std::uint64_t rowBytes = (w * 3 + 3) / 4 * 4;
+    const std::uint64_t imageBytes = rowBytes * h;
+    const std::uint64_t fileBytes = headerBytes + imageBytes;
+    if (fileBytes > 0xFFFFFFFFu)
+        fail(path, "the image is too large for a bitmap file", 0);
+    rowBytes_ = std::size_t(rowBytes);
+
+    std::uint8_t header[headerBytes] = {};
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(header + 2, std::uint32_t(fileBytes));
+    put32(header + 10, headerBytes);
+    std::uint8_t *info = header + fileHeaderSize;
+    put32(info + 0, infoHeaderSize);
+    put32(info + 4, std::uint32_t(w));
+    put32(info + 8, std::uint32_t(h)); // positive: bottom row first
+    put16(info + 12, 1);               // planes
+    put16(info + 14, 24);              // bits per pixel
+    put32(info + 16, 0);               // BI_RGB
+    put32(info + 20, std::uint32_t(imageBytes));
+    put32(info + 24, std::uint32_t(pixelsPerMetre));
+    put32(info + 28, std::uint32_t(pixelsPerMetre));
+
+    std::string pattern = path + ".XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        fail(path, "cannot create a temporary file", errno);
+    tempPath_ = pattern;
+    // mkstemp makes the file private; a wallpaper is read by the desktop as any picture is.
+    ::fchmod(fd_, 0644);
+    // Rows arrive out of order; the headers go first so that every later write fills a hole.
+    if (!writeAllAt(fd_, header, sizeof header, 0)) {
+        const int err = errno;
+        ::close(fd_);
+        ::unlink(tempPath_.c_str());
+        fail(path, "writing failed", err);
+    }
+}
+
+BmpFileWriter::~BmpFileWriter()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !tempPath_.empty())
+        ::unlink(tempPath_.c_str());
+}
+
+void BmpFileWriter::writeRows(int y, int count, const std::uint8_t *first, std::size_t stride,
+                              std::vector<std::uint8_t> &scratch)
+{
+    if (count <= 0)
+        return;
+    if (y < 0 || count > height_ - y || fd_ < 0)
+        throw std::logic_error("BmpFileWriter: rows outside the bitmap");
+    // Rows y .. y + count - 1 are one stretch of the file, bottom row first.
+    const std::size_t bytes = std::size_t(count) * rowBytes_;
+    if (scratch.size() < bytes)
+        scratch.resize(bytes);
+    const std::size_t pixelBytes = std::size_t(width_) * 3;
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t *dst = scratch.data() + std::size_t(count - 1 - i) * rowBytes_;
+        packRow(first + std::size_t(i) * stride, dst, std::size_t(width_));
+        std::memset(dst + pixelBytes, 0, rowBytes_ - pixelBytes);
+    }
+    const std::uint64_t offset = headerBytes + std::uint64_t(height_ - y - count) * rowBytes_;
+    if (!writeAllAt(fd_, scratch.data(), bytes, offset))
+        fail(path_, "writing failed", errno);
+    rowsWritten_ += count;
+}
+
+void BmpFileWriter::writeSpan(int y, int x, int count, const std::uint8_t *pixels, std::vector<std::uint8_t> &scratch)
+{
+    if (count <= 0)
+        return;
+    if (y < 0 || y >= height_ || x < 0 || count > width_ - x || fd_ < 0)
+        throw std::logic_error("BmpFileWriter: pixels outside the bitmap");
+    const std::size_t bytes = std::size_t(count) * 3;
+    if (scratch.size() < bytes)
+        scratch.resize(bytes);
+    packRow(pixels, scratch.data(), std::size_t(count));
+    const std::uint64_t offset = headerBytes + std::uint64_t(height_ - 1 - y) * rowBytes_ + std::uint64_t(x) * 3;
+    if (!writeAllAt(fd_, scratch.data(), bytes, offset))
+        fail(path_, "writing failed", errno);
+}
+
+void BmpFileWriter::commit()
+{
+    if (fd_ < 0 || committed_)
+        throw std::logic_error("BmpFileWriter: nothing to commit");
+    if (rowsWritten_ != height_)
+        throw std::logic_error("BmpFileWriter: rows missing");
+    if (::fsync(fd_) != 0)
+        fail(path_, "flushing to disk failed", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        fail(path_, "closing failed", errno);
+    if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
+        fail(path_, "replacing the file failed", errno);
+    committed_ = true;
+
+    // Make the rename itself durable.
+    const int dir = ::open(directoryOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
 
 void saveBmp(const QImage &image, const std::string &path)
 {
@@ -82,72 +203,13 @@ void saveBmp(const QImage &image, const std::string &path)
     const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
         ? image
         : image.convertToFormat(QImage::Format_RGB32);
-
-    const std::uint64_t width = std::uint64_t(rgb.width()), height = std::uint64_t(rgb.height());
-    const std::uint64_t rowBytes = (width * 3 + 3) / 4 * 4;
-    const std::uint64_t imageBytes = rowBytes * height;
-    const std::uint64_t fileBytes = fileHeaderSize + infoHeaderSize + imageBytes;
-    if (fileBytes > 0xFFFFFFFFu || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
-        fail(path, "the image is too large for a bitmap file", 0);
-
-    std::uint8_t header[fileHeaderSize + infoHeaderSize] = {};
-    header[0] = 'B';
-    header[1] = 'M';
-    put32(header + 2, std::uint32_t(fileBytes));
-    put32(header + 10, fileHeaderSize + infoHeaderSize);
-    std::uint8_t *info = header + fileHeaderSize;
-    put32(info + 0, infoHeaderSize);
-    put32(info + 4, std::uint32_t(width));
-    put32(info + 8, std::uint32_t(height)); // positive: bottom row first
-    put16(info + 12, 1);                    // planes
-    put16(info + 14, 24);                   // bits per pixel
-    put32(info + 16, 0);                    // BI_RGB
-    put32(info + 20, std::uint32_t(imageBytes));
-    put32(info + 24, std::uint32_t(pixelsPerMetre));
-    put32(info + 28, std::uint32_t(pixelsPerMetre));
-
-    TempFile temp;
-    std::string pattern = path + ".XXXXXX";
-    temp.fd = ::mkstemp(pattern.data());
-    if (temp.fd < 0)
-        fail(path, "cannot create a temporary file", errno);
-    temp.path = pattern;
-    // mkstemp makes the file private; a wallpaper is read by the desktop as any picture is.
-    ::fchmod(temp.fd, 0644);
-
-    bool ok = writeAll(temp.fd, header, sizeof header);
-    // Rows go out in blocks of about 1 MiB: one system call per row costs more than converting it.
-    const std::uint64_t rowsPerBlock = std::max<std::uint64_t>(1, (std::uint64_t(1) << 20) / rowBytes);
-    std::vector<std::uint8_t> block(std::size_t(std::min(rowsPerBlock, height) * rowBytes), 0);
-    for (std::uint64_t y = 0; ok && y < height;) {
-        const std::uint64_t n = std::min(rowsPerBlock, height - y);
-        for (std::uint64_t i = 0; i < n; ++i, ++y) {
-            const auto *src = reinterpret_cast<const QRgb *>(rgb.constScanLine(int(height - 1 - y)));
-            std::uint8_t *dst = block.data() + i * rowBytes;
-            for (std::uint64_t x = 0; x < width; ++x) {
-                *dst++ = std::uint8_t(qBlue(src[x]));
-                *dst++ = std::uint8_t(qGreen(src[x]));
-                *dst++ = std::uint8_t(qRed(src[x]));
-            }
-        }
-        ok = writeAll(temp.fd, block.data(), std::size_t(n * rowBytes));
+    BmpFileWriter writer(path, rgb.width(), rgb.height());
+    // Blocks of about 1 MiB: one system call per row costs more than converting it.
+    const int rowsPerBlock = std::max(1, int((std::size_t(1) << 20) / (std::size_t(rgb.width()) * 3 + 3)));
+    std::vector<std::uint8_t> scratch;
+    for (int y = 0; y < rgb.height(); y += rowsPerBlock) {
+        const int n = std::min(rowsPerBlock, rgb.height() - y);
+        writer.writeRows(y, n, rgb.constScanLine(y), std::size_t(rgb.bytesPerLine()), scratch);
     }
-    if (!ok)
-        fail(path, "writing failed", errno);
-    if (::fsync(temp.fd) != 0)
-        fail(path, "flushing to disk failed", errno);
-    const int fd = temp.fd;
-    temp.fd = -1;
-    if (::close(fd) != 0)
-        fail(path, "closing failed", errno);
-    if (::rename(temp.path.c_str(), path.c_str()) != 0)
-        fail(path, "replacing the file failed", errno);
-    temp.keep = true;
-
-    // Make the rename itself durable.
-    const int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    writer.commit();
 }

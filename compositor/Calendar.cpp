@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -142,13 +143,27 @@ void drawLine(QPainter &painter, int x0, int y0, int x1, int y1, const QColor &c
 
 void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context)
 {
+    drawCalendar(canvas, QPoint(0, 0), width, height, context);
+}
+
+QRect calendarArea(int width, int height, const CalendarContext &context)
+{
+    const TRect rect = calendarRect(width, height, context.layout);
+    const QRect area(QPoint(rect.Left - 1, rect.Top - 1), QPoint(rect.Right - 1, rect.Bottom - 1));
+    return area.intersected(QRect(0, 0, width, height));
+}
+
+void drawCalendar(QImage &band, QPoint origin, int width, int height, const CalendarContext &context)
+{
     const QDate today = context.layout.today;
     const int day = dayOfDate(today), month = monthOfDate(today), year = yearOfDate(today);
     const TRect rect = calendarRect(width, height, context.layout);
     const int cell = (rect.Right - rect.Left) / columns;
 
-    QPainter painter(&canvas);
+    QPainter painter(&band);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // Whole-pixel shifts only, so glyphs land on the same pixel grid as on the whole canvas.
+    painter.translate(-origin);
 
     std::map<int, QFont> fonts;
     // Returns false when the height leaves no room for text.

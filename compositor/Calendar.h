@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QString>
+#include <QPoint>
+#include <QRect>
 #include <string>
 
 struct CalendarContext {
@@ -23,6 +25,12 @@ CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &toda
 // Draws today's month into calendarRect(width, height) on canvas: header, weekday names, the day
 // grid and today's frame with its dotted guides. canvas is Format_RGB32 (or another 32-bit format).
 void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context);
+// The same onto part of the wallpaper: band holds its pixels from origin on. What falls inside
+// band comes out exactly as on the whole canvas.
+void drawCalendar(QImage &band, QPoint origin, int width, int height, const CalendarContext &context);
+// The part of a width x height wallpaper the calendar can touch (its text shadows reach one pixel
+// above and left of the rectangle), clipped to the wallpaper; empty when none.
+QRect calendarArea(int width, int height, const CalendarContext &context);
 
 // Colours of the calendar.
 inline const QColor headerColor{255, 179, 0};

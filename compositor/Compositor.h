@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <memory>
 #include <string>
 
 struct ComposeContext {
@@ -57,3 +58,29 @@ QImage makeCanvas(int width, int height);
 // taking the picture row by row from decoder: black, the fitted picture darkened under the
 // calendar. threaded: decode on a second thread. Throws what the decoder throws.
 void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded);
+
+// Composes the wallpaper of picture straight into the 24-bit bitmap file at bmpPath, the same
+// bytes as saveBmp(composeWallpaper(...)) gives, without ever holding the whole wallpaper:
+// rows are written as they come and the calendar is drawn on its own rows meanwhile. bmpPath is
+// replaced atomically. Throws what composeWallpaper throws, BmpWriteError when the file cannot be
+// written; either way the old file stays.
+void composeWallpaperFile(const std::string &picture, int width, int height, const ComposeContext &context,
+                          const std::string &bmpPath);
+
+// composeWallpaperFile in two steps, so that a caller can start the picture on its way before
+// it has fonts: the constructor starts decoding and resampling on other threads and needs no
+// QGuiApplication; finish() draws the calendar (text needs the QGuiApplication by then), waits
+// for the rest and replaces the file. Errors of either step come out of finish().
+class WallpaperFileComposer {
+public:
+    WallpaperFileComposer(const std::string &picture, int width, int height, const ComposeContext &context,
+                          const std::string &bmpPath);
+    ~WallpaperFileComposer();
+    WallpaperFileComposer(const WallpaperFileComposer &) = delete;
+    WallpaperFileComposer &operator=(const WallpaperFileComposer &) = delete;
+    void finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

@@ -3,6 +3,7 @@
 // is darkened under the calendar and made opaque as the strip transfer would leave it.
 #include "compositor/Compositor.h"
 
+#include "compositor/BmpWriter.h"
 #include "compositor/Layout.h"
 #include "imaging/Resize.h"
 #include "imaging/RowDecoder.h"
@@ -12,8 +13,10 @@
 #include <condition_variable>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -102,16 +105,41 @@ private:
     bool cancelled_ = false;
 };
 
-// Where the fitted picture's rows land, and what happens to each once it is complete.
+// Where the finished wallpaper rows go: the rows of a canvas, or blocks on their way to a file.
+class RowTarget {
+public:
+    virtual ~RowTarget() = default;
+    // The pixels of wallpaper row y, valid until done(y).
+    virtual std::uint32_t *row(std::int64_t y) = 0;
+    // Row y is final. Rows are done top first, each once.
+    virtual void done(std::int64_t y) = 0;
+};
+
+class CanvasTarget final : public RowTarget {
+public:
+    explicit CanvasTarget(QImage &canvas) : canvas_(canvas) {}
+    std::uint32_t *row(std::int64_t y) override { return reinterpret_cast<std::uint32_t *>(canvas_.scanLine(int(y))); }
+    void done(std::int64_t) override {}
+
+private:
+    QImage &canvas_;
+};
+
+// Where the fitted picture's rows land, and what happens to each once it is complete: black
+// around the picture, the picture darkened under the calendar and made opaque, which is what
+// darkening the fitted picture and the 8-column strip transfer leave on a black canvas.
 class RowSink {
 public:
-    RowSink(QImage &canvas, const Fit &fit, const TRect &rect) : canvas_(canvas), fit_(fit)
+    RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect)
+        : target_(target), width_(width), height_(height), fit_(fit)
     {
-        const std::int64_t W = canvas.width(), H = canvas.height();
+        const std::int64_t W = width, H = height;
         left_ = std::clamp<std::int64_t>(fit.x, 0, W);
         right_ = std::clamp<std::int64_t>(std::int64_t(fit.x) + fit.width, left_, W);
         top_ = std::clamp<std::int64_t>(fit.y, 0, H);
         bottom_ = std::clamp<std::int64_t>(std::int64_t(fit.y) + fit.height, top_, H);
+        if (left_ >= right_)
+            bottom_ = top_; // nothing of the picture shows
         dimLeft_ = std::max<std::int64_t>(rect.Left, left_);
         dimRight_ = std::min<std::int64_t>(rect.Right, right_);
         dimTop_ = std::max<std::int64_t>(rect.Top, top_);
@@ -121,31 +149,36 @@ public:
         direct_ = fit.x >= 0 && std::int64_t(fit.x) + fit.width <= W;
         if (!direct_)
             scratch_.resize(std::size_t(fit.width) * 4);
-        blackOutside();
     }
 
-    // The buffer for fitted row j (fit.width * 4 bytes): the canvas itself where the row fits.
+    // The buffer for fitted row j (fit.width * 4 bytes): the wallpaper row itself where the row
+    // fits. Rows are asked for top first.
     std::uint8_t *rowBuffer(std::int32_t j)
     {
         const std::int64_t y = std::int64_t(fit_.y) + j;
-        if (direct_ && y >= top_ && y < bottom_)
-            return canvas_.scanLine(int(y)) + std::size_t(fit_.x) * 4;
+        if (direct_ && y >= top_ && y < bottom_) {
+            blackUpTo(y);
+            return reinterpret_cast<std::uint8_t *>(target_.row(y)) + std::size_t(fit_.x) * 4;
+        }
         if (scratch_.empty())
             scratch_.resize(std::size_t(fit_.width) * 4);
         return scratch_.data();
     }
 
-    // Fitted row j is in rowBuffer(j): clip it onto the canvas, darken it under the calendar, make
-    // it opaque.
+    // Fitted row j is in rowBuffer(j): clip it onto the wallpaper, darken it under the calendar,
+    // make it opaque.
     void finish(std::int32_t j)
     {
         const std::int64_t y = std::int64_t(fit_.y) + j;
-        if (y < top_ || y >= bottom_ || left_ >= right_)
+        if (y < top_ || y >= bottom_)
             return;
-        auto *line = reinterpret_cast<std::uint32_t *>(canvas_.scanLine(int(y)));
+        blackUpTo(y);
+        std::uint32_t *line = target_.row(y);
         if (!direct_)
             std::memcpy(line + left_, scratch_.data() + std::size_t(left_ - fit_.x) * 4,
                         std::size_t(right_ - left_) * 4);
+        std::fill(line, line + left_, black);
+        std::fill(line + right_, line + width_, black);
         if (y >= dimTop_ && y < dimBottom_ && dimLeft_ < dimRight_) {
             auto *px = reinterpret_cast<std::uint8_t *>(line + dimLeft_);
             for (std::int64_t x = dimLeft_; x < dimRight_; ++x, px += 4) {
@@ -156,28 +189,32 @@ public:
         }
         for (std::int64_t x = left_; x < right_; ++x)
             line[x] |= 0xFF000000u;
+        target_.done(y);
+        next_ = y + 1;
     }
 
+    // Every row is in: the black rows below the picture.
+    void complete() { blackUpTo(height_); }
+
 private:
-    void blackOutside()
+    static constexpr std::uint32_t black = 0xFF000000u;
+
+    // Rows above y that the picture does not reach are black.
+    void blackUpTo(std::int64_t y)
     {
-        const std::uint32_t black = 0xFF000000u;
-        const int W = canvas_.width(), H = canvas_.height();
-        for (int y = 0; y < H; ++y) {
-            auto *line = reinterpret_cast<std::uint32_t *>(canvas_.scanLine(y));
-            if (y < top_ || y >= bottom_) {
-                std::fill(line, line + W, black);
-            } else {
-                std::fill(line, line + left_, black);
-                std::fill(line + right_, line + W, black);
-            }
+        for (; next_ < y; ++next_) {
+            std::uint32_t *line = target_.row(next_);
+            std::fill(line, line + width_, black);
+            target_.done(next_);
         }
     }
 
-    QImage &canvas_;
+    RowTarget &target_;
+    std::int64_t width_, height_;
     Fit fit_;
     std::int64_t left_, right_, top_, bottom_;
     std::int64_t dimLeft_, dimRight_, dimTop_, dimBottom_;
+    std::int64_t next_ = 0;
     std::array<std::uint8_t, 256> dim_;
     bool direct_;
     std::vector<std::uint8_t> scratch_;
@@ -267,13 +304,16 @@ QImage makeCanvas(int width, int height)
     return canvas;
 }
 
-void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded)
+namespace {
+
+// Pushes every row of the picture through the resampler into target.
+void composeRows(RowDecoder &decoder, RowTarget &target, int width, int height, const ComposeContext &context,
+                 bool threaded)
 {
-    const int width = canvas.width(), height = canvas.height();
     const Fit fit = fitPicture(decoder.width(), decoder.height(), width, height, context.stretch,
                                context.calendar.layout.screen);
     const TRect rect = calendarRect(width, height, context.calendar.layout);
-    RowSink sink(canvas, fit, rect);
+    RowSink sink(target, width, height, fit, rect);
 
     if (fit.width == decoder.width() && fit.height == decoder.height()) {
         std::int32_t j = 0;
@@ -281,13 +321,214 @@ void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeCont
             std::memcpy(sink.rowBuffer(j), row, std::size_t(fit.width) * 4);
             sink.finish(j++);
         });
+    } else {
+        BilinearResizer resizer(decoder.width(), decoder.height(), fit.width, fit.height);
+        std::int32_t j = 0;
+        pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
+            resizer.pushRow(row);
+            while (j < fit.height && resizer.takeRow(sink.rowBuffer(j)))
+                sink.finish(j++);
+        });
+    }
+    sink.complete();
+}
+
+} // namespace
+
+void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded)
+{
+    CanvasTarget target(canvas);
+    composeRows(decoder, target, canvas.width(), canvas.height(), context, threaded);
+}
+
+namespace {
+
+// Wallpaper rows on their way to the bitmap file, in blocks as they come. What lies under the
+// calendar is kept in band as well, to be drawn on and written over once the calendar is there.
+class FileTarget final : public RowTarget {
+public:
+    FileTarget(BmpFileWriter &writer, QImage &band, const QRect &area)
+        : writer_(writer), band_(band), area_(area), width_(writer.width()), height_(writer.height())
+    {
+        const std::size_t rowBytes = std::size_t(width_) * 4;
+        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(1) << 20) / rowBytes), 1, 256);
+        block_.resize(std::size_t(blockRows_) * rowBytes);
+    }
+
+    std::uint32_t *row(std::int64_t y) override
+    {
+        if (blockCount_ == 0)
+            blockFirst_ = y;
+        return reinterpret_cast<std::uint32_t *>(block_.data()) + std::size_t(y - blockFirst_) * std::size_t(width_);
+    }
+
+    void done(std::int64_t y) override
+    {
+        const bool inBand = !area_.isEmpty() && y >= area_.top() && y <= area_.bottom();
+        if (inBand)
+            std::memcpy(band_.scanLine(int(y - area_.top())), row(y) + area_.left(), std::size_t(area_.width()) * 4);
+        ++blockCount_;
+        // The band's rows are on disk before the calendar is written over them.
+        if (blockCount_ == blockRows_ || y + 1 == height_ || (inBand && y == area_.bottom())) {
+            writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4, scratch_);
+            blockCount_ = 0;
+        }
+    }
+
+private:
+    BmpFileWriter &writer_;
+    QImage &band_;
+    QRect area_;
+    std::int64_t width_, height_;
+    std::int64_t blockRows_ = 1, blockFirst_ = 0, blockCount_ = 0;
+    std::vector<std::uint8_t> block_, scratch_;
+};
+
+// Tells the waiting thread once the calendar's rows are complete (or the composition ended).
+class BandWatch final : public RowTarget {
+public:
+    BandWatch(RowTarget &inner, std::int64_t bandLast) : inner_(inner), bandLast_(bandLast) {}
+    std::uint32_t *row(std::int64_t y) override { return inner_.row(y); }
+    void done(std::int64_t y) override
+    {
+        inner_.done(y);
+        if (y + 1 == bandLast_)
+            signal();
+    }
+    void signal()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ready_ = true;
+        }
+        changed_.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_; });
+    }
+
+private:
+    RowTarget &inner_;
+    std::int64_t bandLast_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool ready_ = false;
+};
+
+} // namespace
+
+struct WallpaperFileComposer::State {
+    std::string picture, bmpPath;
+    int width, height;
+    ComposeContext context;
+    std::unique_ptr<RowDecoder> decoder;
+    std::unique_ptr<BmpFileWriter> writer;
+    QImage band;
+    QRect area;
+    std::unique_ptr<FileTarget> file;
+    std::unique_ptr<BandWatch> watch;
+    std::thread worker;
+    std::exception_ptr error; // what stopped the worker, read after join
+    bool finished = false;
+};
+
+WallpaperFileComposer::WallpaperFileComposer(const std::string &picture, int width, int height,
+                                             const ComposeContext &context, const std::string &bmpPath)
+    : state_(std::make_unique<State>())
+{
+    State &s = *state_;
+    s.picture = picture;
+    s.bmpPath = bmpPath;
+    s.width = width;
+    s.height = height;
+    s.context = context;
+    if (width < 1 || height < 1)
+        return; // finish() reports it
+    s.decoder = openRowDecoder(picture);
+    if (!s.decoder)
+        return; // the whole-picture route, in finish()
+    try {
+        s.writer = std::make_unique<BmpFileWriter>(bmpPath, width, height);
+        s.area = calendarArea(width, height, context.calendar);
+        if (!s.area.isEmpty())
+            s.band = makeCanvas(s.area.width(), s.area.height());
+        s.file = std::make_unique<FileTarget>(*s.writer, s.band, s.area);
+        s.watch = std::make_unique<BandWatch>(*s.file, s.area.isEmpty() ? -1 : s.area.bottom() + 1);
+        if (s.area.isEmpty())
+            s.watch->signal();
+    } catch (...) {
+        s.error = std::current_exception();
+        s.decoder.reset();
+        s.writer.reset();
         return;
     }
-    BilinearResizer resizer(decoder.width(), decoder.height(), fit.width, fit.height);
-    std::int32_t j = 0;
-    pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
-        resizer.pushRow(row);
-        while (j < fit.height && resizer.takeRow(sink.rowBuffer(j)))
-            sink.finish(j++);
+    s.worker = std::thread([&s] {
+        try {
+            composeRows(*s.decoder, *s.watch, s.width, s.height, s.context, std::thread::hardware_concurrency() >= 2);
+        } catch (...) {
+            s.error = std::current_exception();
+        }
+        s.watch->signal();
     });
+}
+
+WallpaperFileComposer::~WallpaperFileComposer()
+{
+    // Unfinished: the worker runs to the end (or the first error) and the temporary file goes.
+    if (state_->worker.joinable())
+        state_->worker.join();
+}
+
+void WallpaperFileComposer::finish()
+{
+    State &s = *state_;
+    if (s.finished)
+        throw std::logic_error("WallpaperFileComposer: finished already");
+    s.finished = true;
+    if (s.width < 1 || s.height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
+    if (s.worker.joinable()) {
+        s.watch->wait();
+        // The calendar goes onto its rows while the rows below are still being made.
+        std::exception_ptr bandError;
+        if (!s.band.isNull()) {
+            try {
+                drawCalendar(s.band, s.area.topLeft(), s.width, s.height, s.context.calendar);
+                std::vector<std::uint8_t> scratch;
+                for (int r = 0; r < s.band.height(); ++r)
+                    s.writer->writeSpan(s.area.top() + r, s.area.left(), s.area.width(), s.band.constScanLine(r),
+                                        scratch);
+            } catch (...) {
+                bandError = std::current_exception();
+            }
+        }
+        s.worker.join();
+        s.band = QImage();
+        if (s.error) {
+            try {
+                std::rethrow_exception(s.error);
+            } catch (const DecoderError &) {
+                // Damaged data: the whole-file decoder below says what is wrong, as it always has.
+                s.writer.reset();
+                s.error = nullptr;
+            }
+        } else if (bandError) {
+            std::rethrow_exception(bandError);
+        } else {
+            s.writer->commit();
+            return;
+        }
+    }
+    if (s.error)
+        std::rethrow_exception(s.error);
+    const QImage canvas = composeWallpaperWhole(s.picture, s.width, s.height, s.context);
+    saveBmp(canvas, s.bmpPath);
+}
+
+void composeWallpaperFile(const std::string &picture, int width, int height, const ComposeContext &context,
+                          const std::string &bmpPath)
+{
+    WallpaperFileComposer(picture, width, height, context, bmpPath).finish();
 }

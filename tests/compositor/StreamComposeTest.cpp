@@ -2,10 +2,13 @@
 // give exactly the bytes of the plain one (whole picture, resampled, darkened, strip transfer).
 #include "compositor/Compositor.h"
 
+#include "compositor/BmpWriter.h"
+
 #include "imaging/Decoder.h"
 #include "imaging/RowDecoder.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -116,6 +119,121 @@ TEST_P(StreamVsWhole, SameBytes)
 
 INSTANTIATE_TEST_SUITE_P(Modes, StreamVsWhole, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Straight into the bitmap file: the same bytes as saving the whole canvas, wherever the
+// calendar lies and however large it is (its rows are held back until it is drawn).
+struct FileCase {
+    const char *name;
+    QSize canvas, screen;
+    bool stretch;
+    int position, size;
+};
+
+const FileCase fileCases[] = {
+    {"top_right_stretched", {301, 203}, {301, 203}, true, 0, 2},
+    {"top_left_centred_clipped", {61, 45}, {61, 45}, false, 1, 2},
+    {"bottom_right_scaled", {160, 90}, {320, 180}, false, 2, 3},
+    {"bottom_left_smallest", {200, 150}, {200, 150}, true, 3, 0},
+    {"calendar_taller_than_wallpaper", {400, 60}, {400, 60}, true, 0, 3},
+    {"centred_small_black_rows", {400, 300}, {400, 300}, false, 2, 1},
+    {"two_pixels", {2, 1}, {2, 1}, true, 0, 2},
+};
+
+class FileVsWhole : public ::testing::TestWithParam<FileCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new QTemporaryDir;
+        busyPicture(157, 111, false).save(dir_->filePath("busy.jpg"), "JPG", 90);
+        busyPicture(157, 111, true).save(dir_->filePath("busy_alpha.png"), "PNG");
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static QTemporaryDir *dir_;
+};
+
+QTemporaryDir *FileVsWhole::dir_ = nullptr;
+
+TEST_P(FileVsWhole, SameBytes)
+{
+    const FileCase &c = GetParam();
+    ComposeContext context = contextFor(c.stretch, c.screen);
+    context.calendar.layout.calendarPosition = c.position;
+    context.calendar.layout.calendarSize = c.size;
+    const int w = c.canvas.width(), h = c.canvas.height();
+    // Streamed (JPEG, PNG, TIFF) and whole-picture (BMP) formats.
+    const std::vector<std::string> pictures = {
+        QFile::encodeName(dir_->filePath("busy.jpg")).toStdString(),
+        QFile::encodeName(dir_->filePath("busy_alpha.png")).toStdString(), fixture("tiff_rgb_lzw.tif"),
+        fixture("bmp_24.bmp")};
+    for (const std::string &path : pictures) {
+        SCOPED_TRACE(path);
+        const QString expected = dir_->filePath("expected.bmp"), streamed = dir_->filePath("streamed.bmp");
+        saveBmp(composeWallpaperWhole(path, w, h, context), QFile::encodeName(expected).toStdString());
+        pdtest::writeFile(streamed, "old");
+        composeWallpaperFile(path, w, h, context, QFile::encodeName(streamed).toStdString());
+        EXPECT_EQ(pdtest::readFile(streamed), pdtest::readFile(expected));
+    }
+    EXPECT_EQ(QDir(dir_->path()).entryList({"*.bmp.*"}, QDir::Files), QStringList()) << "temporary files left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FileVsWhole, ::testing::ValuesIn(fileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StreamCompose, FileFailuresKeepTheOldWallpaper)
+{
+    QTemporaryDir dir;
+    const QString cut = dir.filePath("cut.jpg");
+    busyPicture(300, 200, false).save(cut, "JPG", 90);
+    const QByteArray bytes = pdtest::readFile(cut);
+    pdtest::writeFile(cut, bytes.left(bytes.size() / 2));
+    const std::string cutFile = QFile::encodeName(cut).toStdString();
+    std::string expected;
+    try {
+        decodeFile(cutFile);
+        FAIL() << "a file cut in half decoded";
+    } catch (const DecoderError &e) {
+        expected = e.what();
+    }
+
+    const QString out = dir.filePath("Pellucarion.bmp");
+    pdtest::writeFile(out, "old wallpaper");
+    const ComposeContext context = contextFor(true, QSize(640, 360));
+    try {
+        composeWallpaperFile(cutFile, 640, 360, context, QFile::encodeName(out).toStdString());
+        FAIL() << "a file cut in half composed";
+    } catch (const DecoderError &e) {
+        EXPECT_EQ(std::string(e.what()), expected);
+    }
+    EXPECT_THROW(composeWallpaperFile(QFile::encodeName(dir.filePath("missing.jpg")).toStdString(), 640, 360,
+                                      context, QFile::encodeName(out).toStdString()),
+                 DecoderError);
+    EXPECT_EQ(pdtest::readFile(out), QByteArray("old wallpaper"));
+    const auto files = [&] {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files);
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(files(), QStringList({"Pellucarion.bmp", "cut.jpg"}));
+
+    // A directory that is not there: the bitmap cannot be written, whatever the picture.
+    const QString good = dir.filePath("good.jpg");
+    busyPicture(300, 200, false).save(good, "JPG", 90);
+    EXPECT_THROW(composeWallpaperFile(QFile::encodeName(good).toStdString(), 640, 360, context,
+                                      QFile::encodeName(dir.filePath("gone/Pellucarion.bmp")).toStdString()),
+                 BmpWriteError);
+
+    // Started and never finished: nothing is written, nothing is left behind.
+    {
+        WallpaperFileComposer unfinished(QFile::encodeName(good).toStdString(), 640, 360, context,
+                                         QFile::encodeName(out).toStdString());
+    }
+    EXPECT_EQ(pdtest::readFile(out), QByteArray("old wallpaper"));
+    EXPECT_EQ(files(), QStringList({"Pellucarion.bmp", "cut.jpg", "good.jpg"}));
+}
 
 TEST(StreamCompose, DamagedJpegFailsWithTheDecodersMessage)
 {
