@@ -51,6 +51,8 @@ std::int32_t stamp(const InstallEnvironment &env)
     return env.now ? env.now() : std::int32_t(std::time(nullptr));
 }
 
+void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env);
+
 } // namespace
 
 void installWallpaper(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
@@ -61,6 +63,19 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
     config.installDay = env.today.day();
     config.installMonth = env.today.month();
     config.installYear = env.today.year();
+
+    if (env.composeToFile) {
+        // The data directory is made on first use.
+        runStep(picture, InstallError::Save, [&] {
+            const std::filesystem::path dir = std::filesystem::path(env.wallpaperFile).parent_path();
+            std::error_code ignored;
+            if (!dir.empty())
+                std::filesystem::create_directories(dir, ignored);
+        });
+        runStep(picture, InstallError::Compose, [&] { env.composeToFile(picture, env, env.wallpaperFile); });
+        setDesktopAndStamp(config, picture, env);
+        return;
+    }
 
     QImage canvas;
     runStep(picture, InstallError::Compose, [&] {
@@ -79,6 +94,13 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
         env.save(canvas, env.wallpaperFile);
     });
     canvas = QImage(); // the composed canvas is large; free it before the desktop reads the file
+    setDesktopAndStamp(config, picture, env);
+}
+
+namespace {
+
+void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
+{
     try {
         runStep(picture, InstallError::Desktop, [&] {
             if (!env.setDesktop)
@@ -91,6 +113,8 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
     }
     config.lastInstallTime = stamp(env);
 }
+
+} // namespace
 
 std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
                                    const InstallEnvironment &env, std::vector<std::string> *scanned)

@@ -29,6 +29,9 @@ struct InstallEnvironment {
     std::function<QImage(const std::string &picture, const InstallEnvironment &)> compose;
     std::function<void(const QImage &canvas, const std::string &file)> save; // atomic replace
     std::function<void(const std::string &file)> setDesktop;
+    // When set, takes the place of compose and save: the wallpaper goes straight into the file
+    // (without holding the whole canvas). Throws InstallError naming its stage.
+    std::function<void(const std::string &picture, const InstallEnvironment &, const std::string &file)> composeToFile;
 };
 
 // A failed installation: which picture, at which step, and the underlying message (what()).

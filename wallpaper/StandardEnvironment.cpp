@@ -32,6 +32,17 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                                 composeContextFromConfig(e.screen, e.today, e.locale, e.stretch));
     };
     env.save = [](const QImage &canvas, const std::string &file) { saveBmp(canvas, file); };
+    // Straight into the file: the desktop waits for the decoder rather than for a full canvas.
+    env.composeToFile = [](const std::string &picture, const InstallEnvironment &e, const std::string &file) {
+        try {
+            composeWallpaperFile(picture, e.screen.width(), e.screen.height(),
+                                 composeContextFromConfig(e.screen, e.today, e.locale, e.stretch), file);
+        } catch (const BmpWriteError &error) {
+            throw InstallError(picture, InstallError::Save, error.what());
+        } catch (const std::exception &error) {
+            throw InstallError(picture, InstallError::Compose, error.what());
+        }
+    };
     env.setDesktop = [desktop](const std::string &file) {
         if (desktop)
             desktop->apply(file);

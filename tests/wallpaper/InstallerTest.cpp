@@ -3,6 +3,7 @@
 #include "WallpaperTestSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using pdtest::FakeSteps;
@@ -179,3 +180,51 @@ TEST(Installer, RandomInstallationWithOnePictureOrNone)
         EXPECT_EQ(installRandomWallpaper(config, c.path(), env), only);
     EXPECT_EQ(steps.count("desktop"), 5);
 }
+
+// Composing straight into the file: one step in place of compose and save, whose errors keep the
+// stage they name; the data directory is there before it runs.
+struct OneStepCase {
+    const char *name;
+    int fail; // 0 none, else the stage thrown
+    InstallError::Stage stage;
+};
+
+class InstallInOneStep : public ::testing::TestWithParam<OneStepCase> {};
+
+TEST_P(InstallInOneStep, ReplacesComposeAndSave)
+{
+    const OneStepCase &c = GetParam();
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    InstallEnvironment env = steps.environment(config);
+    std::vector<std::string> written;
+    env.composeToFile = [&](const std::string &picture, const InstallEnvironment &, const std::string &file) {
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(file).parent_path()));
+        if (c.fail)
+            throw InstallError(picture, c.stage, "no room");
+        written.push_back(file);
+    };
+    try {
+        installWallpaper(config, "/pics/new.png", env);
+        EXPECT_EQ(c.fail, 0);
+    } catch (const InstallError &e) {
+        EXPECT_NE(c.fail, 0);
+        EXPECT_EQ(e.stage(), c.stage);
+    }
+    EXPECT_EQ(steps.count("compose") + steps.count("save"), 0);
+    EXPECT_EQ(config.currentImage, "/pics/new.png");
+    if (c.fail) {
+        EXPECT_EQ(steps.count("desktop"), 0);
+        EXPECT_EQ(config.lastInstallTime, 500);
+    } else {
+        EXPECT_EQ(written, std::vector<std::string>{env.wallpaperFile});
+        EXPECT_EQ(steps.count("desktop"), 1);
+        EXPECT_EQ(config.lastInstallTime, 1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installer, InstallInOneStep,
+                         ::testing::Values(OneStepCase{"Succeeds", 0, InstallError::Compose},
+                                           OneStepCase{"ComposeFails", 1, InstallError::Compose},
+                                           OneStepCase{"SaveFails", 1, InstallError::Save}),
+                         [](const auto &info) { return std::string(info.param.name); });
