@@ -135,7 +135,7 @@ BmpFileWriter::~BmpFileWriter()
 }
 
 void BmpFileWriter::writeRows(int y, int count, const std::uint8_t *first, std::size_t stride,
-                              std::vector<std::uint8_t> &scratch)
+                              std::vector<std::uint8_t> &scratch, bool startWriting)
 {
     if (count <= 0)
         return;
@@ -154,7 +154,18 @@ void BmpFileWriter::writeRows(int y, int count, const std::uint8_t *first, std::
     const std::uint64_t offset = headerBytes + std::uint64_t(height_ - y - count) * rowBytes_;
     if (!writeAllAt(fd_, scratch.data(), bytes, offset))
         fail(path_, "writing failed", errno);
+    if (startWriting)
+        startWriteback(y, count);
     rowsWritten_ += count;
+}
+
+void BmpFileWriter::startWriteback(int y, int count)
+{
+    if (count <= 0 || y < 0 || count > height_ - y || fd_ < 0)
+        return;
+    // Where the file system cannot, the flush before the rename does it all.
+    const std::uint64_t offset = headerBytes + std::uint64_t(height_ - y - count) * rowBytes_;
+    ::sync_file_range(fd_, off_t(offset), off_t(std::uint64_t(count) * rowBytes_), SYNC_FILE_RANGE_WRITE);
 }
 
 void BmpFileWriter::writeSpan(int y, int x, int count, const std::uint8_t *pixels, std::vector<std::uint8_t> &scratch)

@@ -37,8 +37,12 @@ public:
     // Writes wallpaper rows y .. y + count - 1, given as 32-bit pixels (QRgb: blue, green, red,
     // unused), row i at first + i * stride bytes. scratch is the caller's conversion buffer.
     // Several threads may write rows that do not overlap at once. Throws BmpWriteError.
+    // startWriting: put the rows on their way to the disk at once, so that commit() has little
+    // left to wait for; not for rows that will be written over soon.
     void writeRows(int y, int count, const std::uint8_t *first, std::size_t stride,
-                   std::vector<std::uint8_t> &scratch);
+                   std::vector<std::uint8_t> &scratch, bool startWriting = true);
+    // Puts rows y .. y + count - 1 on their way to the disk.
+    void startWriteback(int y, int count);
 
     // Writes count pixels of row y from column x on, over what was written there before.
     // Throws BmpWriteError.

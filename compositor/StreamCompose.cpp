@@ -365,13 +365,18 @@ public:
     void done(std::int64_t y) override
     {
         const bool inBand = !area_.isEmpty() && y >= area_.top() && y <= area_.bottom();
-        if (inBand)
+        if (inBand) {
             std::memcpy(band_.scanLine(int(y - area_.top())), row(y) + area_.left(), std::size_t(area_.width()) * 4);
+            blockTouchesBand_ = true;
+        }
         ++blockCount_;
-        // The band's rows are on disk before the calendar is written over them.
+        // The band's rows are in the file before the calendar is written over them; they go to
+        // the disk once it is.
         if (blockCount_ == blockRows_ || y + 1 == height_ || (inBand && y == area_.bottom())) {
-            writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4, scratch_);
+            writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4, scratch_,
+                              !blockTouchesBand_);
             blockCount_ = 0;
+            blockTouchesBand_ = false;
         }
     }
 
@@ -381,6 +386,7 @@ private:
     QRect area_;
     std::int64_t width_, height_;
     std::int64_t blockRows_ = 1, blockFirst_ = 0, blockCount_ = 0;
+    bool blockTouchesBand_ = false;
     std::vector<std::uint8_t> block_, scratch_;
 };
 
@@ -500,6 +506,7 @@ void WallpaperFileComposer::finish()
                 for (int r = 0; r < s.band.height(); ++r)
                     s.writer->writeSpan(s.area.top() + r, s.area.left(), s.area.width(), s.band.constScanLine(r),
                                         scratch);
+                s.writer->startWriteback(s.area.top(), s.area.height());
             } catch (...) {
                 bandError = std::current_exception();
             }

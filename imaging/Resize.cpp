@@ -110,24 +110,64 @@ void combineRows(const std::uint8_t *const *rows, const double *k, std::int32_t 
 // The same sums with four doubles a vector: one pixel (horizontal) or four bytes (vertical) per
 // vector, multiplications and additions kept separate and in the same order, so the bytes are
 // identical to the plain loops above.
+__attribute__((target("avx2"))) inline __m256d pixelAsDoubles(const std::uint8_t *p)
+{
+    std::int32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(v)));
+}
+
+__attribute__((target("avx2"))) inline std::int32_t packPixel(__m256d acc)
+{
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    acc = _mm256_min_pd(_mm256_max_pd(acc, zero), top);
+    const __m128i q = _mm256_cvttpd_epi32(acc);
+    return _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(q, q), q));
+}
+
 __attribute__((target("avx2"))) void resampleRowAvx2(const ResampleWeights &w, const std::uint8_t *src,
                                                      std::uint8_t *dst)
 {
-    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
-    for (std::int32_t i = 0; i < w.targetSize; ++i) {
+    // Four target pixels at a time, each with its own running sum, so that the additions of one
+    // pixel do not wait for each other; every sum still takes its taps in order.
+    std::int32_t i = 0;
+    for (; i + 4 <= w.targetSize; i += 4) {
+        const double *k0 = w.of(i), *k1 = w.of(i + 1), *k2 = w.of(i + 2), *k3 = w.of(i + 3);
+        const std::uint8_t *p0 = src + std::size_t(w.first[std::size_t(i)]) * 4;
+        const std::uint8_t *p1 = src + std::size_t(w.first[std::size_t(i + 1)]) * 4;
+        const std::uint8_t *p2 = src + std::size_t(w.first[std::size_t(i + 2)]) * 4;
+        const std::uint8_t *p3 = src + std::size_t(w.first[std::size_t(i + 3)]) * 4;
+        const std::int32_t n0 = w.count[std::size_t(i)], n1 = w.count[std::size_t(i + 1)];
+        const std::int32_t n2 = w.count[std::size_t(i + 2)], n3 = w.count[std::size_t(i + 3)];
+        __m256d a0 = _mm256_setzero_pd(), a1 = a0, a2 = a0, a3 = a0;
+        const std::int32_t common = std::min(std::min(n0, n1), std::min(n2, n3));
+        std::int32_t t = 0;
+        for (; t < common; ++t) {
+            a0 = _mm256_add_pd(a0, _mm256_mul_pd(_mm256_set1_pd(k0[t]), pixelAsDoubles(p0 + 4 * t)));
+            a1 = _mm256_add_pd(a1, _mm256_mul_pd(_mm256_set1_pd(k1[t]), pixelAsDoubles(p1 + 4 * t)));
+            a2 = _mm256_add_pd(a2, _mm256_mul_pd(_mm256_set1_pd(k2[t]), pixelAsDoubles(p2 + 4 * t)));
+            a3 = _mm256_add_pd(a3, _mm256_mul_pd(_mm256_set1_pd(k3[t]), pixelAsDoubles(p3 + 4 * t)));
+        }
+        for (std::int32_t u = t; u < n0; ++u)
+            a0 = _mm256_add_pd(a0, _mm256_mul_pd(_mm256_set1_pd(k0[u]), pixelAsDoubles(p0 + 4 * u)));
+        for (std::int32_t u = t; u < n1; ++u)
+            a1 = _mm256_add_pd(a1, _mm256_mul_pd(_mm256_set1_pd(k1[u]), pixelAsDoubles(p1 + 4 * u)));
+        for (std::int32_t u = t; u < n2; ++u)
+            a2 = _mm256_add_pd(a2, _mm256_mul_pd(_mm256_set1_pd(k2[u]), pixelAsDoubles(p2 + 4 * u)));
+        for (std::int32_t u = t; u < n3; ++u)
+            a3 = _mm256_add_pd(a3, _mm256_mul_pd(_mm256_set1_pd(k3[u]), pixelAsDoubles(p3 + 4 * u)));
+        const std::int32_t out[4] = {packPixel(a0), packPixel(a1), packPixel(a2), packPixel(a3)};
+        std::memcpy(dst, out, 16);
+        dst += 16;
+    }
+    for (; i < w.targetSize; ++i) {
         const double *k = w.of(i);
         const std::uint8_t *p = src + std::size_t(w.first[std::size_t(i)]) * 4;
         const std::int32_t n = w.count[std::size_t(i)];
-        __m256d acc = zero;
-        for (std::int32_t t = 0; t < n; ++t, p += 4) {
-            std::int32_t v;
-            std::memcpy(&v, p, 4);
-            const __m256d px = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(v)));
-            acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_set1_pd(k[t]), px));
-        }
-        acc = _mm256_min_pd(_mm256_max_pd(acc, zero), top);
-        const __m128i q = _mm256_cvttpd_epi32(acc);
-        const std::int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(q, q), q));
+        __m256d acc = _mm256_setzero_pd();
+        for (std::int32_t t = 0; t < n; ++t)
+            acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_set1_pd(k[t]), pixelAsDoubles(p + 4 * t)));
+        const std::int32_t out = packPixel(acc);
         std::memcpy(dst, &out, 4);
         dst += 4;
     }
