@@ -183,6 +183,12 @@ void BmpFileWriter::writeSpan(int y, int x, int count, const std::uint8_t *pixel
         fail(path_, "writing failed", errno);
 }
 
+void BmpFileWriter::flushWritten()
+{
+    if (fd_ >= 0)
+        ::fdatasync(fd_);
+}
+
 void BmpFileWriter::commit()
 {
     if (fd_ < 0 || committed_)

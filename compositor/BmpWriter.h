@@ -43,6 +43,8 @@ public:
                    std::vector<std::uint8_t> &scratch, bool startWriting = true);
     // Puts rows y .. y + count - 1 on their way to the disk.
     void startWriteback(int y, int count);
+    // Waits until what is written so far is on the disk (errors are left to commit()).
+    void flushWritten();
 
     // Writes count pixels of row y from column x on, over what was written there before.
     // Throws BmpWriteError.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -414,13 +415,28 @@ public:
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return ready_; });
     }
+    // The worker is through (or gave up).
+    void end()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ready_ = ended_ = true;
+        }
+        changed_.notify_all();
+    }
+    // True once the worker ended; false when the time passed first.
+    bool waitForEnd(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return ended_; });
+    }
 
 private:
     RowTarget &inner_;
     std::int64_t bandLast_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    bool ready_ = false;
+    bool ready_ = false, ended_ = false;
 };
 
 } // namespace
@@ -476,7 +492,7 @@ WallpaperFileComposer::WallpaperFileComposer(const std::string &picture, int wid
         } catch (...) {
             s.error = std::current_exception();
         }
-        s.watch->signal();
+        s.watch->end();
     });
 }
 
@@ -510,6 +526,12 @@ void WallpaperFileComposer::finish()
             } catch (...) {
                 bandError = std::current_exception();
             }
+        }
+        // Meanwhile, what is written goes to the disk bit by bit, so that the flush before the
+        // rename finds little left (it costs about as much as the data since the last one).
+        if (!bandError) {
+            while (!s.watch->waitForEnd(std::chrono::milliseconds(25)))
+                s.writer->flushWritten();
         }
         s.worker.join();
         s.band = QImage();
