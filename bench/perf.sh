@@ -21,6 +21,9 @@ chmod 700 "$work"
 convert -size 6000x4000 -seed 11 plasma:fractal -attenuate 0.3 +noise Gaussian -quality 90 "$work/big.jpg"
 convert -size 4000x3000 -seed 12 plasma:fractal -attenuate 0.3 +noise Gaussian "$work/big.png"
 convert "$work/big.png" -compress LZW "$work/big.tif"
+# As cameras write them: 4:2:0 chroma, less noise (about 3 MB).
+convert -size 6000x4000 -seed 11 plasma:fractal -blur 0x2 -attenuate 0.15 +noise Gaussian -sampling-factor 2x2 \
+  -quality 90 "$work/photo.jpg"
 
 median() { sort -g | awk '{a[NR]=$0} END {print a[int((NR + 1) / 2)]}'; }
 
@@ -38,18 +41,19 @@ command_of() {
   esac
 }
 
-# One timed run: prints "seconds peak-KiB".
+# One timed run: prints "seconds peak-KiB". The clock is bash's own (no process of its own to
+# start), and time(1) adds about a millisecond to every tool alike.
 measure() {
   local s e cmd
   command_of "$@"
-  s=$(date +%s.%N)
+  s=$EPOCHREALTIME
   /usr/bin/time -f %M -o "$work/rss" "${cmd[@]}" >/dev/null 2>&1 || { echo "perf.sh: $1 failed" >&2; exit 1; }
-  e=$(date +%s.%N)
+  e=$EPOCHREALTIME
   echo "$(echo "$e - $s" | bc -l) $(tail -1 "$work/rss")"
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-32s %7s %7s %7s %9s %10s %8s\n' case ours_s vips_s djpeg_s ours/vips ours/djpeg ours_MiB
+printf '%-36s %7s %7s %7s %9s %10s %8s\n' case ours_s vips_s djpeg_s ours/vips ours/djpeg ours_MiB
 run_case() { # label file width height tools...
   local label=$1 file=$2 w=$3 h=$4
   shift 4
@@ -69,11 +73,13 @@ run_case() { # label file width height tools...
   local rss
   rss=$(printf '%s' "${m[ours]}" | median)
   [ "$d" = - ] || d=$(printf '%.3f' "$d")
-  printf '%-32s %7.3f %7.3f %7s %9.2f %10s %8.1f\n' "$label" "$o" "$v" "$d" "$(echo "$o / $v" | bc -l)" \
+  printf '%-36s %7.3f %7.3f %7s %9.2f %10s %8.1f\n' "$label" "$o" "$v" "$d" "$(echo "$o / $v" | bc -l)" \
     "$([ "$d" = - ] && echo - || printf '%.2f' "$(echo "$o / $d" | bc -l)")" "$(echo "$rss / 1024" | bc -l)"
 }
 run_case "jpeg 6000x4000 -> 3840x2160" "$work/big.jpg" 3840 2160 vips_resize djpeg_null
 run_case "jpeg 6000x4000 -> 1920x1080" "$work/big.jpg" 1920 1080 vips_resize djpeg_null
+run_case "photo 4:2:0 6000x4000 -> 3840x2160" "$work/photo.jpg" 3840 2160 vips_resize djpeg_null
+run_case "photo 4:2:0 6000x4000 -> 1920x1080" "$work/photo.jpg" 1920 1080 vips_resize djpeg_null
 run_case "png 4000x3000 -> 3840x2160" "$work/big.png" 3840 2160 vips_resize
 run_case "tiff lzw 4000x3000 -> 3840x2160" "$work/big.tif" 3840 2160 vips_resize
 echo "peak memory target: 1.5 x 3840x2160x4 bytes = $(echo "3840 * 2160 * 4 * 1.5 / 1048576" | bc -l | cut -c1-5) MiB"

@@ -352,7 +352,8 @@ public:
         : writer_(writer), band_(band), area_(area), width_(writer.width()), height_(writer.height())
     {
         const std::size_t rowBytes = std::size_t(width_) * 4;
-        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(1) << 20) / rowBytes), 1, 256);
+        // Small blocks: fresh memory costs more to touch here than a few more system calls.
+        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(256) << 10) / rowBytes), 1, 64);
         block_.resize(std::size_t(blockRows_) * rowBytes);
     }
 
