@@ -1,64 +1,13 @@
 #pragma once
 // Writing the wallpaper as a standard uncompressed Windows bitmap.
 
-#include <QImage>
-#include <atomic>
-#include <cstdint>
-#include <stdexcept>
-#include <string>
-#include <vector>
+#include "compositor/BmpFile.h"
 
-// A bitmap could not be written: the message names the path and the cause.
-class BmpWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include <QImage>
+#include <string>
 
 // Saves image as a 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, no compression).
 // The file is replaced atomically: the bytes go to a temporary file in the same directory,
 // which is flushed to disk and renamed over path, so a reader sees the old file or the whole
 // new one. Throws BmpWriteError naming the path and the cause; nothing is left behind.
 void saveBmp(const QImage &image, const std::string &path);
-
-// The same file written a few rows at a time, in any order, so that a composition never holds
-// the whole wallpaper. Rows go to a temporary file beside path; commit() replaces path with it,
-// and a writer destroyed without commit() removes it.
-class BmpFileWriter {
-public:
-    // Creates the temporary file and writes the headers. Throws BmpWriteError.
-    BmpFileWriter(const std::string &path, int width, int height);
-    ~BmpFileWriter();
-    BmpFileWriter(const BmpFileWriter &) = delete;
-    BmpFileWriter &operator=(const BmpFileWriter &) = delete;
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-    // Writes wallpaper rows y .. y + count - 1, given as 32-bit pixels (QRgb: blue, green, red,
-    // unused), row i at first + i * stride bytes. scratch is the caller's conversion buffer.
-    // Several threads may write rows that do not overlap at once. Throws BmpWriteError.
-    // startWriting: put the rows on their way to the disk at once, so that commit() has little
-    // left to wait for; not for rows that will be written over soon.
-    void writeRows(int y, int count, const std::uint8_t *first, std::size_t stride,
-                   std::vector<std::uint8_t> &scratch, bool startWriting = true);
-    // Puts rows y .. y + count - 1 on their way to the disk.
-    void startWriteback(int y, int count);
-    // Waits until what is written so far is on the disk (errors are left to commit()).
-    void flushWritten();
-
-    // Writes count pixels of row y from column x on, over what was written there before.
-    // Throws BmpWriteError.
-    void writeSpan(int y, int x, int count, const std::uint8_t *pixels, std::vector<std::uint8_t> &scratch);
-
-    // Flushes the file to disk and renames it over path once every row is written. Throws
-    // BmpWriteError.
-    void commit();
-
-private:
-    std::string path_, tempPath_;
-    int fd_ = -1;
-    int width_, height_;
-    std::size_t rowBytes_;
-    bool committed_ = false;
-    std::atomic<std::int64_t> rowsWritten_{0};
-};

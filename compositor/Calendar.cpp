@@ -146,13 +146,6 @@ void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &
     drawCalendar(canvas, QPoint(0, 0), width, height, context);
 }
 
-QRect calendarArea(int width, int height, const CalendarContext &context)
-{
-    const TRect rect = calendarRect(width, height, context.layout);
-    const QRect area(QPoint(rect.Left - 1, rect.Top - 1), QPoint(rect.Right - 1, rect.Bottom - 1));
-    return area.intersected(QRect(0, 0, width, height));
-}
-
 void drawCalendar(QImage &band, QPoint origin, int width, int height, const CalendarContext &context)
 {
     const QDate today = context.layout.today;

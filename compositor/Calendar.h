@@ -28,9 +28,6 @@ void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &
 // The same onto part of the wallpaper: band holds its pixels from origin on. What falls inside
 // band comes out exactly as on the whole canvas.
 void drawCalendar(QImage &band, QPoint origin, int width, int height, const CalendarContext &context);
-// The part of a width x height wallpaper the calendar can touch (its text shadows reach one pixel
-// above and left of the rectangle), clipped to the wallpaper; empty when none.
-QRect calendarArea(int width, int height, const CalendarContext &context);
 
 // Colours of the calendar.
 inline const QColor headerColor{255, 179, 0};

@@ -41,19 +41,7 @@ ComposeContext composeContextFromConfig(const QSize &screen, const QDate &today,
 Fit fitPicture(std::int32_t pictureWidth, std::int32_t pictureHeight, int width, int height, bool stretch,
                const QSize &screen)
 {
-    if (stretch)
-        return {FitMode::Stretched, width, height, 0, 0};
-    // Without a known screen the canvas is taken for the screen.
-    const bool screenKnown = screen.width() > 0 && screen.height() > 0;
-    if (!screenKnown || (width == screen.width() && height == screen.height()))
-        return {FitMode::Centred, pictureWidth, pictureHeight, (width - pictureWidth) / 2, (height - pictureHeight) / 2};
-    // The product comes before the division; an empty picture is no use to anyone.
-    const auto scaled = [](std::int64_t canvasSide, std::int64_t pictureSide, std::int64_t screenSide) {
-        return std::int32_t(std::clamp<std::int64_t>(canvasSide * pictureSide / screenSide, 1, INT32_MAX));
-    };
-    const std::int32_t w = scaled(width, pictureWidth, screen.width());
-    const std::int32_t h = scaled(height, pictureHeight, screen.height());
-    return {FitMode::Scaled, w, h, (width - w) / 2, (height - h) / 2};
+    return fitPictureOn(pictureWidth, pictureHeight, width, height, stretch, screen.width(), screen.height());
 }
 
 int blitPicture(const Picture &picture, QImage &canvas, int x, int y)

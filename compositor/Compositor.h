@@ -3,6 +3,7 @@
 // the calendar and draw the month on top.
 
 #include "compositor/Calendar.h"
+#include "compositor/RowStream.h"
 #include "imaging/Picture.h"
 
 #include <QImage>
@@ -20,18 +21,7 @@ struct ComposeContext {
 ComposeContext composeContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale,
                                         bool stretch);
 
-enum class FitMode { Stretched, Centred, Scaled };
-
-// How a picture of pictureWidth x pictureHeight lies on a width x height canvas.
-struct Fit {
-    FitMode mode;
-    std::int32_t width, height; // the picture as drawn
-    std::int32_t x, y;          // its top-left corner on the canvas
-};
-
-// Stretched: resampled to the whole canvas. Centred (stretch off, canvas of the screen's size):
-// unscaled, centred. Scaled (every other case, like the preview): the centred layout reduced by
-// canvas size : screen size, never below one pixel. Divisions truncate toward zero.
+// How a picture of pictureWidth x pictureHeight lies on a width x height canvas (see fitPictureOn).
 Fit fitPicture(std::int32_t pictureWidth, std::int32_t pictureHeight, int width, int height, bool stretch,
                const QSize &screen);
 
@@ -75,12 +65,17 @@ class WallpaperFileComposer {
 public:
     WallpaperFileComposer(const std::string &picture, int width, int height, const ComposeContext &context,
                           const std::string &bmpPath);
+    // Finishes a composition started without Qt (its layout must be streamLayout's for context).
+    WallpaperFileComposer(std::unique_ptr<BitmapComposer> started, const ComposeContext &context);
     ~WallpaperFileComposer();
     WallpaperFileComposer(const WallpaperFileComposer &) = delete;
     WallpaperFileComposer &operator=(const WallpaperFileComposer &) = delete;
     void finish();
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<BitmapComposer> composer_;
+    ComposeContext context_;
 };
+
+// The pixel layout of a width x height wallpaper composed with context.
+StreamLayout streamLayout(int width, int height, const ComposeContext &context);

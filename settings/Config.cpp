@@ -25,7 +25,6 @@ const std::array<const char *, 5> policyCaptions = {
     "Never Change - Use Current Image", "Change On Startup", "Change Every 30 min",
     "Change Every Hour", "Change Every 6 hours",
 };
-const std::array<float, 4> calendarSizeFactors = {0.4f, 0.6f, 0.8f, 1.0f};
 
 namespace {
 

@@ -54,7 +54,8 @@ extern const char *const organizationName; // "Brastelmark Group"
 extern const char *const settingsFileName; // "pellucarionlite.cfg"
 extern const char *const wallpaperFileName; // "Pellucarion.bmp"
 extern const std::array<const char *, 5> policyCaptions;
-extern const std::array<float, 4> calendarSizeFactors;
+// The calendar is this part of the wallpaper height (times 0.6) wide, by the size setting.
+inline constexpr std::array<float, 4> calendarSizeFactors = {0.4f, 0.6f, 0.8f, 1.0f};
 
 constexpr int settingsFileSize = 536;
 constexpr int settingsStringField = 250; // 249 bytes and the terminating NUL

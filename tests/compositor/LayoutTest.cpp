@@ -66,6 +66,14 @@ struct RectCase {
 
 class CalendarRect : public ::testing::TestWithParam<RectCase> {};
 
+// The count without Qt (for plans made before Qt is loaded) agrees with the calendar's own.
+TEST(SaturdaysInMonth, PlainArithmeticAgreesWithTheCalendar)
+{
+    for (int year = 1601; year <= 2400; ++year)
+        for (int month = 1; month <= 12; ++month)
+            ASSERT_EQ(saturdaysIn(year, month), saturdaysInMonth(QDate(year, month, 1))) << year << "-" << month;
+}
+
 TEST_P(CalendarRect, MatchesTheLayoutRule)
 {
     const RectCase &c = GetParam();

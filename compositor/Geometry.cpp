@@ -1,0 +1,105 @@
+#include "compositor/Geometry.h"
+
+#include "settings/Config.h"
+
+#include <algorithm>
+
+namespace {
+
+// The calendar is this part of the wallpaper's height wide, before the size factor.
+constexpr double widthPerHeight = 0.6;
+constexpr int columns = 7;
+constexpr int marginDivisor = 16;
+constexpr int smallestScreenMargin = 40;
+constexpr int rowsBesideSaturdays = 3; // header, weekday names, one more week row
+constexpr double dimFactor = 0.7;
+
+// The products are formed in extended precision and truncated, as the layout has always been
+// computed: in double, 768 * 0.8f * 0.6 would still give 368, but 100 * 0.7 would give 70, not 69.
+std::int32_t truncateProduct(long double a, long double b)
+{
+    return static_cast<std::int32_t>(a * b);
+}
+
+bool leapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// 0 Sunday .. 6 Saturday (Sakamoto's method).
+int weekday(int year, int month, int day)
+{
+    static const int offsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3)
+        year -= 1;
+    const int w = (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
+    return w < 0 ? w + 7 : w;
+}
+
+} // namespace
+
+Fit fitPictureOn(std::int32_t pictureWidth, std::int32_t pictureHeight, int width, int height, bool stretch,
+                 int screenWidth, int screenHeight)
+{
+    if (stretch)
+        return {FitMode::Stretched, width, height, 0, 0};
+    // Without a known screen the canvas is taken for the screen.
+    const bool screenKnown = screenWidth > 0 && screenHeight > 0;
+    if (!screenKnown || (width == screenWidth && height == screenHeight))
+        return {FitMode::Centred, pictureWidth, pictureHeight, (width - pictureWidth) / 2, (height - pictureHeight) / 2};
+    // The product comes before the division; an empty picture is no use to anyone.
+    const auto scaled = [](std::int64_t canvasSide, std::int64_t pictureSide, std::int64_t screenSide) {
+        return std::int32_t(std::clamp<std::int64_t>(canvasSide * pictureSide / screenSide, 1, INT32_MAX));
+    };
+    const std::int32_t w = scaled(width, pictureWidth, screenWidth);
+    const std::int32_t h = scaled(height, pictureHeight, screenHeight);
+    return {FitMode::Scaled, w, h, (width - w) / 2, (height - h) / 2};
+}
+
+TRect calendarRectOn(int width, int height, const CalendarPlacement &placement)
+{
+    // Values without a layout of their own fall back to the defaults.
+    const int sizeIndex = placement.size >= 0 && placement.size < int(calendarSizeFactors.size()) ? placement.size : 2;
+    const int position = placement.position >= 0 && placement.position <= 3 ? placement.position : 0;
+    const float f = calendarSizeFactors[std::size_t(sizeIndex)];
+
+    const std::int32_t calendarWidth = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
+    const std::int32_t cell = calendarWidth / columns;
+    const std::int32_t calendarHeight = (placement.saturdays + rowsBesideSaturdays) * cell;
+
+    std::int32_t margin = truncateProduct(calendarWidth / marginDivisor, f);
+    if (width == placement.screenWidth && height == placement.screenHeight && margin <= smallestScreenMargin)
+        margin = smallestScreenMargin;
+
+    const bool left = position == 1 || position == 3;
+    const bool bottom = position == 2 || position == 3;
+    TRect r;
+    r.Left = left ? margin : width - calendarWidth - margin;
+    r.Right = r.Left + calendarWidth;
+    r.Top = bottom ? height - margin - calendarHeight : margin;
+    r.Bottom = r.Top + calendarHeight;
+    return r;
+}
+
+int saturdaysIn(int year, int month)
+{
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int days = lengths[month - 1] + (month == 2 && leapYear(year) ? 1 : 0);
+    const int firstSaturday = 1 + (6 - weekday(year, month, 1));
+    return (days - firstSaturday) / 7 + 1;
+}
+
+std::uint8_t dimmedValue(std::uint8_t value)
+{
+    return static_cast<std::uint8_t>(truncateProduct(value, dimFactor));
+}
+
+PixelArea calendarArea(const TRect &rect, int width, int height)
+{
+    PixelArea a;
+    a.left = std::clamp(rect.Left - 1, 0, width);
+    a.top = std::clamp(rect.Top - 1, 0, height);
+    a.width = std::clamp(std::max(rect.Right, rect.Left), a.left, width) - a.left;
+    a.height = std::clamp(std::max(rect.Bottom, rect.Top), a.top, height) - a.top;
+    return a;
+}

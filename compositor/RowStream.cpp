@@ -1,0 +1,510 @@
+#include "compositor/RowStream.h"
+
+#include "compositor/BmpFile.h"
+#include "imaging/Decoder.h"
+#include "imaging/Picture.h"
+#include "imaging/Resize.h"
+#include "imaging/RowDecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Bands of decoded rows handed from the decoding thread to the composing one.
+class BandQueue {
+public:
+    BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes)
+        : rowsPerBand_(rowsPerBand), rowBytes_(rowBytes), slots_(std::size_t(slotTotal)),
+          storage_(std::size_t(slotTotal) * std::size_t(rowsPerBand) * rowBytes)
+    {
+    }
+    std::uint8_t *row(std::int32_t slot, std::int32_t r)
+    {
+        return storage_.data() + (std::size_t(slot) * std::size_t(rowsPerBand_) + std::size_t(r)) * rowBytes_;
+    }
+    std::int32_t slotCount() const { return std::int32_t(slots_.size()); }
+
+    // Producer: waits for slot to be free; false when the consumer gave up.
+    bool waitFree(std::int32_t slot)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !slots_[std::size_t(slot)].full || cancelled_; });
+        return !cancelled_;
+    }
+    void publish(std::int32_t slot, std::int32_t rows)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            slots_[std::size_t(slot)] = {true, rows};
+        }
+        changed_.notify_all();
+    }
+    void fail(std::exception_ptr error)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            error_ = std::move(error);
+        }
+        changed_.notify_all();
+    }
+    // Consumer: the number of rows in slot once it is full; rethrows the producer's failure.
+    std::int32_t waitFull(std::int32_t slot)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return slots_[std::size_t(slot)].full || error_; });
+        if (slots_[std::size_t(slot)].full)
+            return slots_[std::size_t(slot)].rows;
+        std::rethrow_exception(error_);
+    }
+    void release(std::int32_t slot)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            slots_[std::size_t(slot)].full = false;
+        }
+        changed_.notify_all();
+    }
+    void cancel()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    struct Slot {
+        bool full = false;
+        std::int32_t rows = 0;
+    };
+    std::int32_t rowsPerBand_;
+    std::size_t rowBytes_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint8_t> storage_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::exception_ptr error_;
+    bool cancelled_ = false;
+};
+
+// Where the fitted picture's rows land, and what happens to each once it is complete: black
+// around the picture, the picture darkened under the calendar and made opaque, which is what
+// darkening the fitted picture and the 8-column strip transfer leave on a black canvas.
+class RowSink {
+public:
+    RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect)
+        : target_(target), width_(width), height_(height), fit_(fit)
+    {
+        const std::int64_t W = width, H = height;
+        left_ = std::clamp<std::int64_t>(fit.x, 0, W);
+        right_ = std::clamp<std::int64_t>(std::int64_t(fit.x) + fit.width, left_, W);
+        top_ = std::clamp<std::int64_t>(fit.y, 0, H);
+        bottom_ = std::clamp<std::int64_t>(std::int64_t(fit.y) + fit.height, top_, H);
+        if (left_ >= right_)
+            bottom_ = top_; // nothing of the picture shows
+        dimLeft_ = std::max<std::int64_t>(rect.Left, left_);
+        dimRight_ = std::min<std::int64_t>(rect.Right, right_);
+        dimTop_ = std::max<std::int64_t>(rect.Top, top_);
+        dimBottom_ = std::min<std::int64_t>(rect.Bottom, bottom_);
+        for (int v = 0; v < 256; ++v)
+            dim_[std::size_t(v)] = dimmedValue(std::uint8_t(v));
+        direct_ = fit.x >= 0 && std::int64_t(fit.x) + fit.width <= W;
+        if (!direct_)
+            scratch_.resize(std::size_t(fit.width) * 4);
+    }
+
+    // The buffer for fitted row j (fit.width * 4 bytes): the wallpaper row itself where the row
+    // fits. Rows are asked for top first.
+    std::uint8_t *rowBuffer(std::int32_t j)
+    {
+        const std::int64_t y = std::int64_t(fit_.y) + j;
+        if (direct_ && y >= top_ && y < bottom_) {
+            blackUpTo(y);
+            return reinterpret_cast<std::uint8_t *>(target_.row(y)) + std::size_t(fit_.x) * 4;
+        }
+        if (scratch_.empty())
+            scratch_.resize(std::size_t(fit_.width) * 4);
+        return scratch_.data();
+    }
+
+    // Fitted row j is in rowBuffer(j): clip it onto the wallpaper, darken it under the calendar,
+    // make it opaque.
+    void finish(std::int32_t j)
+    {
+        const std::int64_t y = std::int64_t(fit_.y) + j;
+        if (y < top_ || y >= bottom_)
+            return;
+        blackUpTo(y);
+        std::uint32_t *line = target_.row(y);
+        if (!direct_)
+            std::memcpy(line + left_, scratch_.data() + std::size_t(left_ - fit_.x) * 4,
+                        std::size_t(right_ - left_) * 4);
+        std::fill(line, line + left_, black);
+        std::fill(line + right_, line + width_, black);
+        if (y >= dimTop_ && y < dimBottom_ && dimLeft_ < dimRight_) {
+            auto *px = reinterpret_cast<std::uint8_t *>(line + dimLeft_);
+            for (std::int64_t x = dimLeft_; x < dimRight_; ++x, px += 4) {
+                px[0] = dim_[px[0]];
+                px[1] = dim_[px[1]];
+                px[2] = dim_[px[2]];
+            }
+        }
+        for (std::int64_t x = left_; x < right_; ++x)
+            line[x] |= 0xFF000000u;
+        target_.done(y);
+        next_ = y + 1;
+    }
+
+    // Every row is in: the black rows below the picture.
+    void complete() { blackUpTo(height_); }
+
+private:
+    static constexpr std::uint32_t black = 0xFF000000u;
+
+    // Rows above y that the picture does not reach are black.
+    void blackUpTo(std::int64_t y)
+    {
+        for (; next_ < y; ++next_) {
+            std::uint32_t *line = target_.row(next_);
+            std::fill(line, line + width_, black);
+            target_.done(next_);
+        }
+    }
+
+    RowTarget &target_;
+    std::int64_t width_, height_;
+    Fit fit_;
+    std::int64_t left_, right_, top_, bottom_;
+    std::int64_t dimLeft_, dimRight_, dimTop_, dimBottom_;
+    std::int64_t next_ = 0;
+    std::array<std::uint8_t, 256> dim_;
+    bool direct_;
+    std::vector<std::uint8_t> scratch_;
+};
+
+// Feeds every source row, top first, to take(row); decodes on a second thread when allowed.
+template <typename Take>
+void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
+{
+    const std::size_t rowBytes = std::size_t(decoder.width()) * 4;
+    // Bands of about 256 KiB, whole decoder bands where it has them.
+    const std::int32_t band = std::max(decoder.preferredBand(),
+                                       std::clamp<std::int32_t>(std::int32_t((256u << 10) / rowBytes), 1, 64));
+    const std::int32_t height = decoder.height();
+    if (!threaded) {
+        std::vector<std::uint8_t> storage(std::size_t(band) * rowBytes);
+        std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
+        for (std::int32_t r = 0; r < band; ++r)
+            rows[std::size_t(r)] = storage.data() + std::size_t(r) * rowBytes;
+        for (std::int32_t first = 0; first < height; first += band) {
+            const std::int32_t n = std::min(band, height - first);
+            decoder.readRows(rows.data(), n);
+            for (std::int32_t r = 0; r < n; ++r)
+                take(rows[std::size_t(r)]);
+        }
+        return;
+    }
+
+    BandQueue queue(4, band, rowBytes);
+    std::thread producer([&] {
+        try {
+            std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
+            std::int32_t slot = 0;
+            for (std::int32_t first = 0; first < height; first += band) {
+                const std::int32_t n = std::min(band, height - first);
+                if (!queue.waitFree(slot))
+                    return;
+                for (std::int32_t r = 0; r < n; ++r)
+                    rows[std::size_t(r)] = queue.row(slot, r);
+                decoder.readRows(rows.data(), n);
+                queue.publish(slot, n);
+                slot = (slot + 1) % queue.slotCount();
+            }
+        } catch (...) {
+            queue.fail(std::current_exception());
+        }
+    });
+    try {
+        std::int32_t slot = 0;
+        for (std::int32_t first = 0; first < height;) {
+            const std::int32_t n = queue.waitFull(slot);
+            for (std::int32_t r = 0; r < n; ++r)
+                take(queue.row(slot, r));
+            queue.release(slot);
+            first += n;
+            slot = (slot + 1) % queue.slotCount();
+        }
+    } catch (...) {
+        queue.cancel();
+        producer.join();
+        throw;
+    }
+    producer.join();
+}
+
+} // namespace
+
+void composeRows(RowDecoder &decoder, RowTarget &target, const StreamLayout &layout, bool threaded)
+{
+    const Fit fit = fitPictureOn(decoder.width(), decoder.height(), layout.width, layout.height, layout.stretch,
+                                 layout.screenWidth, layout.screenHeight);
+    RowSink sink(target, layout.width, layout.height, fit, layout.calendar);
+
+    if (fit.width == decoder.width() && fit.height == decoder.height()) {
+        std::int32_t j = 0;
+        pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
+            std::memcpy(sink.rowBuffer(j), row, std::size_t(fit.width) * 4);
+            sink.finish(j++);
+        });
+    } else {
+        BilinearResizer resizer(decoder.width(), decoder.height(), fit.width, fit.height);
+        std::int32_t j = 0;
+        pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
+            resizer.pushRow(row);
+            while (j < fit.height && resizer.takeRow(sink.rowBuffer(j)))
+                sink.finish(j++);
+        });
+    }
+    sink.complete();
+}
+
+namespace {
+
+// Wallpaper rows on their way to the bitmap file, in blocks as they come. What lies under the
+// calendar is kept in band as well, to be drawn on and written over once the calendar is there.
+class FileTarget final : public RowTarget {
+public:
+    FileTarget(BmpFileWriter &writer, std::uint8_t *band, const PixelArea &area)
+        : writer_(writer), band_(band), area_(area), width_(writer.width()), height_(writer.height())
+    {
+        const std::size_t rowBytes = std::size_t(width_) * 4;
+        // Small blocks: fresh memory costs more to touch here than a few more system calls.
+        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(256) << 10) / rowBytes), 1, 64);
+        block_.resize(std::size_t(blockRows_) * rowBytes);
+    }
+
+    std::uint32_t *row(std::int64_t y) override
+    {
+        if (blockCount_ == 0)
+            blockFirst_ = y;
+        return reinterpret_cast<std::uint32_t *>(block_.data()) + std::size_t(y - blockFirst_) * std::size_t(width_);
+    }
+
+    void done(std::int64_t y) override
+    {
+        const bool inBand = !area_.empty() && y >= area_.top && y < area_.bottom();
+        if (inBand) {
+            std::memcpy(band_ + std::size_t(y - area_.top) * std::size_t(area_.width) * 4, row(y) + area_.left,
+                        std::size_t(area_.width) * 4);
+            blockTouchesBand_ = true;
+        }
+        ++blockCount_;
+        // The band's rows are in the file before the calendar is written over them; they go to
+        // the disk once it is.
+        if (blockCount_ == blockRows_ || y + 1 == height_ || (inBand && y + 1 == area_.bottom())) {
+            writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4, scratch_,
+                              !blockTouchesBand_);
+            blockCount_ = 0;
+            blockTouchesBand_ = false;
+        }
+    }
+
+private:
+    BmpFileWriter &writer_;
+    std::uint8_t *band_;
+    PixelArea area_;
+    std::int64_t width_, height_;
+    std::int64_t blockRows_ = 1, blockFirst_ = 0, blockCount_ = 0;
+    bool blockTouchesBand_ = false;
+    std::vector<std::uint8_t> block_, scratch_;
+};
+
+// Tells the waiting thread once the calendar's rows are complete (or the composition ended).
+class BandWatch final : public RowTarget {
+public:
+    BandWatch(RowTarget &inner, std::int64_t bandLast) : inner_(inner), bandLast_(bandLast) {}
+    std::uint32_t *row(std::int64_t y) override { return inner_.row(y); }
+    void done(std::int64_t y) override
+    {
+        inner_.done(y);
+        if (y + 1 == bandLast_)
+            signal();
+    }
+    void signal()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ready_ = true;
+        }
+        changed_.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_; });
+    }
+    // The worker is through (or gave up).
+    void end()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ready_ = ended_ = true;
+        }
+        changed_.notify_all();
+    }
+    // True once the worker ended; false when the time passed first.
+    bool waitForEnd(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return ended_; });
+    }
+
+private:
+    RowTarget &inner_;
+    std::int64_t bandLast_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool ready_ = false, ended_ = false;
+};
+
+} // namespace
+
+struct BitmapComposer::State {
+    std::string picture, bmpPath;
+    StreamLayout layout;
+    PixelArea area;
+    std::unique_ptr<RowDecoder> decoder;
+    std::unique_ptr<BmpFileWriter> writer;
+    Picture band;
+    std::unique_ptr<FileTarget> file;
+    std::unique_ptr<BandWatch> watch;
+    std::thread worker;
+    std::exception_ptr error; // what stopped the worker (or the start), read after join
+};
+
+BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath)
+    : state_(std::make_unique<State>())
+{
+    State &s = *state_;
+    s.picture = picture;
+    s.bmpPath = bmpPath;
+    s.layout = layout;
+    if (layout.width < 1 || layout.height < 1)
+        return;
+    s.area = calendarArea(layout.calendar, layout.width, layout.height);
+    s.decoder = openRowDecoder(picture);
+    if (!s.decoder)
+        return;
+    try {
+        s.writer = std::make_unique<BmpFileWriter>(bmpPath, layout.width, layout.height);
+        // Huge pages where allowed: faulting in 4 KiB pages costs more here than filling them.
+        if (!s.area.empty())
+            s.band = Picture::allocate(s.area.width, s.area.height);
+        s.file = std::make_unique<FileTarget>(*s.writer, s.band.data(), s.area);
+        s.watch = std::make_unique<BandWatch>(*s.file, s.area.empty() ? -1 : s.area.bottom());
+        if (s.area.empty())
+            s.watch->signal();
+    } catch (...) {
+        s.error = std::current_exception();
+        s.writer.reset();
+        return;
+    }
+    s.worker = std::thread([&s] {
+        try {
+            composeRows(*s.decoder, *s.watch, s.layout, std::thread::hardware_concurrency() >= 2);
+        } catch (...) {
+            s.error = std::current_exception();
+        }
+        s.watch->end();
+    });
+}
+
+BitmapComposer::~BitmapComposer()
+{
+    // Unfinished: the worker runs to the end (or the first error) and the temporary file goes.
+    if (state_->worker.joinable())
+        state_->worker.join();
+}
+
+const std::string &BitmapComposer::picture() const
+{
+    return state_->picture;
+}
+
+const std::string &BitmapComposer::bmpPath() const
+{
+    return state_->bmpPath;
+}
+
+const StreamLayout &BitmapComposer::layout() const
+{
+    return state_->layout;
+}
+
+bool BitmapComposer::streaming() const
+{
+    return state_->decoder != nullptr;
+}
+
+PixelArea BitmapComposer::area() const
+{
+    return state_->area;
+}
+
+std::uint8_t *BitmapComposer::waitForBand()
+{
+    State &s = *state_;
+    if (!s.worker.joinable() || s.area.empty())
+        return nullptr;
+    s.watch->wait();
+    return s.band.data();
+}
+
+void BitmapComposer::bandDrawn()
+{
+    State &s = *state_;
+    if (!s.worker.joinable() || s.area.empty())
+        return;
+    std::vector<std::uint8_t> scratch;
+    for (int r = 0; r < s.area.height; ++r)
+        s.writer->writeSpan(s.area.top + r, s.area.left, s.area.width,
+                            s.band.data() + std::size_t(r) * std::size_t(s.area.width) * 4, scratch);
+    s.writer->startWriteback(s.area.top, s.area.height);
+}
+
+bool BitmapComposer::complete()
+{
+    State &s = *state_;
+    if (s.worker.joinable()) {
+        // Meanwhile, what is written goes to the disk bit by bit, so that the flush before the
+        // rename finds little left (it costs about as much as the data since the last one).
+        while (!s.watch->waitForEnd(std::chrono::milliseconds(25)))
+            s.writer->flushWritten();
+        s.worker.join();
+        s.band = Picture();
+    }
+    if (s.error) {
+        try {
+            std::rethrow_exception(s.error);
+        } catch (const DecoderError &) {
+            // Damaged data: the whole-file decoder says what is wrong, as it always has.
+            s.writer.reset();
+            return false;
+        }
+    }
+    if (!s.writer)
+        return false;
+    s.writer->commit();
+    return true;
+}

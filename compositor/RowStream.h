@@ -1,0 +1,73 @@
+#pragma once
+// Composing without holding the decoded picture: rows flow from the decoder (on a second thread)
+// through the two resampling passes to where the wallpaper goes, each finished row darkened
+// under the calendar and made opaque, as the strip transfer would leave it. Needs no Qt, so that
+// the command-line tool can start a composition before it has loaded Qt.
+
+#include "compositor/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class RowDecoder;
+
+// Everything of a wallpaper's layout that the picture's pixels depend on (the calendar's text
+// comes later, on top).
+struct StreamLayout {
+    int width = 0, height = 0;             // the wallpaper
+    bool stretch = true;                   // the stretch box
+    int screenWidth = -1, screenHeight = -1; // the screen the layout assumes (-1: none known)
+    TRect calendar;                        // darkened under, drawn on later
+    friend bool operator==(const StreamLayout &, const StreamLayout &) = default;
+};
+
+// Where finished wallpaper rows go.
+class RowTarget {
+public:
+    virtual ~RowTarget() = default;
+    // The pixels of wallpaper row y (32-bit, blue green red opaque), valid until done(y).
+    virtual std::uint32_t *row(std::int64_t y) = 0;
+    // Row y is final. Rows are done top first, each once.
+    virtual void done(std::int64_t y) = 0;
+};
+
+// Every row of the wallpaper, top first, into target: black around the picture, the fitted
+// picture darkened under the calendar. threaded: decode on a second thread. Throws what the
+// decoder throws.
+void composeRows(RowDecoder &decoder, RowTarget &target, const StreamLayout &layout, bool threaded);
+
+// A wallpaper composed straight into its bitmap file, without the whole wallpaper ever in memory.
+// The constructor starts the work on other threads; the caller draws the calendar onto the band
+// when it is ready, then completes. The methods are virtual so that code loaded later (the
+// command-line tool's Qt part) runs this object's own code.
+class BitmapComposer {
+public:
+    BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath);
+    virtual ~BitmapComposer(); // an uncompleted composition leaves no file behind
+    BitmapComposer(const BitmapComposer &) = delete;
+    BitmapComposer &operator=(const BitmapComposer &) = delete;
+
+    virtual const std::string &picture() const;
+    virtual const std::string &bmpPath() const;
+    virtual const StreamLayout &layout() const;
+    // False when the picture has no row decoder (other formats, damaged headers): nothing was
+    // started, and the caller composes the whole picture instead.
+    virtual bool streaming() const;
+    // The pixels the calendar can touch, clipped to the wallpaper.
+    virtual PixelArea area() const;
+    // Waits until the rows under the calendar are in, and returns them: area().width x
+    // area().height pixels of 32 bits, rows 4 * area().width bytes apart. Null when there is
+    // nothing to draw on (empty area, or the composition has failed).
+    virtual std::uint8_t *waitForBand();
+    // The calendar is drawn on the band: it goes into the file.
+    virtual void bandDrawn();
+    // Waits for the rest, flushes the file and puts it in place. Returns false when the picture
+    // turned out to be damaged (nothing is written; the whole-picture route says what is wrong).
+    // Throws BmpWriteError when the file cannot be written, std::bad_alloc and the like.
+    virtual bool complete();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
