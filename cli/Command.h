@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,14 @@ struct CliCommand {
     const char *synopsis; // arguments, for the usage line
     const char *summary;  // one line for the tool's --help
     int (*run)(const QStringList &args);
-    // Optional: called with the same arguments before the QGuiApplication exists (and before
-    // fonts are loaded), to get slow work going early. run() must not rely on it being called.
-    void (*prestart)(const QStringList &args) = nullptr;
 };
 
 std::vector<CliCommand> &cliCommands();
 
 struct CliRegistration {
-    CliRegistration(const char *name, const char *synopsis, const char *summary, int (*run)(const QStringList &),
-                    void (*prestart)(const QStringList &) = nullptr)
+    CliRegistration(const char *name, const char *synopsis, const char *summary, int (*run)(const QStringList &))
     {
-        cliCommands().push_back({name, synopsis, summary, run, prestart});
+        cliCommands().push_back({name, synopsis, summary, run});
     }
 };
 
@@ -42,3 +39,7 @@ QTextStream &cliErr();
 int usageError(const char *command, const QString &message);
 // Prints "pellucarion-diri-cli: MESSAGE" on stderr (one line); returns 1.
 int failure(const QString &message);
+
+class BitmapComposer;
+// The composition the launcher set going for `compose`, if any; the caller owns it from then on.
+std::unique_ptr<BitmapComposer> takeEarlyComposition();

@@ -125,35 +125,6 @@ QString parse(const QStringList &args, Options &o)
     return {};
 }
 
-// A bitmap composition started before the QGuiApplication, for the arguments it was started with.
-struct Early {
-    QStringList args;
-    std::unique_ptr<WallpaperFileComposer> composer;
-};
-
-Early &early()
-{
-    static Early e;
-    return e;
-}
-
-void prestart(const QStringList &args)
-{
-    Options o;
-    // Only what needs no display: the screen size must be given.
-    if (!parse(args, o).isEmpty() || o.help || o.png || !o.screen.isValid())
-        return;
-    const QSize size = o.size.isValid() ? o.size : o.screen;
-    try {
-        const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
-        early().composer = std::make_unique<WallpaperFileComposer>(cliBytes(o.picture), size.width(), size.height(),
-                                                                   context, cliBytes(o.output));
-        early().args = args;
-    } catch (const std::exception &) {
-        early().composer.reset(); // run() tries again and reports
-    }
-}
-
 int run(const QStringList &args)
 {
     Options o;
@@ -169,21 +140,22 @@ int run(const QStringList &args)
     if (!o.size.isValid())
         o.size = o.screen;
 
-    // Qt may have taken options of its own out of the arguments: then the early start was for
-    // something else, and is dropped.
-    std::unique_ptr<WallpaperFileComposer> started = std::move(early().composer);
-    if (started && early().args != args)
-        started.reset();
-
+    std::unique_ptr<BitmapComposer> started = takeEarlyComposition();
     try {
         const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
+        // The launcher read the arguments without Qt; where it read them otherwise (Qt's own
+        // options, a date or layout it got differently), its composition is not this one.
+        if (started
+            && (started->picture() != cliBytes(o.picture) || started->bmpPath() != cliBytes(o.output)
+                || !(started->layout() == streamLayout(o.size.width(), o.size.height(), context))))
+            started.reset();
         if (o.png) {
             const QImage wallpaper = composeWallpaper(cliBytes(o.picture), o.size.width(), o.size.height(), context);
             QSaveFile file(o.output);
             if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
                 return failure(QStringLiteral("Cannot write %1: %2").arg(o.output, file.errorString()));
         } else if (started) {
-            started->finish();
+            WallpaperFileComposer(std::move(started), context).finish();
         } else {
             composeWallpaperFile(cliBytes(o.picture), o.size.width(), o.size.height(), context, cliBytes(o.output));
         }
@@ -194,6 +166,6 @@ int run(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run, prestart};
+const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run};
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "Command.h"
+#include "Launch.h"
+
+#include "compositor/RowStream.h"
 
 #include "settings/Config.h"
 
@@ -6,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 std::vector<CliCommand> &cliCommands()
 {
@@ -115,7 +119,11 @@ static void printHelp()
     cliOut().flush();
 }
 
-int main(int argc, char **argv)
+namespace {
+
+std::unique_ptr<BitmapComposer> early;
+
+int cliMain(int argc, char **argv)
 {
     // Text drawing needs a QGuiApplication; no window is ever shown, so any platform serves.
     // A list lets Qt fall back when a display's plugin is missing or the display is gone (cron):
@@ -137,17 +145,6 @@ int main(int argc, char **argv)
             if (type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
         });
-    // A command may start work before Qt's platform and fonts are up (they take tens of ms).
-    if (argc > 1) {
-        for (const auto &c : cliCommands()) {
-            if (c.prestart && std::strcmp(argv[1], c.name) == 0) {
-                QStringList rest;
-                for (int i = 2; i < argc; ++i)
-                    rest << cliArgument(argv[i]);
-                c.prestart(rest);
-            }
-        }
-    }
     QGuiApplication app(argc, argv);
     QStringList args;
     for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options
@@ -172,4 +169,20 @@ int main(int argc, char **argv)
     cliErr() << "pellucarion-diri-cli: unknown command '" << first << "'\n"
              << "Try 'pellucarion-diri-cli --help'.\n";
     return 2;
+}
+
+} // namespace
+
+std::unique_ptr<BitmapComposer> takeEarlyComposition()
+{
+    return std::move(early);
+}
+
+extern "C" __attribute__((visibility("default"))) int pellucarionDiriCliMain(int argc, char **argv,
+                                                                           BitmapComposer *started)
+{
+    early.reset(started);
+    const int status = cliMain(argc, argv);
+    early.reset(); // never taken: it stops and leaves nothing behind
+    return status;
 }

@@ -25,7 +25,8 @@ class BandQueue {
 public:
     BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes)
         : rowsPerBand_(rowsPerBand), rowBytes_(rowBytes), slots_(std::size_t(slotTotal)),
-          storage_(std::size_t(slotTotal) * std::size_t(rowsPerBand) * rowBytes)
+          // In huge pages where allowed: a first touch of 4 KiB pages costs more here than decoding.
+          storage_(Picture::allocate(std::int32_t(rowBytes / 4), slotTotal * rowsPerBand))
     {
     }
     std::uint8_t *row(std::int32_t slot, std::int32_t r)
@@ -91,7 +92,7 @@ private:
     std::int32_t rowsPerBand_;
     std::size_t rowBytes_;
     std::vector<Slot> slots_;
-    std::vector<std::uint8_t> storage_;
+    Picture storage_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::exception_ptr error_;
@@ -216,7 +217,9 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
         return;
     }
 
-    BandQueue queue(4, band, rowBytes);
+    // Room for a few milliseconds of decoding, so that the decoder does not wait on every
+    // hiccup of the other side (a write held up, the calendar thread taking the core).
+    BandQueue queue(16, band, rowBytes);
     std::thread producer([&] {
         try {
             std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
@@ -340,6 +343,22 @@ public:
         inner_.done(y);
         if (y + 1 == bandLast_)
             signal();
+        if (++rowsDone_ == primingRows)
+            primed();
+    }
+    // The pipeline has run for a while: its buffers and threads are all set up.
+    void primed()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            primed_ = true;
+        }
+        changed_.notify_all();
+    }
+    void waitPrimed()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return primed_ || ended_; });
     }
     void signal()
     {
@@ -371,11 +390,13 @@ public:
     }
 
 private:
+    static constexpr std::int64_t primingRows = 80;
     RowTarget &inner_;
     std::int64_t bandLast_;
+    std::int64_t rowsDone_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
-    bool ready_ = false, ended_ = false;
+    bool ready_ = false, ended_ = false, primed_ = false;
 };
 
 } // namespace
@@ -409,8 +430,10 @@ BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &l
     try {
         s.writer = std::make_unique<BmpFileWriter>(bmpPath, layout.width, layout.height);
         // Huge pages where allowed: faulting in 4 KiB pages costs more here than filling them.
-        if (!s.area.empty())
+        if (!s.area.empty()) {
             s.band = Picture::allocate(s.area.width, s.area.height);
+            std::memset(s.band.data(), 0, std::size_t(s.area.width) * std::size_t(s.area.height) * 4);
+        }
         s.file = std::make_unique<FileTarget>(*s.writer, s.band.data(), s.area);
         s.watch = std::make_unique<BandWatch>(*s.file, s.area.empty() ? -1 : s.area.bottom());
         if (s.area.empty())
@@ -428,6 +451,9 @@ BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &l
         }
         s.watch->end();
     });
+    // Back to the caller once the pipeline has allocated what it needs: the caller may go on to
+    // map a few dozen libraries, and every new mapping would hold up the threads' page faults.
+    s.watch->waitPrimed();
 }
 
 BitmapComposer::~BitmapComposer()

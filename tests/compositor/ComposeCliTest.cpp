@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -87,4 +88,27 @@ TEST_F(ComposeCli, UsageErrors)
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(runCompose({"--help"}).exitCode, 0);
+}
+
+// With the screen size given, the launcher starts composing before Qt is loaded; the tool then
+// takes that over. Started either way, the wallpaper is the same to the byte.
+TEST_F(ComposeCli, EarlyAndLateStartsGiveTheSameBytes)
+{
+    const QStringList common = {"--size", "640x360", "--screen", "1280x720", "--no-stretch", "--date", "2000-11-15",
+                                "--locale", "en_US"};
+    const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
+    ASSERT_EQ(runCompose(QStringList{picture, "-o", early} + common).exitCode, 0);
+    // Qt's own options are for Qt to take out: the launcher leaves such a command line alone.
+    ASSERT_EQ(runCompose(QStringList{"-platform", "offscreen", picture, "-o", late} + common).exitCode, 0);
+    EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late));
+    EXPECT_EQ(QImage(early).size(), QSize(640, 360));
+}
+
+// An early start for arguments the tool then refuses is dropped without a trace.
+TEST_F(ComposeCli, RefusedEarlyStartLeavesNothingBehind)
+{
+    const QString out = dir.filePath("w.bmp");
+    const Result r = runCompose({picture, "-o", out, "--screen", "800x600", "--locale", "xx_nowhere"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.png"});
 }

@@ -1,0 +1,172 @@
+// pellucarion-diri-cli: sets a `compose` to a bitmap going before anything of Qt is loaded, then
+// loads the tool proper and hands it over. Loading Qt takes about as long as decoding a
+// quarter of a large photograph; this way the two overlap.
+
+#include "Launch.h"
+
+#include "compositor/RowStream.h"
+#include "imaging/Picture.h"
+#include "settings/Config.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dlfcn.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+bool parseNumber(const std::string &text, std::size_t from, std::size_t to, int &out)
+{
+    if (to <= from || to - from > 5)
+        return false;
+    out = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// WIDTHxHEIGHT as the tool takes it.
+bool parseSize(const std::string &text, int &width, int &height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || !parseNumber(text, 0, x, width) || !parseNumber(text, x + 1, text.size(), height))
+        return false;
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767
+        && std::int64_t(width) * height <= Picture::kMaxPixels;
+}
+
+bool parseDate(const std::string &text, int &year, int &month, int &day)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseNumber(text, 0, 4, year)
+        || !parseNumber(text, 5, 7, month) || !parseNumber(text, 8, 10, day))
+        return false;
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month >= 1 && month <= 12 && day >= 1 && day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool endsWithBmp(const std::string &name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string tail = name.substr(name.size() - 4);
+    for (char &c : tail)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".bmp";
+}
+
+// The composition `compose ARGS` asks for, started; null when the arguments are anything but a
+// plain bitmap composition with the screen size given (the tool then does it all itself, and
+// also has the last word on every argument: it drops this when it reads them otherwise).
+std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
+{
+    std::string picture, output;
+    bool havePicture = false, haveScreen = false, haveSize = false, haveDate = false, stretch = true;
+    int width = 0, height = 0, screenWidth = 0, screenHeight = 0, year = 0, month = 0, day = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "-o" || arg == "--output") {
+            if (!hasValue)
+                return nullptr;
+            output = argv[++i];
+        } else if (arg == "--size" || arg == "--screen") {
+            if (!hasValue)
+                return nullptr;
+            const bool size = arg == "--size";
+            if (!parseSize(argv[++i], size ? width : screenWidth, size ? height : screenHeight))
+                return nullptr;
+            (size ? haveSize : haveScreen) = true;
+        } else if (arg == "--stretch" || arg == "--no-stretch") {
+            stretch = arg == "--stretch";
+        } else if (arg == "--date") {
+            if (!hasValue || !parseDate(argv[++i], year, month, day))
+                return nullptr;
+            haveDate = true;
+        } else if (arg == "--locale") {
+            if (!hasValue)
+                return nullptr;
+            ++i; // names and weekdays are the tool's business
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return nullptr; // --help, unknown options, Qt's own options
+        } else if (!havePicture) {
+            picture = arg;
+            havePicture = true;
+        } else {
+            return nullptr;
+        }
+    }
+    if (!havePicture || !haveScreen || !endsWithBmp(output))
+        return nullptr;
+    if (!haveSize) {
+        width = screenWidth;
+        height = screenHeight;
+    }
+    if (!haveDate) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (!localtime_r(&now, &local))
+            return nullptr;
+        year = local.tm_year + 1900;
+        month = local.tm_mon + 1;
+        day = local.tm_mday;
+    }
+    (void)day;
+    // The command-line tool composes with the default calendar settings.
+    const ConfigRecord defaults;
+    StreamLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.stretch = stretch;
+    layout.screenWidth = screenWidth;
+    layout.screenHeight = screenHeight;
+    CalendarPlacement placement;
+    placement.screenWidth = screenWidth;
+    placement.screenHeight = screenHeight;
+    placement.saturdays = saturdaysIn(year, month);
+    placement.size = defaults.calendarSize;
+    placement.position = defaults.calendarPosition;
+    layout.calendar = calendarRectOn(width, height, placement);
+    try {
+        return std::make_unique<BitmapComposer>(picture, layout, output);
+    } catch (...) {
+        return nullptr; // the tool tries again and says what is wrong
+    }
+}
+
+std::string moduleDirectoryBase()
+{
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return {};
+    std::string path(self, std::size_t(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash) + "/../";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::unique_ptr<BitmapComposer> early;
+    if (argc > 2 && std::strcmp(argv[1], "compose") == 0)
+        early = startEarly(argc - 2, argv + 2);
+
+    const std::string module = moduleDirectoryBase() + PD_CLI_MODULE;
+    void *handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry = handle ? reinterpret_cast<PellucarionDiriCliMain>(::dlsym(handle, "pellucarionDiriCliMain"))
+                              : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "pellucarion-diri-cli: cannot load %s: %s\n", module.c_str(), ::dlerror());
+        return 1;
+    }
+    return entry(argc, argv, early.release());
+}
