@@ -333,7 +333,8 @@ private:
     std::vector<std::uint8_t> block_, scratch_;
 };
 
-// Tells the waiting thread once the calendar's rows are complete (or the composition ended).
+// Tells the waiting thread when the pipeline is set up, when the calendar's rows are complete,
+// and when the worker is through (or gave up).
 class BandWatch final : public RowTarget {
 public:
     BandWatch(RowTarget &inner, std::int64_t bandLast) : inner_(inner), bandLast_(bandLast) {}
@@ -343,45 +344,14 @@ public:
         inner_.done(y);
         if (y + 1 == bandLast_)
             signal();
+        // After a few rows every buffer and thread of the pipeline is in place.
         if (++rowsDone_ == primingRows)
-            primed();
+            raise(primed_);
     }
-    // The pipeline has run for a while: its buffers and threads are all set up.
-    void primed()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            primed_ = true;
-        }
-        changed_.notify_all();
-    }
-    void waitPrimed()
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return primed_ || ended_; });
-    }
-    void signal()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            ready_ = true;
-        }
-        changed_.notify_all();
-    }
-    void wait()
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return ready_; });
-    }
-    // The worker is through (or gave up).
-    void end()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            ready_ = ended_ = true;
-        }
-        changed_.notify_all();
-    }
+    void signal() { raise(ready_); }
+    void end() { raise(ended_); }
+    void waitPrimed() { waitFor([&] { return primed_ || ended_; }); }
+    void wait() { waitFor([&] { return ready_ || ended_; }); }
     // True once the worker ended; false when the time passed first.
     bool waitForEnd(std::chrono::milliseconds timeout)
     {
@@ -390,6 +360,21 @@ public:
     }
 
 private:
+    void raise(bool &flag)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            flag = true;
+        }
+        changed_.notify_all();
+    }
+    template <typename Done>
+    void waitFor(Done done)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, done);
+    }
+
     static constexpr std::int64_t primingRows = 80;
     RowTarget &inner_;
     std::int64_t bandLast_;
