@@ -56,12 +56,16 @@ bool writeAllAt(int fd, const std::uint8_t *data, std::size_t size, std::uint64_
     return true;
 }
 
-std::string directoryOf(const std::string &path)
+// Writes the file's data out to the disk and waits for it, before the rename can reach the
+// journal: after a crash the name holds the old wallpaper or the whole new one. Only this file's
+// data: an fsync would also wait for the journal, which on ext4 holds every other file's unwritten
+// data (hundreds of milliseconds on a busy disk) for a picture that can always be made again.
+bool writeOut(int fd)
 {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
+        return true;
+    // File systems without it: the full flush.
+    return (errno == EINVAL || errno == ESPIPE || errno == ENOSYS) && ::fdatasync(fd) == 0;
 }
 
 constexpr std::uint32_t headerBytes = fileHeaderSize + infoHeaderSize;
@@ -186,7 +190,7 @@ void BmpFileWriter::writeSpan(int y, int x, int count, const std::uint8_t *pixel
 void BmpFileWriter::flushWritten()
 {
     if (fd_ >= 0)
-        ::fdatasync(fd_);
+        writeOut(fd_);
 }
 
 void BmpFileWriter::commit()
@@ -195,7 +199,7 @@ void BmpFileWriter::commit()
         throw std::logic_error("BmpFileWriter: nothing to commit");
     if (rowsWritten_ != height_)
         throw std::logic_error("BmpFileWriter: rows missing");
-    if (::fsync(fd_) != 0)
+    if (!writeOut(fd_))
         fail(path_, "flushing to disk failed", errno);
     const int fd = fd_;
     fd_ = -1;
@@ -204,11 +208,4 @@ void BmpFileWriter::commit()
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
         fail(path_, "replacing the file failed", errno);
     committed_ = true;
-
-    // Make the rename itself durable.
-    const int dir = ::open(directoryOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }

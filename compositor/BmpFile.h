@@ -44,8 +44,8 @@ public:
     // Throws BmpWriteError.
     void writeSpan(int y, int x, int count, const std::uint8_t *pixels, std::vector<std::uint8_t> &scratch);
 
-    // Flushes the file to disk and renames it over path once every row is written. Throws
-    // BmpWriteError.
+    // Once every row is written: writes the file out to the disk, then renames it over path.
+    // Throws BmpWriteError.
     void commit();
 
 private:

@@ -8,6 +8,7 @@
 
 // Saves image as a 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, no compression).
 // The file is replaced atomically: the bytes go to a temporary file in the same directory,
-// which is flushed to disk and renamed over path, so a reader sees the old file or the whole
-// new one. Throws BmpWriteError naming the path and the cause; nothing is left behind.
+// which is written out to the disk and renamed over path, so a reader (or a restart after a
+// crash) sees the old file or the whole new one. Throws BmpWriteError naming the path and the
+// cause; nothing is left behind.
 void saveBmp(const QImage &image, const std::string &path);
