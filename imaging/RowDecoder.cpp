@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -262,12 +263,36 @@ private:
 struct PngSource {
     File *file;
     std::string error;
+    // libpng asks for a few kilobytes at a time; one system call each would cost more than the
+    // decoding of many files.
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kReadBuffer * 4);
+    std::size_t begin = 0, end = 0;
+
+    std::size_t read(std::uint8_t *out, std::size_t length)
+    {
+        std::size_t got = 0;
+        while (got < length) {
+            if (begin == end) {
+                if (length - got >= buffer.size())
+                    return got + file->read(out + got, length - got);
+                begin = 0;
+                end = file->read(buffer.data(), buffer.size());
+                if (end == 0)
+                    break;
+            }
+            const std::size_t n = std::min(length - got, end - begin);
+            std::memcpy(out + got, buffer.data() + begin, n);
+            begin += n;
+            got += n;
+        }
+        return got;
+    }
 };
 
 void pngRead(png_structp png, png_bytep out, png_size_t length)
 {
     auto *src = static_cast<PngSource *>(png_get_io_ptr(png));
-    if (src->file->read(out, length) != length) {
+    if (src->read(out, length) != length) {
         src->error = "Unexpected end of file.";
         png_error(png, "Unexpected end of file.");
     }
