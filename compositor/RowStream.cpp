@@ -217,9 +217,10 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
         return;
     }
 
-    // Room for a few milliseconds of decoding, so that the decoder does not wait on every
-    // hiccup of the other side (a write held up, the calendar thread taking the core).
-    BandQueue queue(16, band, rowBytes);
+    // Room for a good stretch of decoding (8 MiB, untouched until used), so that the decoder does
+    // not wait on the other side's hiccups (a write held up, the calendar taking the core): with
+    // 1 MiB it ran a quarter slower than alone, with 4 MiB a tenth, with 8 MiB as fast.
+    BandQueue queue(32, band, rowBytes);
     std::thread producer([&] {
         try {
             std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
