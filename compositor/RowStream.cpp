@@ -220,7 +220,9 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
     // Room for a good stretch of decoding (8 MiB, untouched until used), so that the decoder does
     // not wait on the other side's hiccups (a write held up, the calendar taking the core): with
     // 1 MiB it ran a quarter slower than alone, with 4 MiB a tenth, with 8 MiB as fast.
-    BandQueue queue(32, band, rowBytes);
+    const std::int32_t slots =
+        std::clamp<std::int32_t>(std::int32_t((std::size_t(8) << 20) / (std::size_t(band) * rowBytes)), 2, 32);
+    BandQueue queue(slots, band, rowBytes);
     std::thread producer([&] {
         try {
             std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
