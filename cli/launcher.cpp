@@ -42,14 +42,14 @@ bool parseSize(const std::string &text, int &width, int &height)
         && std::int64_t(width) * height <= Picture::kMaxPixels;
 }
 
-bool parseDate(const std::string &text, int &year, int &month, int &day)
+// YYYY-MM-DD, a real day; only the month matters to the layout.
+bool parseDate(const std::string &text, int &year, int &month)
 {
+    int day = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseNumber(text, 0, 4, year)
         || !parseNumber(text, 5, 7, month) || !parseNumber(text, 8, 10, day))
         return false;
-    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month >= 1 && month <= 12 && day >= 1 && day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysIn(year, month);
 }
 
 bool endsWithBmp(const std::string &name)
@@ -69,7 +69,7 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
 {
     std::string picture, output;
     bool havePicture = false, haveScreen = false, haveSize = false, haveDate = false, stretch = true;
-    int width = 0, height = 0, screenWidth = 0, screenHeight = 0, year = 0, month = 0, day = 0;
+    int width = 0, height = 0, screenWidth = 0, screenHeight = 0, year = 0, month = 0;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -87,7 +87,7 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
         } else if (arg == "--stretch" || arg == "--no-stretch") {
             stretch = arg == "--stretch";
         } else if (arg == "--date") {
-            if (!hasValue || !parseDate(argv[++i], year, month, day))
+            if (!hasValue || !parseDate(argv[++i], year, month))
                 return nullptr;
             haveDate = true;
         } else if (arg == "--locale") {
@@ -116,9 +116,7 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
             return nullptr;
         year = local.tm_year + 1900;
         month = local.tm_mon + 1;
-        day = local.tm_mday;
     }
-    (void)day;
     // The command-line tool composes with the default calendar settings.
     const ConfigRecord defaults;
     StreamLayout layout;

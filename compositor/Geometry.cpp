@@ -81,10 +81,15 @@ TRect calendarRectOn(int width, int height, const CalendarPlacement &placement)
     return r;
 }
 
-int saturdaysIn(int year, int month)
+int daysIn(int year, int month)
 {
     static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int days = lengths[month - 1] + (month == 2 && leapYear(year) ? 1 : 0);
+    return lengths[month - 1] + (month == 2 && leapYear(year) ? 1 : 0);
+}
+
+int saturdaysIn(int year, int month)
+{
+    const int days = daysIn(year, month);
     const int firstSaturday = 1 + (6 - weekday(year, month, 1));
     return (days - firstSaturday) / 7 + 1;
 }

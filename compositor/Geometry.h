@@ -39,8 +39,9 @@ struct CalendarPlacement {
 // height; its height follows the number of weeks of the month.
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement);
 
-// Saturdays (4 or 5) in a month of the Gregorian calendar.
+// Saturdays (4 or 5) and days in a month of the Gregorian calendar (month 1..12).
 int saturdaysIn(int year, int month);
+int daysIn(int year, int month);
 
 // One colour byte of a darkened pixel: truncate(value * 0.7) with the product in extended
 // precision, so 255 -> 178, 100 -> 69, 10 -> 6.
