@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -163,8 +164,20 @@ int cliMain(int argc, char **argv)
         return 0;
     }
     for (const auto &c : cliCommands()) {
-        if (first == QLatin1String(c.name))
-            return c.run(args);
+        if (first != QLatin1String(c.name))
+            continue;
+        const int status = c.run(args);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (first == QLatin1String("compose") && !early) {
+            // The bitmap is in place and nothing else is held: leave without taking Qt and the
+            // font database down piece by piece (about 5 ms, a twentieth of a composition).
+            cliOut().flush();
+            cliErr().flush();
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
+#endif
+        return status;
     }
     cliErr() << "pellucarion-diri-cli: unknown command '" << first << "'\n"
              << "Try 'pellucarion-diri-cli --help'.\n";

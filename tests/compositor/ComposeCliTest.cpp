@@ -13,6 +13,7 @@ namespace {
 struct Result {
     int exitCode;
     QString err;
+    QString out;
 };
 
 Result runCompose(const QStringList &args)
@@ -20,7 +21,8 @@ Result runCompose(const QStringList &args)
     QProcess p;
     p.start(pdtest::binaryDir() + "/bin/pellucarion-diri-cli", QStringList{"compose"} + args);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
 class ComposeCli : public ::testing::Test {
@@ -87,7 +89,11 @@ TEST_F(ComposeCli, UsageErrors)
         EXPECT_EQ(runCompose(args).exitCode, 2) << args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
-    EXPECT_EQ(runCompose({"--help"}).exitCode, 0);
+    // The tool leaves in a hurry after compose: what it printed into a pipe must still arrive.
+    const Result help = runCompose({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: pellucarion-diri-cli compose PICTURE")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.endsWith("\n")) << help.out.toStdString();
 }
 
 // With the screen size given, the launcher starts composing before Qt is loaded; the tool then
