@@ -193,6 +193,18 @@ void BmpFileWriter::flushWritten()
         writeOut(fd_);
 }
 
+void BmpFileWriter::releaseReplacedFile() const
+{
+    // Not through a symbolic link: the rename replaces the link, not what it points to.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 void BmpFileWriter::commit()
 {
     if (fd_ < 0 || committed_)

@@ -44,6 +44,11 @@ public:
     // Throws BmpWriteError.
     void writeSpan(int y, int x, int count, const std::uint8_t *pixels, std::vector<std::uint8_t> &scratch);
 
+    // The file this one will replace leaves the page cache now, while there is time: dropping a
+    // wallpaper's worth of cached pages in the rename itself costs a few milliseconds at the end.
+    // Its data stays on the disk until the rename. Harmless when there is no such file.
+    void releaseReplacedFile() const;
+
     // Once every row is written: writes the file out to the disk, then renames it over path.
     // Throws BmpWriteError.
     void commit();

@@ -354,7 +354,13 @@ public:
     void signal() { raise(ready_); }
     void end() { raise(ended_); }
     void waitPrimed() { waitFor([&] { return primed_ || ended_; }); }
-    void wait() { waitFor([&] { return ready_ || ended_; }); }
+    // True once the band's rows are in; false when the worker ended first (it failed).
+    bool wait()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_ || ended_; });
+        return ready_;
+    }
     // True once the worker ended; false when the time passed first.
     bool waitForEnd(std::chrono::milliseconds timeout)
     {
@@ -418,10 +424,10 @@ BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &l
     try {
         s.writer = std::make_unique<BmpFileWriter>(bmpPath, layout.width, layout.height);
         // Huge pages where allowed: faulting in 4 KiB pages costs more here than filling them.
-        if (!s.area.empty()) {
+        // Left unset: every row of the band is copied in before anything reads it, and the first
+        // touch then falls to the worker rather than to this thread before the worker starts.
+        if (!s.area.empty())
             s.band = Picture::allocate(s.area.width, s.area.height);
-            std::memset(s.band.data(), 0, std::size_t(s.area.width) * std::size_t(s.area.height) * 4);
-        }
         s.file = std::make_unique<FileTarget>(*s.writer, s.band.data(), s.area);
         s.watch = std::make_unique<BandWatch>(*s.file, s.area.empty() ? -1 : s.area.bottom());
         if (s.area.empty())
@@ -481,8 +487,8 @@ std::uint8_t *BitmapComposer::waitForBand()
     State &s = *state_;
     if (!s.worker.joinable() || s.area.empty())
         return nullptr;
-    s.watch->wait();
-    return s.band.data();
+    // A failed composition may not have filled the band: nothing to draw on.
+    return s.watch->wait() ? s.band.data() : nullptr;
 }
 
 void BitmapComposer::bandDrawn()
@@ -501,6 +507,8 @@ bool BitmapComposer::complete()
 {
     State &s = *state_;
     if (s.worker.joinable()) {
+        if (s.writer)
+            s.writer->releaseReplacedFile();
         // Meanwhile, what is written goes to the disk bit by bit, so that the flush before the
         // rename finds little left (it costs about as much as the data since the last one).
         while (!s.watch->waitForEnd(std::chrono::milliseconds(25)))

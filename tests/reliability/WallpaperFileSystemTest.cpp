@@ -117,8 +117,9 @@ TEST_P(WallpaperOnSmallFileSystem, OldWallpaperStaysAndTheUserLearnsWhy)
     EXPECT_TRUE(desktop->applied.empty());
     EXPECT_EQ(config.lastInstallTime, 1000);
     EXPECT_EQ(config.currentImage, picture); // the choice is kept, as for any failed installation
-    if (std::filesystem::is_regular_file(wallpaperFile))
+    if (std::filesystem::is_regular_file(wallpaperFile)) {
         EXPECT_EQ(pdtest::readFile(QString::fromStdString(wallpaperFile)), oldBytes);
+    }
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
 }
 
