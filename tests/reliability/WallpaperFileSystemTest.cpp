@@ -6,15 +6,15 @@
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include "SmallFileSystem.h"
 #include "TestSupport.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
-#include <sched.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,15 +39,11 @@ class WallpaperOnSmallFileSystem : public ::testing::TestWithParam<Condition> {
 protected:
     void SetUp() override
     {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "needs root to mount a test file system";
-        static const bool isolated = unshare(CLONE_NEWNS) == 0
-            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        if (!isolated)
-            GTEST_SKIP() << "no private mount namespace here";
-        ASSERT_TRUE(tmp.isValid());
-        mountPoint = tmp.path().toStdString();
-        ASSERT_EQ(mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=128k"), 0);
+        fs = std::make_unique<pdtest::SmallFileSystem>("128k");
+        if (!fs->skipReason().empty())
+            GTEST_SKIP() << fs->skipReason();
+        ASSERT_FALSE(fs->path().empty());
+        mountPoint = fs->path();
         dataDir = mountPoint + "/pellucarion-diri";
         ASSERT_EQ(mkdir(dataDir.c_str(), 0755), 0);
         wallpaperFile = dataDir + "/Pellucarion.bmp";
@@ -61,12 +57,6 @@ protected:
         const QString fixtures = pdtest::sourceDir() + QStringLiteral("/tests/imaging/fixtures/");
         picture = (fixtures + QStringLiteral("bmp_24.bmp")).toStdString();
     }
-    void TearDown() override
-    {
-        if (!mountPoint.empty())
-            umount2(mountPoint.c_str(), MNT_DETACH);
-    }
-
     std::vector<std::string> leftovers() const
     {
         std::vector<std::string> names;
@@ -79,7 +69,7 @@ protected:
         return names;
     }
 
-    QTemporaryDir tmp;
+    std::unique_ptr<pdtest::SmallFileSystem> fs;
     std::string mountPoint, dataDir, wallpaperFile, picture;
     QByteArray oldBytes;
 };

@@ -2,14 +2,14 @@
 // Each case mounts a small tmpfs in a private mount namespace, so it needs root; otherwise it skips.
 #include "settings/Config.h"
 
+#include "SmallFileSystem.h"
 #include "TestSupport.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
-#include <sched.h>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -19,15 +19,11 @@ class SettingsOnSmallFileSystem : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "needs root to mount a test file system";
-        static const bool isolated = unshare(CLONE_NEWNS) == 0
-            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        if (!isolated)
-            GTEST_SKIP() << "no private mount namespace here";
-        ASSERT_TRUE(tmp.isValid());
-        mountPoint = tmp.path().toStdString();
-        ASSERT_EQ(mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k"), 0);
+        fs = std::make_unique<pdtest::SmallFileSystem>("64k");
+        if (!fs->skipReason().empty())
+            GTEST_SKIP() << fs->skipReason();
+        ASSERT_FALSE(fs->path().empty());
+        mountPoint = fs->path();
         file = mountPoint + "/pellucarionlite.cfg";
 
         ConfigRecord old;
@@ -37,12 +33,6 @@ protected:
         oldBytes = pdtest::readFile(QString::fromStdString(file));
         ASSERT_EQ(oldBytes.size(), 536);
     }
-    void TearDown() override
-    {
-        if (!mountPoint.empty())
-            umount2(mountPoint.c_str(), MNT_DETACH);
-    }
-
     void expectOldFileIntact() const
     {
         EXPECT_EQ(pdtest::readFile(QString::fromStdString(file)), oldBytes);
@@ -59,7 +49,7 @@ protected:
         return c;
     }
 
-    QTemporaryDir tmp;
+    std::unique_ptr<pdtest::SmallFileSystem> fs;
     std::string mountPoint;
     std::string file;
     QByteArray oldBytes;
