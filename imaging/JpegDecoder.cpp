@@ -1,84 +1,32 @@
 // JPEG through libjpeg-turbo: grey, YCbCr and RGB go straight to B,G,R,A rows; CMYK and YCCK are
 // read as CMYK and converted here.
 #include "imaging/DecoderInternal.h"
+#include "imaging/LibrarySetup.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
-#include <jerror.h>
 #include <vector>
 
 namespace imaging_detail {
-
-namespace {
-
-// Each progressive scan may walk every block of the picture even when its data is a few bytes;
-// real files have about ten scans.
-constexpr int kMaxScans = 100;
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void onError(j_common_ptr cinfo)
-{
-    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-void onMessage(j_common_ptr cinfo, int level)
-{
-    // A file that ends early or whose entropy-coded data is broken is damaged; libjpeg would fill
-    // the rest with grey and carry on, over every block of a picture whose header may be a lie.
-    // Stray bytes between markers are common in real files and stay a mere warning.
-    if (level < 0) {
-        const int code = cinfo->err->msg_code;
-        if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC)
-            onError(cinfo);
-    }
-}
-
-void onProgress(j_common_ptr cinfo)
-{
-    if (cinfo->is_decompressor) {
-        auto *d = reinterpret_cast<j_decompress_ptr>(cinfo);
-        if (d->input_scan_number > kMaxScans) {
-            auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
-            std::snprintf(err->message, sizeof err->message, "Too many scans.");
-            std::longjmp(err->jump, 1);
-        }
-    }
-}
-
-void noOutput(j_common_ptr) {}
-
-} // namespace
 
 Picture decodeJpeg(const std::uint8_t *data, std::size_t size)
 {
     // Everything the error path touches lives before setjmp and is not a register variable.
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
+    JpegErrorManager err;
     jpeg_progress_mgr progress;
     Picture pic;
     std::vector<std::uint8_t> cmykRow;
     const unsigned long sourceSize = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<unsigned long>(size);
 
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
-    err.pub.emit_message = onMessage;
-    err.pub.output_message = noOutput;
-    err.message[0] = 0;
+    useJpegErrorPolicy(cinfo, err);
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         damaged("jpeg", std::string(err.message) + ".");
     }
     jpeg_create_decompress(&cinfo);
-    progress.progress_monitor = onProgress;
-    cinfo.progress = &progress;
+    useJpegScanLimit(cinfo, progress);
     jpeg_mem_src(&cinfo, data, sourceSize);
     jpeg_read_header(&cinfo, TRUE);
 

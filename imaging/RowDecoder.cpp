@@ -3,10 +3,10 @@
 #include "imaging/RowDecoder.h"
 
 #include "imaging/DecoderInternal.h"
+#include "imaging/LibrarySetup.h"
 
 #include <cerrno>
 #include <csetjmp>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -73,40 +73,6 @@ std::unique_ptr<File> openFile(const std::string &path)
 
 // ---- JPEG ----------------------------------------------------------------------------------
 
-struct JpegError {
-    jpeg_error_mgr pub;
-    jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void jpegOnError(j_common_ptr cinfo)
-{
-    auto *err = reinterpret_cast<JpegError *>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-// Damage that the whole-file decoder refuses is refused here too.
-void jpegOnMessage(j_common_ptr cinfo, int level)
-{
-    if (level < 0) {
-        const int code = cinfo->err->msg_code;
-        if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC)
-            jpegOnError(cinfo);
-    }
-}
-
-void jpegOnProgress(j_common_ptr cinfo)
-{
-    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > 100) {
-        auto *err = reinterpret_cast<JpegError *>(cinfo->err);
-        std::snprintf(err->message, sizeof err->message, "Too many scans.");
-        std::longjmp(err->jump, 1);
-    }
-}
-
-void jpegNoOutput(j_common_ptr) {}
-
 struct JpegSource {
     jpeg_source_mgr pub;
     File *file;
@@ -158,17 +124,12 @@ public:
     // False when the header is damaged or not a kind this reader takes.
     bool start()
     {
-        cinfo_.err = jpeg_std_error(&err_.pub);
-        err_.pub.error_exit = jpegOnError;
-        err_.pub.emit_message = jpegOnMessage;
-        err_.pub.output_message = jpegNoOutput;
-        err_.message[0] = 0;
+        useJpegErrorPolicy(cinfo_, err_);
         if (setjmp(err_.jump))
             return false;
         jpeg_create_decompress(&cinfo_);
         created_ = true;
-        progress_.progress_monitor = jpegOnProgress;
-        cinfo_.progress = &progress_;
+        useJpegScanLimit(cinfo_, progress_);
         source_.pub.init_source = jpegInitSource;
         source_.pub.fill_input_buffer = jpegFill;
         source_.pub.skip_input_data = jpegSkip;
@@ -252,7 +213,7 @@ private:
     std::vector<std::uint8_t> buffer_;
     std::vector<std::uint8_t> scratch_;
     jpeg_decompress_struct cinfo_{};
-    JpegError err_{};
+    JpegErrorManager err_{};
     jpeg_progress_mgr progress_{};
     JpegSource source_{};
     bool created_ = false;
@@ -262,7 +223,7 @@ private:
 
 struct PngSource {
     File *file;
-    std::string error;
+    PngErrorText text;
     // libpng asks for a few kilobytes at a time; one system call each would cost more than the
     // decoding of many files.
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kReadBuffer * 4);
@@ -293,20 +254,10 @@ void pngRead(png_structp png, png_bytep out, png_size_t length)
 {
     auto *src = static_cast<PngSource *>(png_get_io_ptr(png));
     if (src->read(out, length) != length) {
-        src->error = "Unexpected end of file.";
+        src->text.error = "Unexpected end of file.";
         png_error(png, "Unexpected end of file.");
     }
 }
-
-[[noreturn]] void pngOnError(png_structp png, png_const_charp message)
-{
-    auto *src = static_cast<PngSource *>(png_get_error_ptr(png));
-    if (src->error.empty())
-        src->error = message;
-    png_longjmp(png, 1);
-}
-
-void pngOnWarning(png_structp, png_const_charp) {}
 
 class PngRows final : public RowDecoder {
 public:
@@ -319,7 +270,7 @@ public:
 
     bool start()
     {
-        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source_, pngOnError, pngOnWarning);
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source_.text, pngOnError, pngOnWarning);
         if (!png_)
             return false;
         info_ = png_create_info_struct(png_);
@@ -328,8 +279,7 @@ public:
         if (setjmp(png_jmpbuf(png_)))
             return false;
         png_set_read_fn(png_, &source_, pngRead);
-        png_set_user_limits(png_, Picture::kMaxSide, Picture::kMaxSide);
-        png_set_chunk_malloc_max(png_, 16u << 20);
+        usePngLimits(png_);
         png_read_info(png_, info_);
         png_uint_32 w = 0, h = 0;
         int depth = 0, colorType = 0, interlace = 0;
@@ -337,23 +287,9 @@ public:
         // Interlaced rows come in passes; the whole-file decoder takes those.
         if (!Picture::sizeAllowed(w, h) || w == 0 || h == 0 || interlace != PNG_INTERLACE_NONE)
             return false;
-        const std::uint64_t rowBytes =
-            (std::uint64_t(w) * std::uint64_t(depth) * std::uint64_t(png_get_channels(png_, info_)) + 7) / 8 + 1;
-        if (rowBytes * h / 1032 > std::uint64_t(file_->size) + 1024)
+        if (!pngDataCanHold(png_, info_, std::uint64_t(file_->size)))
             return false;
-        if (colorType == PNG_COLOR_TYPE_PALETTE)
-            png_set_palette_to_rgb(png_);
-        if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8)
-            png_set_expand_gray_1_2_4_to_8(png_);
-        if (png_get_valid(png_, info_, PNG_INFO_tRNS))
-            png_set_tRNS_to_alpha(png_);
-        if (depth == 16)
-            png_set_strip_16(png_);
-        if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
-            png_set_gray_to_rgb(png_);
-        png_set_bgr(png_);
-        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
-        png_read_update_info(png_, info_);
+        pngExpandToBgra(png_, info_, false);
         if (png_get_rowbytes(png_, info_) != std::size_t(w) * 4)
             return false;
         width_ = std::int32_t(w);
@@ -364,12 +300,8 @@ public:
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
         checkRowsLeft(count);
-        if (setjmp(png_jmpbuf(png_))) {
-            std::string message = source_.error;
-            if (!message.empty() && message.back() != '.')
-                message += '.';
-            damaged("png", message);
-        }
+        if (setjmp(png_jmpbuf(png_)))
+            damaged("png", source_.text.sentence());
         for (std::int32_t i = 0; i < count; ++i)
             png_read_row(png_, rows[i], nullptr);
         rowsRead_ += count;
@@ -387,8 +319,7 @@ private:
 struct TiffSource {
     File *file;
     std::uint64_t pos = 0;
-    std::string error;
-    bool pastEnd = false;
+    TiffErrorText text;
 };
 
 tmsize_t tiffRead(thandle_t h, void *buf, tmsize_t n)
@@ -407,37 +338,19 @@ tmsize_t tiffRead(thandle_t h, void *buf, tmsize_t n)
         got += std::size_t(r);
     }
     if (got < std::size_t(n))
-        s->pastEnd = true;
+        s->text.pastEnd = true;
     s->pos += got;
     return tmsize_t(got);
-}
-
-tmsize_t tiffWrite(thandle_t, void *, tmsize_t)
-{
-    return -1;
 }
 
 toff_t tiffSeek(thandle_t h, toff_t off, int whence)
 {
     auto *s = static_cast<TiffSource *>(h);
-    const std::uint64_t size = std::uint64_t(s->file->size);
-    std::uint64_t base = 0;
-    if (whence == SEEK_CUR)
-        base = s->pos;
-    else if (whence == SEEK_END)
-        base = size;
-    const std::uint64_t target = base + off;
-    if (target < base || target > size) {
-        s->pastEnd = true;
+    std::uint64_t target = 0;
+    if (!tiffSeekTarget(s->text, s->pos, std::uint64_t(s->file->size), off, whence, target))
         return toff_t(-1);
-    }
     s->pos = target;
     return target;
-}
-
-int tiffClose(thandle_t)
-{
-    return 0;
 }
 
 toff_t tiffSize(thandle_t h)
@@ -452,22 +365,6 @@ int tiffMap(thandle_t, void **, toff_t *)
 
 void tiffUnmap(thandle_t, void *, toff_t) {}
 
-int tiffOnError(TIFF *, void *user, const char *, const char *fmt, va_list ap)
-{
-    auto *s = static_cast<TiffSource *>(user);
-    if (s->error.empty()) {
-        char buf[512];
-        std::vsnprintf(buf, sizeof buf, fmt, ap);
-        s->error = buf;
-    }
-    return 1;
-}
-
-int tiffOnWarning(TIFF *, void *, const char *, const char *, va_list)
-{
-    return 1;
-}
-
 class TiffRows final : public RowDecoder {
 public:
     explicit TiffRows(std::unique_ptr<File> file) : file_(std::move(file)) { source_.file = file_.get(); }
@@ -481,14 +378,8 @@ public:
 
     bool start()
     {
-        TIFFOpenOptions *opts = TIFFOpenOptionsAlloc();
-        TIFFOpenOptionsSetErrorHandlerExtR(opts, tiffOnError, &source_);
-        TIFFOpenOptionsSetWarningHandlerExtR(opts, tiffOnWarning, &source_);
-        TIFFOpenOptionsSetMaxSingleMemAlloc(opts, tmsize_t(Picture::kMaxPixels * 4));
-        tif_ = TIFFClientOpenExt("file", "rm", &source_, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
-                                 tiffMap, tiffUnmap, opts);
-        TIFFOpenOptionsFree(opts);
-        if (!tif_ || source_.pastEnd || !source_.error.empty())
+        tif_ = openTiff("file", &source_, source_.text, tiffRead, tiffSeek, tiffSize, tiffMap, tiffUnmap);
+        if (!tif_ || source_.text.pastEnd || !source_.text.error.empty())
             return false;
         std::uint32_t w = 0, h = 0;
         if (!TIFFGetField(tif_, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(tif_, TIFFTAG_IMAGELENGTH, &h))
@@ -504,7 +395,7 @@ public:
         if (rowsPerStrip == 0 || std::uint64_t(rowsPerStrip) * w > (std::uint64_t(1) << 22))
             return false;
         char why[1024] = "";
-        if (!TIFFRGBAImageOK(tif_, why) || source_.pastEnd)
+        if (!TIFFRGBAImageOK(tif_, why) || source_.text.pastEnd)
             return false;
         if (!TIFFRGBAImageBegin(&image_, tif_, 1, why))
             return false;
@@ -535,15 +426,8 @@ public:
             const std::int32_t strip = row / band_;
             if (strip != stripInRaster_)
                 decodeStrip(strip);
-            const std::uint32_t *in = raster_.data() + std::size_t(row - strip * band_) * std::size_t(width_);
-            std::uint8_t *out = rows[i];
-            for (std::int32_t x = 0; x < width_; ++x, out += 4) {
-                const std::uint32_t v = in[x];
-                out[0] = std::uint8_t(TIFFGetB(v));
-                out[1] = std::uint8_t(TIFFGetG(v));
-                out[2] = std::uint8_t(TIFFGetR(v));
-                out[3] = std::uint8_t(TIFFGetA(v));
-            }
+            tiffRasterToBgra(raster_.data() + std::size_t(row - strip * band_) * std::size_t(width_), rows[i],
+                             std::size_t(width_));
         }
         rowsRead_ += count;
     }
@@ -567,14 +451,8 @@ private:
         image_.row_offset = first;
         image_.col_offset = 0;
         if (!TIFFRGBAImageGet(&image_, raster_.data(), std::uint32_t(width_), std::uint32_t(n)) ||
-            !source_.error.empty() || source_.pastEnd) {
-            if (source_.pastEnd)
-                truncated("tiff");
-            std::string message = source_.error.empty() ? "Cannot read the image data." : source_.error;
-            if (message.back() != '.')
-                message += '.';
-            damaged("tiff", message);
-        }
+            !source_.text.error.empty() || source_.text.pastEnd)
+            tiffFailed(source_.text, "Cannot read the image data.");
         stripInRaster_ = strip;
     }
 
