@@ -1,5 +1,6 @@
 // pellucarion-diri-cli decode PICTURE -o OUT.png
 #include "Command.h"
+#include "PictureCommands.h"
 
 #include "imaging/Decoder.h"
 
@@ -21,9 +22,7 @@ void printHelp()
     cliOut().flush();
 }
 
-} // namespace
-
-// Shared with cmd_resize.cpp: writes a decoded picture (bottom row first, B,G,R,A) as RGBA PNG.
+// A decoded picture (bottom row first, B,G,R,A) as RGBA PNG.
 bool writePicturePng(const Picture &pic, const QString &path, QString *error)
 {
     // QImage's ARGB32 is B,G,R,A in memory on little-endian machines, our byte order; rows flip.
@@ -49,7 +48,23 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
     return true;
 }
 
-// Parses "PICTURE [EXTRA] -o OUT"; returns -1 when the command should go on, else an exit status.
+} // namespace
+
+int decodeToPng(const QString &picture, const QString &output, const std::function<Picture(const Picture &)> &change)
+{
+    try {
+        const Picture pic = decodeFile(cliBytes(picture));
+        QString error;
+        if (!writePicturePng(change ? change(pic) : pic, output, &error))
+            return failure(error);
+    } catch (const DecoderError &e) {
+        return failure(QString::fromStdString(e.message()));
+    } catch (const std::exception &e) {
+        return failure(QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}
+
 int parsePictureArgs(const char *name, const QStringList &args, int positionals, QStringList *values,
                      QString *output, void (*help)())
 {
@@ -86,17 +101,7 @@ static int runDecode(const QStringList &args)
     const int status = parsePictureArgs(kName, args, 1, &values, &output, printHelp);
     if (status >= 0)
         return status;
-    try {
-        const Picture pic = decodeFile(cliBytes(values[0]));
-        QString error;
-        if (!writePicturePng(pic, output, &error))
-            return failure(error);
-    } catch (const DecoderError &e) {
-        return failure(QString::fromStdString(e.message()));
-    } catch (const std::exception &e) {
-        return failure(QString::fromLocal8Bit(e.what()));
-    }
-    return 0;
+    return decodeToPng(values[0], output);
 }
 
 static const CliRegistration reg{kName, "PICTURE -o OUT.png", "Decode a picture and write it as PNG", runDecode};

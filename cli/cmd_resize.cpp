@@ -1,15 +1,11 @@
 // pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
 #include "Command.h"
+#include "PictureCommands.h"
 
-#include "imaging/Decoder.h"
 #include "imaging/Resize.h"
 
 #include <QFile>
 #include <QRegularExpression>
-
-bool writePicturePng(const Picture &pic, const QString &path, QString *error);
-int parsePictureArgs(const char *name, const QStringList &args, int positionals, QStringList *values,
-                     QString *output, void (*help)());
 
 namespace {
 
@@ -40,18 +36,8 @@ int runResize(const QStringList &args)
         return usageError(kName, QStringLiteral("'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 "
                                                 "(at most 268435456 pixels)")
                                      .arg(values[1]));
-    try {
-        const Picture pic = decodeFile(cliBytes(values[0]));
-        const Picture out = resizeBilinear(pic, width, height);
-        QString error;
-        if (!writePicturePng(out, output, &error))
-            return failure(error);
-    } catch (const DecoderError &e) {
-        return failure(QString::fromStdString(e.message()));
-    } catch (const std::exception &e) {
-        return failure(QString::fromLocal8Bit(e.what()));
-    }
-    return 0;
+    return decodeToPng(values[0], output,
+                       [&](const Picture &pic) { return resizeBilinear(pic, width, height); });
 }
 
 } // namespace
