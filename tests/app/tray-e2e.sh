@@ -6,10 +6,7 @@ PROGRAM=$1
 SHOT=${2:-$PWD/options-window.png}
 LOG=$DSESSION_DIR/program.log
 SETTINGS=$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg
-pass=0 fail=0
-ok() { echo "ok: $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL: $*"; fail=$((fail + 1)); }
-window() { xdotool search --onlyvisible --name '^Pellucarion Diri 1\.0$' 2>/dev/null | head -1; }
+. "$(dirname "$0")/../support/e2e-lib.sh"
 
 "$PROGRAM" >"$LOG" 2>&1 &
 P=$!
@@ -102,14 +99,6 @@ fi
 xdotool mousemove 1268 16 click 3
 sleep 1
 xdotool key Up Return
-for _ in $(seq 30); do kill -0 $P 2>/dev/null || break; sleep 0.1; done
-if kill -0 $P 2>/dev/null; then
-    bad "program still running after Exit"
-    kill $P
-else
-    wait $P; rc=$?
-    [ "$rc" = 0 ] && ok "Exit ends the program with status 0" || bad "Exit status $rc"
-fi
+expect_end Exit 30 0.1
 
-echo "$pass passed, $fail failed"
-[ "$fail" = 0 ]
+finish

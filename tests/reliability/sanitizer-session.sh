@@ -12,10 +12,7 @@ DATA=$XDG_DATA_HOME/pellucarion-diri
 SETTINGS=$DATA/pellucarionlite.cfg
 CALLS=$DSESSION_DIR/desktop-calls
 TODAY=$DSESSION_DIR/today
-pass=0 fail=0
-ok() { echo "ok: $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL: $*"; fail=$((fail + 1)); }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+. "$(dirname "$0")/../support/e2e-lib.sh"
 calls() { [ -f "$CALLS" ] && wc -l <"$CALLS" || echo 0; }
 wait_calls() { for _ in $(seq 100); do [ "$(calls)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
 
@@ -100,20 +97,11 @@ sleep 4
 xdotool mousemove 1268 16 click 3
 sleep 1
 xdotool key Up Return
-for _ in $(seq 50); do kill -0 $P 2>/dev/null || break; sleep 0.2; done
-if kill -0 $P 2>/dev/null; then
-    bad "program still running after Exit"
-    kill $P
-else
-    wait $P
-    rc=$?
-    [ "$rc" = 0 ] && ok "Exit ends the program with status 0" || bad "exit status $rc"
-fi
+expect_end Exit 50 0.2
 if compgen -G "$REPORTS/*" >/dev/null; then
     bad "sanitizer reports:"
     head -50 "$REPORTS"/*
 else
     ok "no sanitizer report"
 fi
-echo "$pass passed, $fail failed"
-[ "$fail" = 0 ]
+finish
