@@ -1,8 +1,10 @@
+#include "compositor/BmpFile.h"
 #include "compositor/BmpWriter.h"
 
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -89,4 +91,47 @@ TEST(BmpWriter, FailureNamesThePathAndKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
     EXPECT_THROW(saveBmp(QImage(), dir.filePath("empty.bmp").toStdString()), std::runtime_error);
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.bmp")));
+}
+
+// Dropping the old wallpaper from the page cache ahead of the rename changes nothing on the disk:
+// until the rename the old file is whole, and without it the old file stays. A link in its place
+// is replaced, not followed.
+TEST(BmpWriter, ReleasingTheReplacedFileKeepsItUntilTheRename)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Pellucarion.bmp");
+    const QByteArray old = QByteArray(100000, 'o');
+    pdtest::writeFile(path, old);
+    const QImage image = sample();
+    std::vector<std::uint8_t> scratch;
+    const auto writeAll = [&](BmpFileWriter &w) {
+        w.writeRows(0, 2, image.constBits(), std::size_t(image.bytesPerLine()), scratch);
+    };
+    {
+        BmpFileWriter unfinished(path.toStdString(), 3, 2);
+        writeAll(unfinished);
+        unfinished.releaseReplacedFile();
+        EXPECT_EQ(pdtest::readFile(path), old);
+    }
+    EXPECT_EQ(pdtest::readFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Pellucarion.bmp"});
+
+    BmpFileWriter writer(path.toStdString(), 3, 2);
+    writeAll(writer);
+    writer.releaseReplacedFile();
+    EXPECT_EQ(pdtest::readFile(path), old);
+    writer.commit();
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
+
+    const QString target = dir.filePath("elsewhere.bmp");
+    const QString link = dir.filePath("link.bmp");
+    pdtest::writeFile(target, old);
+    ASSERT_TRUE(QFile::link(target, link));
+    BmpFileWriter overLink(link.toStdString(), 3, 2);
+    writeAll(overLink);
+    overLink.releaseReplacedFile();
+    overLink.commit();
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QImage(link).convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(pdtest::readFile(target), old);
 }
