@@ -75,8 +75,9 @@ std::string swayArgument(const QByteArray &arg)
     const QByteArray inner = arg.mid(1, arg.size() - 2);
     bool escaped = false;
     for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] == '"')
+        if (inner[i] == '"') {
             EXPECT_TRUE(escaped) << "unescaped quote ends the argument early at " << i;
+        }
         if (inner[i] == '$') {
             const bool skipped = i > 0 && inner[i - 1] == '\\' && !(i > 1 && inner[i - 2] == '\\');
             EXPECT_TRUE(skipped || (i + 1 < inner.size() && inner[i + 1] == '\'')) << "open to variable replacement at " << i;

@@ -113,8 +113,9 @@ TEST_P(CliDoor, EndsWithTheRightStatusAndWritesNothingElse)
     EXPECT_NE(r.err.find(substitute(c.message, dir, pic)), std::string::npos) << r.err;
     // No command ran: the name "$(touch {dir}/ran)" stays a name.
     EXPECT_FALSE(std::filesystem::exists(dir + "/ran"));
-    if (c.status != 0)
+    if (c.status != 0) {
         EXPECT_FALSE(std::filesystem::exists(dir + "/out.png"));
+    }
     // Nothing but what the test made, and the output when it succeeded.
     for (const auto &e : std::filesystem::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();

@@ -125,8 +125,9 @@ TEST(Limits, JpegThatNeverEndsWithinASmallFrame)
 {
     const Expect got = decodeFailure(endlessJpeg(64, 64, std::size_t(64) << 20));
     // Noise after the scan: either the picture or a damage report, but an end.
-    if (got.code != 0)
+    if (got.code != 0) {
         EXPECT_NE(got.message.find("Decoding jpeg: "), std::string::npos) << got.message;
+    }
 }
 
 TEST(Limits, JpegClaimingTheLargestPictureOverNoise)
