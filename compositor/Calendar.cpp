@@ -83,12 +83,22 @@ QFont calendarFont(const std::string &face, int cellHeight)
     QFont font(QString::fromLocal8Bit(face.c_str()));
     font.setStyleHint(QFont::SansSerif);
     // The cell height counts ascent and descent; take the largest pixel size that stays within it.
-    int size = std::max(cellHeight, 1);
-    font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > cellHeight) {
-        --size;
+    // Heights grow with the size, about 1.15 times it here: start from the proportion instead of
+    // stepping down from the cell height, as every size tried loads a font engine.
+    const int top = std::max(cellHeight, 1);
+    const auto heightAt = [&](int size) {
         font.setPixelSize(size);
+        return QFontMetrics(font).height();
+    };
+    int size = top;
+    if (const int h = heightAt(top); h > cellHeight) {
+        size = std::clamp(int(std::int64_t(top) * cellHeight / h), 1, top);
+        while (size < top && heightAt(size + 1) <= cellHeight)
+            ++size;
+        while (size > 1 && heightAt(size) > cellHeight)
+            --size;
     }
+    font.setPixelSize(size);
     return font;
 }
 

@@ -77,12 +77,17 @@ TEST(CalendarText, FontHeights)
 
 TEST(CalendarText, FontFillsTheCharacterCell)
 {
-    for (int h : {9, 23, 25, 37, 41, 57, 82}) {
-        const QFont font = calendarFont("Arial", h);
-        EXPECT_LE(QFontMetrics(font).height(), h) << h;
-        QFont larger = font;
-        larger.setPixelSize(font.pixelSize() + 1);
-        EXPECT_GT(QFontMetrics(larger).height(), h) << h;
+    // The largest pixel size whose height fits, as trying every size from the top finds it.
+    for (int h = 1; h <= 160; ++h) {
+        QFont probe(QStringLiteral("Arial"));
+        probe.setStyleHint(QFont::SansSerif);
+        int largest = h;
+        for (; largest > 1; --largest) {
+            probe.setPixelSize(largest);
+            if (QFontMetrics(probe).height() <= h)
+                break;
+        }
+        EXPECT_EQ(calendarFont("Arial", h).pixelSize(), largest) << h;
     }
     // A face the system lacks is matched by another; the height rule still holds.
     EXPECT_LE(QFontMetrics(calendarFont("No Such Face", 41)).height(), 41);
