@@ -1,5 +1,7 @@
 #include "compositor/Dates.h"
 
+#include "compositor/Geometry.h"
+
 int dayOfDate(const QDate &date)
 {
     return date.day();
@@ -17,11 +19,9 @@ int yearOfDate(const QDate &date)
 
 int saturdaysInMonth(const QDate &date)
 {
-    const int month = monthOfDate(date);
-    int saturdays = 0;
-    for (QDate d(yearOfDate(date), month, 1); d.isValid() && monthOfDate(d) == month; d = d.addDays(1)) {
-        if (d.dayOfWeek() == Qt::Saturday)
-            ++saturdays;
-    }
-    return saturdays;
+    if (!date.isValid())
+        return 0;
+    // QDate has no year 0: its year -1 is 1 BC.
+    const int year = yearOfDate(date);
+    return saturdaysIn(year < 0 ? year + 1 : year, monthOfDate(date));
 }

@@ -26,13 +26,19 @@ bool leapYear(int year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// a / b rounded down, for years before year 1 as well.
+int floorDiv(int a, int b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
 // 0 Sunday .. 6 Saturday (Sakamoto's method).
 int weekday(int year, int month, int day)
 {
     static const int offsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     if (month < 3)
         year -= 1;
-    const int w = (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
+    const int w = (year + floorDiv(year, 4) - floorDiv(year, 100) + floorDiv(year, 400) + offsets[month - 1] + day) % 7;
     return w < 0 ? w + 7 : w;
 }
 

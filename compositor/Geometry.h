@@ -39,7 +39,8 @@ struct CalendarPlacement {
 // height; its height follows the number of weeks of the month.
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement);
 
-// Saturdays (4 or 5) and days in a month of the Gregorian calendar (month 1..12).
+// Saturdays (4 or 5) and days in a month of the proleptic Gregorian calendar (month 1..12; the
+// year astronomical: 0 is 1 BC).
 int saturdaysIn(int year, int month);
 int daysIn(int year, int month);
 

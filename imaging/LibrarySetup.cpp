@@ -119,7 +119,7 @@ bool pngDataCanHold(png_structp png, png_infop info, std::uint64_t fileSize)
     return rowBytes * h / 1032 <= fileSize + 1024;
 }
 
-void pngExpandToBgra(png_structp png, png_infop info, bool interlaced)
+void pngExpandToBgra(png_structp png, png_infop info)
 {
     const int colorType = png_get_color_type(png, info), depth = png_get_bit_depth(png, info);
     if (colorType == PNG_COLOR_TYPE_PALETTE)
@@ -134,8 +134,7 @@ void pngExpandToBgra(png_structp png, png_infop info, bool interlaced)
         png_set_gray_to_rgb(png);
     png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    if (interlaced)
-        png_set_interlace_handling(png);
+    png_set_interlace_handling(png); // whole rows from every pass; nothing for plain files
     png_read_update_info(png, info);
 }
 

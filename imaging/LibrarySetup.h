@@ -42,7 +42,7 @@ void usePngLimits(png_structp png);
 bool pngDataCanHold(png_structp png, png_infop info, std::uint64_t fileSize);
 // Every colour type and depth to 8-bit blue, green, red, alpha (16-bit samples keep their high
 // byte, tRNS becomes alpha, no gamma); then png_read_update_info.
-void pngExpandToBgra(png_structp png, png_infop info, bool interlaced);
+void pngExpandToBgra(png_structp png, png_infop info);
 
 // ---- TIFF ----
 

@@ -51,9 +51,7 @@ Picture decodePng(const std::uint8_t *data, std::size_t size)
     usePngLimits(png);
     png_read_info(png, info);
 
-    png_uint_32 w = 0, h = 0;
-    int depth = 0, colorType = 0, interlace = 0;
-    png_get_IHDR(png, info, &w, &h, &depth, &colorType, &interlace, nullptr, nullptr);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     if (!Picture::sizeAllowed(w, h)) {
         png_destroy_read_struct(&png, &info, nullptr);
         (void)allocateChecked("png", w, h);
@@ -62,7 +60,7 @@ Picture decodePng(const std::uint8_t *data, std::size_t size)
         png_destroy_read_struct(&png, &info, nullptr);
         damaged("png", "The image data is too short for the picture size.");
     }
-    pngExpandToBgra(png, info, interlace != PNG_INTERLACE_NONE);
+    pngExpandToBgra(png, info);
     if (png_get_rowbytes(png, info) != std::size_t(w) * 4) {
         png_destroy_read_struct(&png, &info, nullptr);
         damaged("png", "Unexpected row layout.");

@@ -281,15 +281,13 @@ public:
         png_set_read_fn(png_, &source_, pngRead);
         usePngLimits(png_);
         png_read_info(png_, info_);
-        png_uint_32 w = 0, h = 0;
-        int depth = 0, colorType = 0, interlace = 0;
-        png_get_IHDR(png_, info_, &w, &h, &depth, &colorType, &interlace, nullptr, nullptr);
+        const png_uint_32 w = png_get_image_width(png_, info_), h = png_get_image_height(png_, info_);
         // Interlaced rows come in passes; the whole-file decoder takes those.
-        if (!Picture::sizeAllowed(w, h) || w == 0 || h == 0 || interlace != PNG_INTERLACE_NONE)
+        if (!Picture::sizeAllowed(w, h) || w == 0 || h == 0 || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE)
             return false;
         if (!pngDataCanHold(png_, info_, std::uint64_t(file_->size)))
             return false;
-        pngExpandToBgra(png_, info_, false);
+        pngExpandToBgra(png_, info_);
         if (png_get_rowbytes(png_, info_) != std::size_t(w) * 4)
             return false;
         width_ = std::int32_t(w);

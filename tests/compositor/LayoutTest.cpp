@@ -66,12 +66,21 @@ struct RectCase {
 
 class CalendarRect : public ::testing::TestWithParam<RectCase> {};
 
-// The count without Qt (for plans made before Qt is loaded) agrees with the calendar's own.
-TEST(SaturdaysInMonth, PlainArithmeticAgreesWithTheCalendar)
+// The arithmetic count agrees with walking the month's days in QDate, over four centuries on
+// either side of year 1 and the ones this program will see.
+TEST(SaturdaysInMonth, ArithmeticAgreesWithWalkingTheDays)
 {
-    for (int year = 1601; year <= 2400; ++year)
-        for (int month = 1; month <= 12; ++month)
-            ASSERT_EQ(saturdaysIn(year, month), saturdaysInMonth(QDate(year, month, 1))) << year << "-" << month;
+    for (int year = -400; year <= 2400; ++year) {
+        if (year == 0)
+            continue; // QDate has no year 0
+        for (int month = 1; month <= 12; ++month) {
+            int saturdays = 0, days = 0;
+            for (QDate d(year, month, 1); d.isValid() && d.month() == month; d = d.addDays(1), ++days)
+                saturdays += d.dayOfWeek() == Qt::Saturday ? 1 : 0;
+            ASSERT_EQ(saturdaysInMonth(QDate(year, month, 1)), saturdays) << year << "-" << month;
+            ASSERT_EQ(daysIn(year < 0 ? year + 1 : year, month), days) << year << "-" << month;
+        }
+    }
 }
 
 TEST_P(CalendarRect, MatchesTheLayoutRule)
