@@ -27,12 +27,20 @@ const Picture &bigPicture()
 void resize(benchmark::State &state)
 {
     const Picture &src = bigPicture();
+    if (setResizeLoops(ResizeLoops(state.range(2))) != ResizeLoops(state.range(2))) {
+        state.SkipWithError("this processor lacks these vector instructions");
+        return;
+    }
     for (auto _ : state) {
         Picture out = resizeBilinear(src, std::int32_t(state.range(0)), std::int32_t(state.range(1)));
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(resize)->Args({1920, 1080})->Args({3840, 2160})->Args({7000, 5000})->Unit(benchmark::kMillisecond);
+// The third argument: the loops (0 plain, 1 AVX2, 2 AVX-512).
+BENCHMARK(resize)->Apply([](benchmark::internal::Benchmark *b) {
+    for (int loops : {0, 1, 2})
+        b->Args({1920, 1080, loops})->Args({3840, 2160, loops})->Args({7000, 5000, loops});
+})->Unit(benchmark::kMillisecond);
 
 void decodeJpeg(benchmark::State &state)
 {

@@ -51,6 +51,25 @@ ResampleWeights::ResampleWeights(std::int32_t n, std::int32_t m) : sourceSize(n)
     }
 }
 
+PairedWeights::PairedWeights(const ResampleWeights &w)
+{
+    for (std::int32_t i = 0; i < w.targetSize; ++i)
+        taps = std::max(taps, w.count[std::size_t(i)]);
+    start.resize(std::size_t(w.targetSize));
+    pairs.assign(std::size_t(w.targetSize / 2) * std::size_t(taps) * 2, 0.0);
+    for (std::int32_t i = 0; i < w.targetSize; ++i) {
+        // taps <= sourceSize, so every window fits.
+        const std::int32_t first = w.first[std::size_t(i)];
+        const std::int32_t at = std::min(first, w.sourceSize - taps);
+        start[std::size_t(i)] = at;
+        if (i / 2 >= w.targetSize / 2)
+            continue; // the odd one out takes the plain table
+        double *out = pairs.data() + std::size_t(i / 2) * std::size_t(taps) * 2 + std::size_t(i % 2);
+        for (std::int32_t t = 0; t < w.count[std::size_t(i)]; ++t)
+            out[std::size_t(first - at + t) * 2] = w.of(i)[t];
+    }
+}
+
 namespace {
 
 inline std::uint8_t truncateByte(double v)
@@ -203,30 +222,158 @@ __attribute__((target("avx2"))) void combineRowsAvx2(const std::uint8_t *const *
     }
 }
 
+// GCC 12 takes the AVX-512 headers' deliberately undefined vectors for uninitialised ones.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// Twice as wide: two pixels (horizontal) or eight bytes (vertical) per vector, each lane with
+// the same multiplications and additions in the same order as above.
+__attribute__((target("avx512f"))) inline __m512i clampTruncate(__m512d a, __m512d b)
+{
+    const __m512d zero = _mm512_setzero_pd(), top = _mm512_set1_pd(255.0);
+    const __m256i qa = _mm512_cvttpd_epi32(_mm512_min_pd(_mm512_max_pd(a, zero), top));
+    const __m256i qb = _mm512_cvttpd_epi32(_mm512_min_pd(_mm512_max_pd(b, zero), top));
+    return _mm512_inserti64x4(_mm512_castsi256_si512(qa), qb, 1);
+}
+
+// Two pixels' bytes interleaved (b of one, b of the other, g, g, ...) as eight doubles.
+__attribute__((target("avx512f"))) inline __m512d interleavedPair(const std::uint8_t *a, const std::uint8_t *b)
+{
+    std::int32_t u, v;
+    std::memcpy(&u, a, 4);
+    std::memcpy(&v, b, 4);
+    return _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_unpacklo_epi8(_mm_cvtsi32_si128(u), _mm_cvtsi32_si128(v))));
+}
+
+// A pair's weights for one tap, repeated to match interleavedPair.
+__attribute__((target("avx512f"))) inline __m512d weights(const double *k)
+{
+    return _mm512_castps_pd(_mm512_broadcast_f32x4(_mm_castpd_ps(_mm_loadu_pd(k))));
+}
+
+// Eight target pixels from i on; Taps > 0 fixes the window length at compile time.
+template <int Taps>
+__attribute__((target("avx512f"), always_inline)) inline void eightPixels(const PairedWeights &w, std::int32_t taps,
+                                                                          const std::uint8_t *src, std::int32_t i,
+                                                                          std::uint8_t *dst)
+{
+    const std::int32_t n = Taps > 0 ? Taps : taps;
+    const std::int32_t *start = w.start.data() + i;
+    const std::uint8_t *p0 = src + std::size_t(start[0]) * 4, *p1 = src + std::size_t(start[1]) * 4;
+    const std::uint8_t *p2 = src + std::size_t(start[2]) * 4, *p3 = src + std::size_t(start[3]) * 4;
+    const std::uint8_t *p4 = src + std::size_t(start[4]) * 4, *p5 = src + std::size_t(start[5]) * 4;
+    const std::uint8_t *p6 = src + std::size_t(start[6]) * 4, *p7 = src + std::size_t(start[7]) * 4;
+    const double *k0 = w.pairs.data() + std::size_t(i / 2) * std::size_t(n) * 2;
+    const double *k1 = k0 + 2 * n, *k2 = k1 + 2 * n, *k3 = k2 + 2 * n;
+    __m512d a0 = _mm512_setzero_pd(), a1 = a0, a2 = a0, a3 = a0;
+#pragma GCC unroll 8
+    for (std::int32_t t = 0; t < n; ++t) {
+        a0 = _mm512_add_pd(a0, _mm512_mul_pd(weights(k0 + 2 * t), interleavedPair(p0 + 4 * t, p1 + 4 * t)));
+        a1 = _mm512_add_pd(a1, _mm512_mul_pd(weights(k1 + 2 * t), interleavedPair(p2 + 4 * t, p3 + 4 * t)));
+        a2 = _mm512_add_pd(a2, _mm512_mul_pd(weights(k2 + 2 * t), interleavedPair(p4 + 4 * t, p5 + 4 * t)));
+        a3 = _mm512_add_pd(a3, _mm512_mul_pd(weights(k3 + 2 * t), interleavedPair(p6 + 4 * t, p7 + 4 * t)));
+    }
+    // Back from interleaved to one pixel after the other.
+    const __m128i order = _mm_setr_epi8(0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(_mm512_cvtepi32_epi8(clampTruncate(a0, a1)), order));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + 16),
+                     _mm_shuffle_epi8(_mm512_cvtepi32_epi8(clampTruncate(a2, a3)), order));
+}
+
+template <int Taps>
+__attribute__((target("avx512f"))) void resampleRowAvx512With(const ResampleWeights &plain, const PairedWeights &w,
+                                                             const std::uint8_t *src, std::uint8_t *dst)
+{
+    std::int32_t i = 0;
+    for (; i + 8 <= plain.targetSize; i += 8, dst += 32)
+        eightPixels<Taps>(w, w.taps, src, i, dst);
+    for (; i < plain.targetSize; ++i, dst += 4) {
+        const double *k = plain.of(i);
+        const std::uint8_t *p = src + std::size_t(plain.first[std::size_t(i)]) * 4;
+        __m256d a = _mm256_setzero_pd();
+        for (std::int32_t t = 0; t < plain.count[std::size_t(i)]; ++t)
+            a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_set1_pd(k[t]), pixelAsDoubles(p + 4 * t)));
+        const std::int32_t out = packPixel(a);
+        std::memcpy(dst, &out, 4);
+    }
+}
+
+void resampleRowAvx512(const ResampleWeights &plain, const PairedWeights &w, const std::uint8_t *src,
+                       std::uint8_t *dst)
+{
+    switch (w.taps) {
+    case 2: return resampleRowAvx512With<2>(plain, w, src, dst);
+    case 3: return resampleRowAvx512With<3>(plain, w, src, dst);
+    case 4: return resampleRowAvx512With<4>(plain, w, src, dst);
+    case 5: return resampleRowAvx512With<5>(plain, w, src, dst);
+    case 6: return resampleRowAvx512With<6>(plain, w, src, dst);
+    case 7: return resampleRowAvx512With<7>(plain, w, src, dst);
+    case 8: return resampleRowAvx512With<8>(plain, w, src, dst);
+    default: return resampleRowAvx512With<0>(plain, w, src, dst);
+    }
+}
+
+__attribute__((target("avx512f"))) void combineRowsAvx512(const std::uint8_t *const *rows, const double *k,
+                                                         std::int32_t count, std::size_t bytes, std::uint8_t *dst)
+{
+    std::size_t x = 0;
+    for (; x + 32 <= bytes; x += 32) {
+        __m512d a0 = _mm512_setzero_pd(), a1 = a0, a2 = a0, a3 = a0;
+        for (std::int32_t t = 0; t < count; ++t) {
+            const __m512i lo = _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[t] + x)));
+            const __m512i hi =
+                _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[t] + x + 16)));
+            const __m512d kt = _mm512_set1_pd(k[t]);
+            a0 = _mm512_add_pd(a0, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(_mm512_castsi512_si256(lo))));
+            a1 = _mm512_add_pd(a1, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(lo, 1))));
+            a2 = _mm512_add_pd(a2, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(_mm512_castsi512_si256(hi))));
+            a3 = _mm512_add_pd(a3, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(hi, 1))));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), _mm512_cvtepi32_epi8(clampTruncate(a0, a1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x + 16), _mm512_cvtepi32_epi8(clampTruncate(a2, a3)));
+    }
+    for (; x < bytes; ++x) {
+        double acc = 0.0;
+        for (std::int32_t t = 0; t < count; ++t)
+            acc += k[t] * rows[t][x];
+        dst[x] = truncateByte(acc);
+    }
+}
+
+#pragma GCC diagnostic pop
+
 bool cpuHasAvx2()
 {
     static const bool yes = __builtin_cpu_supports("avx2");
     return yes;
 }
+
+bool cpuHasAvx512()
+{
+    static const bool yes = __builtin_cpu_supports("avx512f");
+    return yes;
+}
 #endif
 
-std::atomic<bool> simdAllowed{true};
-
-bool haveAvx2()
+ResizeLoops supportedLoops()
 {
 #ifdef PD_RESIZE_AVX2
-    return simdAllowed.load(std::memory_order_relaxed) && cpuHasAvx2();
+    return cpuHasAvx512() ? ResizeLoops::Avx512 : cpuHasAvx2() ? ResizeLoops::Avx2 : ResizeLoops::Plain;
 #else
-    return false;
+    return ResizeLoops::Plain;
 #endif
 }
+
+std::atomic<ResizeLoops> loopsInUse{supportedLoops()};
 
 } // namespace
 
 BilinearResizer::BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t targetWidth,
                                  std::int32_t targetHeight)
     : sourceWidth_(sourceWidth), sourceHeight_(sourceHeight), targetWidth_(targetWidth),
-      targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight)
+      targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight),
+      paired_(horizontal_)
 {
     if (!Picture::sizeAllowed(targetWidth, targetHeight))
         throw std::length_error("resampling target beyond the picture size cap");
@@ -247,12 +394,18 @@ std::int32_t BilinearResizer::pushRow(const std::uint8_t *row)
     }
     const std::size_t bytes = std::size_t(targetWidth_) * 4;
     std::uint8_t *dst = ring_.data() + std::size_t(pushed_ % ringRows_) * bytes;
+    switch (loopsInUse.load(std::memory_order_relaxed)) {
 #ifdef PD_RESIZE_AVX2
-    if (haveAvx2())
+    case ResizeLoops::Avx512:
+        resampleRowAvx512(horizontal_, paired_, row, dst);
+        break;
+    case ResizeLoops::Avx2:
         resampleRowAvx2(horizontal_, row, dst);
-    else
+        break;
 #endif
+    default:
         resampleRow(horizontal_, row, dst);
+    }
     ++pushed_;
     std::int32_t ready = 0;
     for (std::int32_t j = taken_; j < targetHeight_; ++j) {
@@ -281,10 +434,13 @@ bool BilinearResizer::takeRow(std::uint8_t *out)
     }
     for (std::int32_t t = 0; t < count; ++t)
         list[t] = ring_.data() + std::size_t((first + t) % ringRows_) * bytes;
+    const ResizeLoops loops = loopsInUse.load(std::memory_order_relaxed);
     if (count == 0)
         std::memset(out, 0, bytes);
 #ifdef PD_RESIZE_AVX2
-    else if (haveAvx2())
+    else if (loops == ResizeLoops::Avx512)
+        combineRowsAvx512(list, vertical_.of(taken_), count, bytes, out);
+    else if (loops == ResizeLoops::Avx2)
         combineRowsAvx2(list, vertical_.of(taken_), count, bytes, out);
 #endif
     else
@@ -293,14 +449,11 @@ bool BilinearResizer::takeRow(std::uint8_t *out)
     return true;
 }
 
-bool setResizeSimd(bool enabled)
+ResizeLoops setResizeLoops(ResizeLoops wanted)
 {
-    simdAllowed = enabled;
-#ifdef PD_RESIZE_AVX2
-    return enabled && cpuHasAvx2();
-#else
-    return false;
-#endif
+    const ResizeLoops chosen = std::min(wanted, supportedLoops());
+    loopsInUse = chosen;
+    return chosen;
 }
 
 Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height)

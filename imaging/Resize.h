@@ -24,6 +24,18 @@ struct ResampleWeights {
     const double *of(std::int32_t i) const { return weights.data() + std::size_t(i) * std::size_t(stride); }
 };
 
+// The same weights with one window length for every target index, for loops without a branch per
+// pixel: each window starts where it fits in the row, and the taps it gains weigh 0 (adding
+// 0 * byte leaves a sum as it was, so the sums stay those of the plain rule). The weights of
+// target indexes 2p and 2p + 1 are interleaved: taps * 2 doubles per pair.
+struct PairedWeights {
+    std::int32_t taps = 0;
+    std::vector<std::int32_t> start; // first source index of each window
+    std::vector<double> pairs;       // (targetSize / 2) * taps * 2
+
+    explicit PairedWeights(const ResampleWeights &w);
+};
+
 // Resamples a picture fed row by row, top row first, and hands out target rows top row first as
 // soon as they are complete. Keeps only the few resampled source rows the current target row needs,
 // so a decoder can stream into it.
@@ -43,15 +55,19 @@ public:
 private:
     std::int32_t sourceWidth_, sourceHeight_, targetWidth_, targetHeight_;
     ResampleWeights horizontal_, vertical_;
+    PairedWeights paired_;
     std::vector<std::uint8_t> ring_; // resampled source rows, by source row modulo ringRows_
     std::int32_t ringRows_ = 0;
     std::int32_t pushed_ = 0, taken_ = 0;
     std::vector<double> accumulator_;
 };
 
-// Allows or forbids the vector (AVX2) loops, which give the same bytes as the plain ones; for tests
-// and benchmarks. Returns whether the vector loops are now in use.
-bool setResizeSimd(bool enabled);
+// The loops the resampler runs. All give the same bytes; the widest the processor has is the
+// default.
+enum class ResizeLoops { Plain, Avx2, Avx512 };
+// Uses the given loops, or the widest below them that the processor has (for tests and
+// benchmarks). Returns the loops now in use.
+ResizeLoops setResizeLoops(ResizeLoops wanted);
 
 // A new picture of exactly width x height (both at least 1); src is left as it was.
 Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height);

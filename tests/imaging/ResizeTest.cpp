@@ -73,15 +73,15 @@ Picture randomPicture(std::mt19937 &rng, int w, int h)
 
 } // namespace
 
-// Runs with the vector loops where the processor has them, and with the plain loops.
-class ResizeExact : public testing::TestWithParam<bool> {
+// Runs with each kind of loops the processor has.
+class ResizeExact : public testing::TestWithParam<ResizeLoops> {
 protected:
     void SetUp() override
     {
-        if (setResizeSimd(GetParam()) != GetParam())
-            GTEST_SKIP() << "no AVX2 here";
+        if (setResizeLoops(GetParam()) != GetParam())
+            GTEST_SKIP() << "this processor lacks these vector instructions";
     }
-    void TearDown() override { setResizeSimd(true); }
+    void TearDown() override { setResizeLoops(ResizeLoops::Avx512); }
 };
 
 TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
@@ -92,7 +92,12 @@ TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
     };
     std::vector<Case> cases = {{1, 1, 1, 1},   {1, 1, 7, 5},   {7, 5, 1, 1},    {9, 9, 9, 9},  {10, 6, 23, 17},
                                {37, 29, 8, 5}, {40, 3, 9, 11}, {3, 40, 11, 9},  {64, 48, 1, 48}, {64, 48, 64, 1},
-                               {2, 2, 3, 3},   {100, 1, 33, 1}, {1, 100, 1, 33}, {17, 13, 16, 12}, {16, 12, 17, 13}};
+                               {2, 2, 3, 3},   {100, 1, 33, 1}, {1, 100, 1, 33}, {17, 13, 16, 12}, {16, 12, 17, 13},
+                               // Wide enough for whole vectors with tails, windows of unequal length.
+                               {301, 4, 191, 3}, {97, 3, 250, 4}, {600, 2, 61, 2}};
+    // Every window length the vector loops fix at compile time, and longer ones.
+    for (int tw : {13, 22, 25, 30, 35, 40, 50, 70})
+        cases.push_back({97, 2, tw, 2});
     std::uniform_int_distribution<int> size(1, 60);
     for (int i = 0; i < 40; ++i)
         cases.push_back({size(rng), size(rng), size(rng), size(rng)});
@@ -106,8 +111,10 @@ TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, ResizeExact, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool> &i) { return i.param ? "vector" : "plain"; });
+INSTANTIATE_TEST_SUITE_P(Loops, ResizeExact, testing::Values(ResizeLoops::Plain, ResizeLoops::Avx2, ResizeLoops::Avx512),
+                         [](const testing::TestParamInfo<ResizeLoops> &i) {
+                             return i.param == ResizeLoops::Plain ? "plain" : i.param == ResizeLoops::Avx2 ? "avx2" : "avx512";
+                         });
 
 TEST(Resize, WorkedExample)
 {
