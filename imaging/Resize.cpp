@@ -126,6 +126,18 @@ void combineRows(const std::uint8_t *const *rows, const double *k, std::int32_t 
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define PD_RESIZE_AVX2 1
+// The bytes from x on that no whole vector takes.
+void combineBytes(const std::uint8_t *const *rows, const double *k, std::int32_t count, std::size_t x,
+                  std::size_t bytes, std::uint8_t *dst)
+{
+    for (; x < bytes; ++x) {
+        double acc = 0.0;
+        for (std::int32_t t = 0; t < count; ++t)
+            acc += k[t] * rows[t][x];
+        dst[x] = truncateByte(acc);
+    }
+}
+
 // The same sums with four doubles a vector: one pixel (horizontal) or four bytes (vertical) per
 // vector, multiplications and additions kept separate and in the same order, so the bytes are
 // identical to the plain loops above.
@@ -142,6 +154,21 @@ __attribute__((target("avx2"))) inline std::int32_t packPixel(__m256d acc)
     acc = _mm256_min_pd(_mm256_max_pd(acc, zero), top);
     const __m128i q = _mm256_cvttpd_epi32(acc);
     return _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(q, q), q));
+}
+
+// Target pixels from i on, one at a time.
+__attribute__((target("avx2"))) void remainingPixelsAvx2(const ResampleWeights &w, const std::uint8_t *src,
+                                                         std::int32_t i, std::uint8_t *dst)
+{
+    for (; i < w.targetSize; ++i, dst += 4) {
+        const double *k = w.of(i);
+        const std::uint8_t *p = src + std::size_t(w.first[std::size_t(i)]) * 4;
+        __m256d acc = _mm256_setzero_pd();
+        for (std::int32_t t = 0; t < w.count[std::size_t(i)]; ++t)
+            acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_set1_pd(k[t]), pixelAsDoubles(p + 4 * t)));
+        const std::int32_t out = packPixel(acc);
+        std::memcpy(dst, &out, 4);
+    }
 }
 
 __attribute__((target("avx2"))) void resampleRowAvx2(const ResampleWeights &w, const std::uint8_t *src,
@@ -179,17 +206,7 @@ __attribute__((target("avx2"))) void resampleRowAvx2(const ResampleWeights &w, c
         std::memcpy(dst, out, 16);
         dst += 16;
     }
-    for (; i < w.targetSize; ++i) {
-        const double *k = w.of(i);
-        const std::uint8_t *p = src + std::size_t(w.first[std::size_t(i)]) * 4;
-        const std::int32_t n = w.count[std::size_t(i)];
-        __m256d acc = _mm256_setzero_pd();
-        for (std::int32_t t = 0; t < n; ++t)
-            acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_set1_pd(k[t]), pixelAsDoubles(p + 4 * t)));
-        const std::int32_t out = packPixel(acc);
-        std::memcpy(dst, &out, 4);
-        dst += 4;
-    }
+    remainingPixelsAvx2(w, src, i, dst);
 }
 
 __attribute__((target("avx2"))) void combineRowsAvx2(const std::uint8_t *const *rows, const double *k,
@@ -214,12 +231,7 @@ __attribute__((target("avx2"))) void combineRowsAvx2(const std::uint8_t *const *
         const __m128i packed = _mm_packus_epi16(_mm_packus_epi32(q0, q1), _mm_packus_epi32(q2, q3));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), packed);
     }
-    for (; x < bytes; ++x) {
-        double acc = 0.0;
-        for (std::int32_t t = 0; t < count; ++t)
-            acc += k[t] * rows[t][x];
-        dst[x] = truncateByte(acc);
-    }
+    combineBytes(rows, k, count, x, bytes, dst);
 }
 
 // GCC 12 takes the AVX-512 headers' deliberately undefined vectors for uninitialised ones.
@@ -288,15 +300,7 @@ __attribute__((target("avx512f"))) void resampleRowAvx512With(const ResampleWeig
     std::int32_t i = 0;
     for (; i + 8 <= plain.targetSize; i += 8, dst += 32)
         eightPixels<Taps>(w, w.taps, src, i, dst);
-    for (; i < plain.targetSize; ++i, dst += 4) {
-        const double *k = plain.of(i);
-        const std::uint8_t *p = src + std::size_t(plain.first[std::size_t(i)]) * 4;
-        __m256d a = _mm256_setzero_pd();
-        for (std::int32_t t = 0; t < plain.count[std::size_t(i)]; ++t)
-            a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_set1_pd(k[t]), pixelAsDoubles(p + 4 * t)));
-        const std::int32_t out = packPixel(a);
-        std::memcpy(dst, &out, 4);
-    }
+    remainingPixelsAvx2(plain, src, i, dst);
 }
 
 void resampleRowAvx512(const ResampleWeights &plain, const PairedWeights &w, const std::uint8_t *src,
@@ -333,12 +337,7 @@ __attribute__((target("avx512f"))) void combineRowsAvx512(const std::uint8_t *co
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), _mm512_cvtepi32_epi8(clampTruncate(a0, a1)));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x + 16), _mm512_cvtepi32_epi8(clampTruncate(a2, a3)));
     }
-    for (; x < bytes; ++x) {
-        double acc = 0.0;
-        for (std::int32_t t = 0; t < count; ++t)
-            acc += k[t] * rows[t][x];
-        dst[x] = truncateByte(acc);
-    }
+    combineBytes(rows, k, count, x, bytes, dst);
 }
 
 #pragma GCC diagnostic pop
