@@ -10,6 +10,10 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::uint32_t fileHeaderSize = 14;
@@ -72,7 +76,7 @@ constexpr std::uint32_t headerBytes = fileHeaderSize + infoHeaderSize;
 
 // One row of 32-bit pixels as blue, green, red: four bytes stored per pixel, three kept (the
 // fourth is overwritten by the next pixel), the last pixel byte by byte.
-void packRow(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
+void packPixels(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
 {
     if (width == 0)
         return;
@@ -82,6 +86,34 @@ void packRow(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
     dst[1] = src[1];
     dst[2] = src[2];
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Four pixels a step: sixteen bytes stored, twelve kept. A store never reaches past the row, so
+// that rows can lie next to each other in any order.
+__attribute__((target("ssse3"))) void packRowSsse3(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
+{
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    std::size_t x = 0;
+    for (; x + 6 <= width; x += 4, src += 16, dst += 12)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst),
+                         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(src)), order));
+    packPixels(src, dst, width - x);
+}
+
+void packRow(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
+{
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        packRowSsse3(src, dst, width);
+    else
+        packPixels(src, dst, width);
+}
+#else
+void packRow(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
+{
+    packPixels(src, dst, width);
+}
+#endif
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -134,4 +135,44 @@ TEST(BmpWriter, ReleasingTheReplacedFileKeepsItUntilTheRename)
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QImage(link).convertToFormat(QImage::Format_RGB32), image);
     EXPECT_EQ(pdtest::readFile(target), old);
+}
+
+// Every width, whole vectors and tails, rows written in blocks of several (stored next to each other,
+// bottom row first) and spans written over them: each pixel's blue, green and red land where a
+// bitmap keeps them, and the padding is zero.
+TEST(BmpWriter, PacksRowsAndSpansOfEveryWidth)
+{
+    QTemporaryDir dir;
+    std::mt19937 rng(17);
+    for (int width = 1; width <= 40; ++width) {
+        const int height = 5;
+        std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+        for (auto &b : pixels)
+            b = std::uint8_t(rng());
+        const std::vector<std::uint8_t> span = {9, 8, 7, 0xAA, 6, 5, 4, 0xBB, 3, 2, 1, 0xCC};
+        const int spanX = width / 2, spanCount = std::min(3, width - spanX);
+        const QString path = dir.filePath(QString("w%1.bmp").arg(width));
+        std::vector<std::uint8_t> scratch;
+        BmpFileWriter writer(path.toStdString(), width, height);
+        writer.writeRows(0, 3, pixels.data(), std::size_t(width) * 4, scratch);
+        writer.writeRows(3, 2, pixels.data() + std::size_t(width) * 3 * 4, std::size_t(width) * 4, scratch);
+        writer.writeSpan(2, spanX, spanCount, span.data(), scratch);
+        writer.commit();
+
+        std::vector<std::uint8_t> expected = pixels;
+        for (int i = 0; i < spanCount; ++i)
+            std::copy_n(span.begin() + i * 4, 4, expected.begin() + (std::ptrdiff_t(2) * width + spanX + i) * 4);
+        const QByteArray file = pdtest::readFile(path);
+        const int rowBytes = (width * 3 + 3) / 4 * 4;
+        ASSERT_EQ(file.size(), 54 + rowBytes * height) << width;
+        for (int y = 0; y < height; ++y) {
+            const char *row = file.constData() + 54 + std::ptrdiff_t(height - 1 - y) * rowBytes;
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(std::uint8_t(row[x * 3 + c]), expected[(std::size_t(y) * width + x) * 4 + c])
+                        << "width " << width << " pixel " << x << "," << y;
+            for (int p = width * 3; p < rowBytes; ++p)
+                ASSERT_EQ(row[p], 0) << "width " << width << " row " << y;
+        }
+    }
 }
