@@ -11,16 +11,21 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Bands of decoded rows handed from the decoding thread to the composing one.
+// Bands of decoded rows handed from the decoding thread to the composing one, in the order they
+// were decoded. The decoder always fills the lowest free slot, so that only as much of the storage
+// is ever touched as the queue grows deep: while the composing side keeps up, a few slots serve
+// the whole picture, and fresh pages (costly to fault in here) stay untouched.
 class BandQueue {
 public:
     BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes)
@@ -33,20 +38,29 @@ public:
     {
         return storage_.data() + (std::size_t(slot) * std::size_t(rowsPerBand_) + std::size_t(r)) * rowBytes_;
     }
-    std::int32_t slotCount() const { return std::int32_t(slots_.size()); }
 
-    // Producer: waits for slot to be free; false when the consumer gave up.
-    bool waitFree(std::int32_t slot)
+    // Producer: the lowest free slot, once there is one; -1 when the consumer gave up.
+    std::int32_t acquire()
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !slots_[std::size_t(slot)].full || cancelled_; });
-        return !cancelled_;
+        std::size_t slot = 0;
+        changed_.wait(lock, [&] {
+            for (slot = 0; slot < slots_.size(); ++slot)
+                if (slots_[slot].state == Slot::Free)
+                    return true;
+            return cancelled_;
+        });
+        if (cancelled_)
+            return -1;
+        slots_[slot].state = Slot::Filling;
+        return std::int32_t(slot);
     }
     void publish(std::int32_t slot, std::int32_t rows)
     {
         {
             std::lock_guard lock(mutex_);
-            slots_[std::size_t(slot)] = {true, rows};
+            slots_[std::size_t(slot)] = {Slot::Ready, rows};
+            ready_.push_back(slot);
         }
         changed_.notify_all();
     }
@@ -58,20 +72,23 @@ public:
         }
         changed_.notify_all();
     }
-    // Consumer: the number of rows in slot once it is full; rethrows the producer's failure.
-    std::int32_t waitFull(std::int32_t slot)
+    // Consumer: the next slot in decoding order and its number of rows; rethrows the producer's
+    // failure once every band published before it is taken.
+    std::pair<std::int32_t, std::int32_t> next()
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return slots_[std::size_t(slot)].full || error_; });
-        if (slots_[std::size_t(slot)].full)
-            return slots_[std::size_t(slot)].rows;
-        std::rethrow_exception(error_);
+        changed_.wait(lock, [&] { return !ready_.empty() || error_; });
+        if (ready_.empty())
+            std::rethrow_exception(error_);
+        const std::int32_t slot = ready_.front();
+        ready_.pop_front();
+        return {slot, slots_[std::size_t(slot)].rows};
     }
     void release(std::int32_t slot)
     {
         {
             std::lock_guard lock(mutex_);
-            slots_[std::size_t(slot)].full = false;
+            slots_[std::size_t(slot)].state = Slot::Free;
         }
         changed_.notify_all();
     }
@@ -86,12 +103,13 @@ public:
 
 private:
     struct Slot {
-        bool full = false;
+        enum State { Free, Filling, Ready } state = Free;
         std::int32_t rows = 0;
     };
     std::int32_t rowsPerBand_;
     std::size_t rowBytes_;
     std::vector<Slot> slots_;
+    std::deque<std::int32_t> ready_; // published slots, oldest first
     Picture storage_;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -226,30 +244,27 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
     std::thread producer([&] {
         try {
             std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
-            std::int32_t slot = 0;
             for (std::int32_t first = 0; first < height; first += band) {
                 const std::int32_t n = std::min(band, height - first);
-                if (!queue.waitFree(slot))
+                const std::int32_t slot = queue.acquire();
+                if (slot < 0)
                     return;
                 for (std::int32_t r = 0; r < n; ++r)
                     rows[std::size_t(r)] = queue.row(slot, r);
                 decoder.readRows(rows.data(), n);
                 queue.publish(slot, n);
-                slot = (slot + 1) % queue.slotCount();
             }
         } catch (...) {
             queue.fail(std::current_exception());
         }
     });
     try {
-        std::int32_t slot = 0;
         for (std::int32_t first = 0; first < height;) {
-            const std::int32_t n = queue.waitFull(slot);
+            const auto [slot, n] = queue.next();
             for (std::int32_t r = 0; r < n; ++r)
                 take(queue.row(slot, r));
             queue.release(slot);
             first += n;
-            slot = (slot + 1) % queue.slotCount();
         }
     } catch (...) {
         queue.cancel();

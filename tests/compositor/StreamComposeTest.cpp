@@ -3,6 +3,7 @@
 #include "compositor/Compositor.h"
 
 #include "compositor/BmpWriter.h"
+#include "compositor/RowStream.h"
 
 #include "imaging/Decoder.h"
 #include "imaging/RowDecoder.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -273,6 +276,56 @@ TEST(StreamCompose, ProducerFailureReachesTheCaller)
         QImage canvas = makeCanvas(64, 48);
         EXPECT_THROW(composeStreamingInto(*decoder, canvas, contextFor(true, QSize(64, 48)), threaded), DecoderError);
     }
+}
+
+// Wallpaper rows kept in memory; every so often the composing side stalls, so that the decoder
+// runs ahead, fills the queue between them and slots come free out of order.
+class MemoryTarget final : public RowTarget {
+public:
+    MemoryTarget(int width, int height, bool stalls)
+        : width_(width), stalls_(stalls), pixels_(std::size_t(width) * std::size_t(height)), done_(std::size_t(height))
+    {
+    }
+    std::uint32_t *row(std::int64_t y) override { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    void done(std::int64_t y) override
+    {
+        done_[std::size_t(y)] = true;
+        if (stalls_ && y % 97 == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    const std::vector<std::uint32_t> &pixels() const { return pixels_; }
+    bool allDone() const { return std::all_of(done_.begin(), done_.end(), [](bool d) { return d; }); }
+
+private:
+    int width_;
+    bool stalls_;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<bool> done_;
+};
+
+// A tall picture in many bands: the rows arrive in order however the decoding thread and the
+// composing one take turns.
+TEST(StreamCompose, ManyBandsArriveInOrderWhateverTheTiming)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tall.png");
+    ASSERT_TRUE(busyPicture(120, 4000, false).save(path, "PNG"));
+    StreamLayout layout;
+    layout.width = 90;
+    layout.height = 1300;
+    layout.calendar = TRect{50, 0, 90, 60};
+    const auto compose = [&](bool threaded, bool stalls) {
+        auto decoder = openRowDecoder(QFile::encodeName(path).toStdString());
+        EXPECT_TRUE(decoder);
+        auto target = std::make_unique<MemoryTarget>(layout.width, layout.height, stalls);
+        composeRows(*decoder, *target, layout, threaded);
+        EXPECT_TRUE(target->allDone());
+        return target;
+    };
+    const auto plain = compose(false, false);
+    const auto stalled = compose(true, true);
+    EXPECT_EQ(stalled->pixels(), plain->pixels());
+    EXPECT_EQ(compose(true, false)->pixels(), plain->pixels());
 }
 
 } // namespace
