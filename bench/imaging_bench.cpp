@@ -42,6 +42,26 @@ BENCHMARK(resize)->Apply([](benchmark::internal::Benchmark *b) {
         b->Args({1920, 1080, loops})->Args({3840, 2160, loops})->Args({7000, 5000, loops});
 })->Unit(benchmark::kMillisecond);
 
+// The composer's way: the fourth byte left to the caller.
+void resizeIgnoringAlpha(benchmark::State &state)
+{
+    const Picture &src = bigPicture();
+    const auto w = std::int32_t(state.range(0)), h = std::int32_t(state.range(1));
+    for (auto _ : state) {
+        Picture out = Picture::allocate(w, h);
+        BilinearResizer resizer(src.width, src.height, w, h);
+        resizer.ignoreAlpha();
+        std::int32_t row = 0;
+        for (std::int32_t r = 0; r < src.height; ++r) {
+            resizer.pushRow(src.pictureRow(r));
+            while (row < h && resizer.takeRow(out.pictureRow(row)))
+                ++row;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(resizeIgnoringAlpha)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
 void decodeJpeg(benchmark::State &state)
 {
     const char *path = std::getenv("PD_BENCH_JPEG");

@@ -290,6 +290,7 @@ void composeRows(RowDecoder &decoder, RowTarget &target, const StreamLayout &lay
         });
     } else {
         BilinearResizer resizer(decoder.width(), decoder.height(), fit.width, fit.height);
+        resizer.ignoreAlpha(); // the sink makes every row opaque
         std::int32_t j = 0;
         pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
             resizer.pushRow(row);

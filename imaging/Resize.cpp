@@ -70,6 +70,33 @@ PairedWeights::PairedWeights(const ResampleWeights &w)
     }
 }
 
+GroupedWindows::GroupedWindows(const ResampleWeights &w, const PairedWeights &paired)
+{
+    const std::int32_t groups = w.targetSize / 8, taps = paired.taps;
+    base.resize(std::size_t(groups));
+    pick.assign(std::size_t(groups) * 64, 0);
+    usable.assign(std::size_t(groups), 0);
+    weights.assign(std::size_t(groups) * std::size_t(taps) * 8, 0.0);
+    for (std::int32_t g = 0; g < groups; ++g) {
+        const std::int32_t *start = paired.start.data() + std::size_t(g) * 8;
+        base[std::size_t(g)] = start[0];
+        // Both 64-byte loads of the last tap stay within the row.
+        if (start[7] - start[0] > 31 || std::int64_t(start[0]) + taps - 1 + 32 > w.sourceSize)
+            continue;
+        usable[std::size_t(g)] = 1;
+        std::uint8_t *index = pick.data() + std::size_t(g) * 64;
+        for (int q = 0; q < 8; ++q)
+            for (int c = 0; c < 3; ++c)
+                index[c * 8 + q] = std::uint8_t(4 * (start[q] - start[0]) + c);
+        for (std::int32_t t = 0; t < taps; ++t)
+            for (int q = 0; q < 8; ++q) {
+                const std::int32_t i = g * 8 + q;
+                weights[(std::size_t(g) * std::size_t(taps) + std::size_t(t)) * 8 + std::size_t(q)] =
+                    paired.pairs[(std::size_t(i / 2) * std::size_t(taps) + std::size_t(t)) * 2 + std::size_t(i % 2)];
+            }
+    }
+}
+
 namespace {
 
 inline std::uint8_t truncateByte(double v)
@@ -303,6 +330,68 @@ __attribute__((target("avx512f"))) void resampleRowAvx512With(const ResampleWeig
     remainingPixelsAvx2(plain, src, i, dst);
 }
 
+// Eight target pixels of group g, blue, green and red each in a vector of its own (no lane spent on
+// alpha, which comes out 255); every tap's 24 source bytes picked from 128 bytes of the row.
+template <int Taps>
+__attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline)) inline void
+eightOpaque(const GroupedWindows &w, std::int32_t taps, const std::uint8_t *src, std::int32_t g, std::uint8_t *dst)
+{
+    const std::int32_t n = Taps > 0 ? Taps : taps;
+    const std::uint8_t *p = src + std::size_t(w.base[std::size_t(g)]) * 4;
+    const __m512i pick = _mm512_loadu_si512(w.pick.data() + std::size_t(g) * 64);
+    const double *k = w.weights.data() + std::size_t(g) * std::size_t(n) * 8;
+    __m512d b = _mm512_setzero_pd(), gr = b, r = b;
+#pragma GCC unroll 8
+    for (std::int32_t t = 0; t < n; ++t) {
+        const __m512i bytes = _mm512_permutex2var_epi8(_mm512_loadu_si512(p + 4 * t), pick,
+                                                       _mm512_loadu_si512(p + 4 * t + 64));
+        const __m512i blueGreen = _mm512_cvtepu8_epi32(_mm512_castsi512_si128(bytes));
+        const __m256i red = _mm256_cvtepu8_epi32(_mm512_extracti32x4_epi32(bytes, 1));
+        const __m512d kt = _mm512_loadu_pd(k + 8 * t);
+        b = _mm512_add_pd(b, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(_mm512_castsi512_si256(blueGreen))));
+        gr = _mm512_add_pd(gr, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(blueGreen, 1))));
+        r = _mm512_add_pd(r, _mm512_mul_pd(kt, _mm512_cvtepi32_pd(red)));
+    }
+    // [b0..b7 g0..g7] and [r0..r7, 255 x 8], then woven into pixels.
+    const __m128i bg = _mm512_cvtepi32_epi8(clampTruncate(b, gr));
+    const __m512d opaque = _mm512_set1_pd(255.0);
+    const __m128i ra = _mm512_cvtepi32_epi8(clampTruncate(r, opaque));
+    const __m128i bgWoven = _mm_unpacklo_epi8(bg, _mm_srli_si128(bg, 8));
+    const __m128i raWoven = _mm_unpacklo_epi8(ra, _mm_srli_si128(ra, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), _mm_unpacklo_epi16(bgWoven, raWoven));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + 16), _mm_unpackhi_epi16(bgWoven, raWoven));
+}
+
+template <int Taps>
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+resampleRowOpaqueWith(const ResampleWeights &plain, const PairedWeights &paired, const GroupedWindows &grouped,
+                      const std::uint8_t *src, std::uint8_t *dst)
+{
+    std::int32_t i = 0;
+    for (; i + 8 <= plain.targetSize; i += 8, dst += 32) {
+        if (grouped.usable[std::size_t(i / 8)])
+            eightOpaque<Taps>(grouped, paired.taps, src, i / 8, dst);
+        else
+            eightPixels<Taps>(paired, paired.taps, src, i, dst);
+    }
+    remainingPixelsAvx2(plain, src, i, dst);
+}
+
+void resampleRowOpaque(const ResampleWeights &plain, const PairedWeights &paired, const GroupedWindows &grouped,
+                       const std::uint8_t *src, std::uint8_t *dst)
+{
+    switch (paired.taps) {
+    case 2: return resampleRowOpaqueWith<2>(plain, paired, grouped, src, dst);
+    case 3: return resampleRowOpaqueWith<3>(plain, paired, grouped, src, dst);
+    case 4: return resampleRowOpaqueWith<4>(plain, paired, grouped, src, dst);
+    case 5: return resampleRowOpaqueWith<5>(plain, paired, grouped, src, dst);
+    case 6: return resampleRowOpaqueWith<6>(plain, paired, grouped, src, dst);
+    case 7: return resampleRowOpaqueWith<7>(plain, paired, grouped, src, dst);
+    case 8: return resampleRowOpaqueWith<8>(plain, paired, grouped, src, dst);
+    default: return resampleRowOpaqueWith<0>(plain, paired, grouped, src, dst);
+    }
+}
+
 void resampleRowAvx512(const ResampleWeights &plain, const PairedWeights &w, const std::uint8_t *src,
                        std::uint8_t *dst)
 {
@@ -353,6 +442,13 @@ bool cpuHasAvx512()
     static const bool yes = __builtin_cpu_supports("avx512f");
     return yes;
 }
+
+bool cpuHasAvx512Vbmi()
+{
+    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi");
+    return yes;
+}
 #endif
 
 ResizeLoops supportedLoops()
@@ -372,7 +468,7 @@ BilinearResizer::BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHe
                                  std::int32_t targetHeight)
     : sourceWidth_(sourceWidth), sourceHeight_(sourceHeight), targetWidth_(targetWidth),
       targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight),
-      paired_(horizontal_)
+      paired_(horizontal_), grouped_(horizontal_, paired_)
 {
     if (!Picture::sizeAllowed(targetWidth, targetHeight))
         throw std::length_error("resampling target beyond the picture size cap");
@@ -396,7 +492,10 @@ std::int32_t BilinearResizer::pushRow(const std::uint8_t *row)
     switch (loopsInUse.load(std::memory_order_relaxed)) {
 #ifdef PD_RESIZE_AVX2
     case ResizeLoops::Avx512:
-        resampleRowAvx512(horizontal_, paired_, row, dst);
+        if (ignoreAlpha_ && cpuHasAvx512Vbmi())
+            resampleRowOpaque(horizontal_, paired_, grouped_, row, dst);
+        else
+            resampleRowAvx512(horizontal_, paired_, row, dst);
         break;
     case ResizeLoops::Avx2:
         resampleRowAvx2(horizontal_, row, dst);

@@ -36,6 +36,18 @@ struct PairedWeights {
     explicit PairedWeights(const ResampleWeights &w);
 };
 
+// The same windows for groups of eight neighbouring target indexes whose taps all lie within 32
+// source pixels of the group's first window: a group's sources for one tap can be picked from
+// 128 bytes of the row at once.
+struct GroupedWindows {
+    std::vector<std::int32_t> base;   // per group: the first source index of its first window
+    std::vector<std::uint8_t> pick;   // per group: 64 byte indexes (blue, green, red of its 8 taps)
+    std::vector<std::uint8_t> usable; // per group: whether it fits (else: pairs)
+    std::vector<double> weights;      // per group, per tap: the weights of its 8 target indexes
+
+    GroupedWindows(const ResampleWeights &w, const PairedWeights &paired);
+};
+
 // Resamples a picture fed row by row, top row first, and hands out target rows top row first as
 // soon as they are complete. Keeps only the few resampled source rows the current target row needs,
 // so a decoder can stream into it.
@@ -49,6 +61,9 @@ public:
     std::int32_t pushRow(const std::uint8_t *row);
     // Writes the next ready target row (targetWidth * 4 bytes) to out; false when none is ready.
     bool takeRow(std::uint8_t *out);
+    // The fourth byte of the target rows no longer matters (the caller makes them opaque): the
+    // row pass may set it to 255 instead of resampling it. Blue, green and red stay exact.
+    void ignoreAlpha() { ignoreAlpha_ = true; }
     std::int32_t rowsPushed() const { return pushed_; }
     std::int32_t rowsTaken() const { return taken_; }
 
@@ -56,6 +71,8 @@ private:
     std::int32_t sourceWidth_, sourceHeight_, targetWidth_, targetHeight_;
     ResampleWeights horizontal_, vertical_;
     PairedWeights paired_;
+    GroupedWindows grouped_;
+    bool ignoreAlpha_ = false;
     std::vector<std::uint8_t> ring_; // resampled source rows, by source row modulo ringRows_
     std::int32_t ringRows_ = 0;
     std::int32_t pushed_ = 0, taken_ = 0;

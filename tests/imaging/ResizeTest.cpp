@@ -111,6 +111,39 @@ TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
     }
 }
 
+// With the fourth byte left to the caller, blue, green and red are still exactly the rule's, whatever
+// the source's alpha: groups that fit the vector loops, groups at the row's end, windows too wide.
+TEST_P(ResizeExact, IgnoringAlphaKeepsTheColoursExact)
+{
+    std::mt19937 rng(20261217);
+    struct Case {
+        int sw, sh, tw, th;
+    };
+    std::vector<Case> cases = {{301, 4, 191, 3}, {97, 3, 250, 4}, {600, 2, 61, 2}, {200, 3, 60, 2},
+                               {40, 3, 16, 2},   {33, 2, 40, 2},  {1000, 2, 640, 2}};
+    for (int tw : {13, 22, 25, 30, 35, 40, 50, 70})
+        cases.push_back({97, 2, tw, 2});
+    for (const Case &c : cases) {
+        const Picture src = randomPicture(rng, c.sw, c.sh);
+        const Picture slow = referenceResize(src, c.tw, c.th);
+        BilinearResizer resizer(c.sw, c.sh, c.tw, c.th);
+        resizer.ignoreAlpha();
+        Picture fast = Picture::allocate(c.tw, c.th);
+        std::int32_t out = 0;
+        for (int r = 0; r < c.sh; ++r) {
+            resizer.pushRow(src.pictureRow(r));
+            while (out < c.th && resizer.takeRow(fast.pictureRow(out)))
+                ++out;
+        }
+        ASSERT_EQ(out, c.th);
+        for (int y = 0; y < c.th; ++y)
+            for (int x = 0; x < c.tw; ++x)
+                for (int b = 0; b < 3; ++b)
+                    ASSERT_EQ(fast.pictureRow(y)[x * 4 + b], slow.pictureRow(y)[x * 4 + b])
+                        << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th << " at " << x << "," << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Loops, ResizeExact, testing::Values(ResizeLoops::Plain, ResizeLoops::Avx2, ResizeLoops::Avx512),
                          [](const testing::TestParamInfo<ResizeLoops> &i) {
                              return i.param == ResizeLoops::Plain ? "plain" : i.param == ResizeLoops::Avx2 ? "avx2" : "avx512";
