@@ -47,6 +47,10 @@ void resizeIgnoringAlpha(benchmark::State &state)
 {
     const Picture &src = bigPicture();
     const auto w = std::int32_t(state.range(0)), h = std::int32_t(state.range(1));
+    if (setResizeLoops(ResizeLoops(state.range(2))) != ResizeLoops(state.range(2))) {
+        state.SkipWithError("this processor lacks these vector instructions");
+        return;
+    }
     for (auto _ : state) {
         Picture out = Picture::allocate(w, h);
         BilinearResizer resizer(src.width, src.height, w, h);
@@ -60,7 +64,10 @@ void resizeIgnoringAlpha(benchmark::State &state)
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(resizeIgnoringAlpha)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(resizeIgnoringAlpha)->Apply([](benchmark::internal::Benchmark *b) {
+    for (int loops : {1, 2})
+        b->Args({1920, 1080, loops})->Args({3840, 2160, loops});
+})->Unit(benchmark::kMillisecond);
 
 void decodeJpeg(benchmark::State &state)
 {

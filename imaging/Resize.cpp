@@ -70,28 +70,35 @@ PairedWeights::PairedWeights(const ResampleWeights &w)
     }
 }
 
-GroupedWindows::GroupedWindows(const ResampleWeights &w, const PairedWeights &paired)
+GroupedWindows::GroupedWindows(const ResampleWeights &w, const PairedWeights &paired, std::int32_t size)
+    : size(size), reach(size == 8 ? 32 : 8)
 {
-    const std::int32_t groups = w.targetSize / 8, taps = paired.taps;
+    const std::int32_t groups = w.targetSize / size, taps = paired.taps;
     base.resize(std::size_t(groups));
     pick.assign(std::size_t(groups) * 64, 0);
     usable.assign(std::size_t(groups), 0);
-    weights.assign(std::size_t(groups) * std::size_t(taps) * 8, 0.0);
+    weights.assign(std::size_t(groups) * std::size_t(taps) * std::size_t(size), 0.0);
     for (std::int32_t g = 0; g < groups; ++g) {
-        const std::int32_t *start = paired.start.data() + std::size_t(g) * 8;
+        const std::int32_t *start = paired.start.data() + std::size_t(g) * std::size_t(size);
         base[std::size_t(g)] = start[0];
-        // Both 64-byte loads of the last tap stay within the row.
-        if (start[7] - start[0] > 31 || std::int64_t(start[0]) + taps - 1 + 32 > w.sourceSize)
+        // Every tap's stretch of the row, up to the last tap's, lies within the row.
+        if (start[size - 1] - start[0] > reach - 1 || std::int64_t(start[0]) + taps - 1 + reach > w.sourceSize)
             continue;
         usable[std::size_t(g)] = 1;
         std::uint8_t *index = pick.data() + std::size_t(g) * 64;
-        for (int q = 0; q < 8; ++q)
-            for (int c = 0; c < 3; ++c)
-                index[c * 8 + q] = std::uint8_t(4 * (start[q] - start[0]) + c);
+        for (std::int32_t q = 0; q < size; ++q) {
+            if (size == 8) {
+                for (int c = 0; c < 3; ++c)
+                    index[c * 8 + q] = std::uint8_t(4 * (start[q] - start[0]) + c);
+            } else {
+                const std::int32_t pixel = start[q] - start[0];
+                std::memcpy(index + 4 * q, &pixel, 4);
+            }
+        }
         for (std::int32_t t = 0; t < taps; ++t)
-            for (int q = 0; q < 8; ++q) {
-                const std::int32_t i = g * 8 + q;
-                weights[(std::size_t(g) * std::size_t(taps) + std::size_t(t)) * 8 + std::size_t(q)] =
+            for (std::int32_t q = 0; q < size; ++q) {
+                const std::int32_t i = g * size + q;
+                weights[(std::size_t(g) * std::size_t(taps) + std::size_t(t)) * std::size_t(size) + std::size_t(q)] =
                     paired.pairs[(std::size_t(i / 2) * std::size_t(taps) + std::size_t(t)) * 2 + std::size_t(i % 2)];
             }
     }
@@ -198,42 +205,111 @@ __attribute__((target("avx2"))) void remainingPixelsAvx2(const ResampleWeights &
     }
 }
 
+// Four target pixels from i on, each with its own running sum, so that the additions of one pixel
+// do not wait for each other; every sum still takes its taps in order.
+__attribute__((target("avx2"), always_inline)) inline void fourPixelsAvx2(const ResampleWeights &w,
+                                                                          const std::uint8_t *src, std::int32_t i,
+                                                                          std::uint8_t *dst)
+{
+    const double *k0 = w.of(i), *k1 = w.of(i + 1), *k2 = w.of(i + 2), *k3 = w.of(i + 3);
+    const std::uint8_t *p0 = src + std::size_t(w.first[std::size_t(i)]) * 4;
+    const std::uint8_t *p1 = src + std::size_t(w.first[std::size_t(i + 1)]) * 4;
+    const std::uint8_t *p2 = src + std::size_t(w.first[std::size_t(i + 2)]) * 4;
+    const std::uint8_t *p3 = src + std::size_t(w.first[std::size_t(i + 3)]) * 4;
+    const std::int32_t n0 = w.count[std::size_t(i)], n1 = w.count[std::size_t(i + 1)];
+    const std::int32_t n2 = w.count[std::size_t(i + 2)], n3 = w.count[std::size_t(i + 3)];
+    __m256d a0 = _mm256_setzero_pd(), a1 = a0, a2 = a0, a3 = a0;
+    const std::int32_t common = std::min(std::min(n0, n1), std::min(n2, n3));
+    std::int32_t t = 0;
+    for (; t < common; ++t) {
+        a0 = _mm256_add_pd(a0, _mm256_mul_pd(_mm256_set1_pd(k0[t]), pixelAsDoubles(p0 + 4 * t)));
+        a1 = _mm256_add_pd(a1, _mm256_mul_pd(_mm256_set1_pd(k1[t]), pixelAsDoubles(p1 + 4 * t)));
+        a2 = _mm256_add_pd(a2, _mm256_mul_pd(_mm256_set1_pd(k2[t]), pixelAsDoubles(p2 + 4 * t)));
+        a3 = _mm256_add_pd(a3, _mm256_mul_pd(_mm256_set1_pd(k3[t]), pixelAsDoubles(p3 + 4 * t)));
+    }
+    for (std::int32_t u = t; u < n0; ++u)
+        a0 = _mm256_add_pd(a0, _mm256_mul_pd(_mm256_set1_pd(k0[u]), pixelAsDoubles(p0 + 4 * u)));
+    for (std::int32_t u = t; u < n1; ++u)
+        a1 = _mm256_add_pd(a1, _mm256_mul_pd(_mm256_set1_pd(k1[u]), pixelAsDoubles(p1 + 4 * u)));
+    for (std::int32_t u = t; u < n2; ++u)
+        a2 = _mm256_add_pd(a2, _mm256_mul_pd(_mm256_set1_pd(k2[u]), pixelAsDoubles(p2 + 4 * u)));
+    for (std::int32_t u = t; u < n3; ++u)
+        a3 = _mm256_add_pd(a3, _mm256_mul_pd(_mm256_set1_pd(k3[u]), pixelAsDoubles(p3 + 4 * u)));
+    const std::int32_t out[4] = {packPixel(a0), packPixel(a1), packPixel(a2), packPixel(a3)};
+    std::memcpy(dst, out, 16);
+}
+
 __attribute__((target("avx2"))) void resampleRowAvx2(const ResampleWeights &w, const std::uint8_t *src,
                                                      std::uint8_t *dst)
 {
-    // Four target pixels at a time, each with its own running sum, so that the additions of one
-    // pixel do not wait for each other; every sum still takes its taps in order.
     std::int32_t i = 0;
-    for (; i + 4 <= w.targetSize; i += 4) {
-        const double *k0 = w.of(i), *k1 = w.of(i + 1), *k2 = w.of(i + 2), *k3 = w.of(i + 3);
-        const std::uint8_t *p0 = src + std::size_t(w.first[std::size_t(i)]) * 4;
-        const std::uint8_t *p1 = src + std::size_t(w.first[std::size_t(i + 1)]) * 4;
-        const std::uint8_t *p2 = src + std::size_t(w.first[std::size_t(i + 2)]) * 4;
-        const std::uint8_t *p3 = src + std::size_t(w.first[std::size_t(i + 3)]) * 4;
-        const std::int32_t n0 = w.count[std::size_t(i)], n1 = w.count[std::size_t(i + 1)];
-        const std::int32_t n2 = w.count[std::size_t(i + 2)], n3 = w.count[std::size_t(i + 3)];
-        __m256d a0 = _mm256_setzero_pd(), a1 = a0, a2 = a0, a3 = a0;
-        const std::int32_t common = std::min(std::min(n0, n1), std::min(n2, n3));
-        std::int32_t t = 0;
-        for (; t < common; ++t) {
-            a0 = _mm256_add_pd(a0, _mm256_mul_pd(_mm256_set1_pd(k0[t]), pixelAsDoubles(p0 + 4 * t)));
-            a1 = _mm256_add_pd(a1, _mm256_mul_pd(_mm256_set1_pd(k1[t]), pixelAsDoubles(p1 + 4 * t)));
-            a2 = _mm256_add_pd(a2, _mm256_mul_pd(_mm256_set1_pd(k2[t]), pixelAsDoubles(p2 + 4 * t)));
-            a3 = _mm256_add_pd(a3, _mm256_mul_pd(_mm256_set1_pd(k3[t]), pixelAsDoubles(p3 + 4 * t)));
-        }
-        for (std::int32_t u = t; u < n0; ++u)
-            a0 = _mm256_add_pd(a0, _mm256_mul_pd(_mm256_set1_pd(k0[u]), pixelAsDoubles(p0 + 4 * u)));
-        for (std::int32_t u = t; u < n1; ++u)
-            a1 = _mm256_add_pd(a1, _mm256_mul_pd(_mm256_set1_pd(k1[u]), pixelAsDoubles(p1 + 4 * u)));
-        for (std::int32_t u = t; u < n2; ++u)
-            a2 = _mm256_add_pd(a2, _mm256_mul_pd(_mm256_set1_pd(k2[u]), pixelAsDoubles(p2 + 4 * u)));
-        for (std::int32_t u = t; u < n3; ++u)
-            a3 = _mm256_add_pd(a3, _mm256_mul_pd(_mm256_set1_pd(k3[u]), pixelAsDoubles(p3 + 4 * u)));
-        const std::int32_t out[4] = {packPixel(a0), packPixel(a1), packPixel(a2), packPixel(a3)};
-        std::memcpy(dst, out, 16);
-        dst += 16;
-    }
+    for (; i + 4 <= w.targetSize; i += 4, dst += 16)
+        fourPixelsAvx2(w, src, i, dst);
     remainingPixelsAvx2(w, src, i, dst);
+}
+
+// Four target pixels of group g, blue, green and red each in a vector of its own (alpha comes out
+// 255); every tap's 4 source pixels picked from 8 of the row.
+template <int Taps>
+__attribute__((target("avx2"), always_inline)) inline void fourOpaque(const GroupedWindows &w, std::int32_t taps,
+                                                                      const std::uint8_t *src, std::int32_t g,
+                                                                      std::uint8_t *dst)
+{
+    const std::int32_t n = Taps > 0 ? Taps : taps;
+    const std::uint8_t *p = src + std::size_t(w.base[std::size_t(g)]) * 4;
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w.pick.data() + std::size_t(g) * 64));
+    // Within the 4 picked pixels: blue of each, then green, then red.
+    const __m128i planes = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, -1, -1, -1, -1);
+    const double *k = w.weights.data() + std::size_t(g) * std::size_t(n) * 4;
+    __m256d b = _mm256_setzero_pd(), gr = b, r = b;
+#pragma GCC unroll 8
+    for (std::int32_t t = 0; t < n; ++t) {
+        const __m256i row = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 4 * t));
+        const __m128i v = _mm_shuffle_epi8(_mm256_castsi256_si128(_mm256_permutevar8x32_epi32(row, pick)), planes);
+        const __m256d kt = _mm256_loadu_pd(k + 4 * t);
+        b = _mm256_add_pd(b, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(v))));
+        gr = _mm256_add_pd(gr, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(v, 4)))));
+        r = _mm256_add_pd(r, _mm256_mul_pd(kt, _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(v, 8)))));
+    }
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    const __m128i qb = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(b, zero), top));
+    const __m128i qg = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(gr, zero), top));
+    const __m128i qr = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(r, zero), top));
+    // [b0..b3 g0..g3 r0..r3 255 x 4], then woven into pixels.
+    const __m128i planar = _mm_packus_epi16(_mm_packus_epi32(qb, qg), _mm_packus_epi32(qr, _mm_set1_epi32(255)));
+    const __m128i woven = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(planar, woven));
+}
+
+template <int Taps>
+__attribute__((target("avx2"))) void resampleRowOpaqueAvx2With(const ResampleWeights &plain,
+                                                               const PairedWeights &paired,
+                                                               const GroupedWindows &fours, const std::uint8_t *src,
+                                                               std::uint8_t *dst)
+{
+    std::int32_t i = 0;
+    for (; i + 4 <= plain.targetSize; i += 4, dst += 16) {
+        if (fours.usable[std::size_t(i / 4)])
+            fourOpaque<Taps>(fours, paired.taps, src, i / 4, dst);
+        else
+            fourPixelsAvx2(plain, src, i, dst);
+    }
+    remainingPixelsAvx2(plain, src, i, dst);
+}
+
+void resampleRowOpaqueAvx2(const ResampleWeights &plain, const PairedWeights &paired, const GroupedWindows &fours,
+                           const std::uint8_t *src, std::uint8_t *dst)
+{
+    switch (paired.taps) {
+    case 2: return resampleRowOpaqueAvx2With<2>(plain, paired, fours, src, dst);
+    case 3: return resampleRowOpaqueAvx2With<3>(plain, paired, fours, src, dst);
+    case 4: return resampleRowOpaqueAvx2With<4>(plain, paired, fours, src, dst);
+    case 5: return resampleRowOpaqueAvx2With<5>(plain, paired, fours, src, dst);
+    case 6: return resampleRowOpaqueAvx2With<6>(plain, paired, fours, src, dst);
+    case 7: return resampleRowOpaqueAvx2With<7>(plain, paired, fours, src, dst);
+    case 8: return resampleRowOpaqueAvx2With<8>(plain, paired, fours, src, dst);
+    default: return resampleRowOpaqueAvx2With<0>(plain, paired, fours, src, dst);
+    }
 }
 
 __attribute__((target("avx2"))) void combineRowsAvx2(const std::uint8_t *const *rows, const double *k,
@@ -467,14 +543,27 @@ std::atomic<ResizeLoops> loopsInUse{supportedLoops()};
 BilinearResizer::BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t targetWidth,
                                  std::int32_t targetHeight)
     : sourceWidth_(sourceWidth), sourceHeight_(sourceHeight), targetWidth_(targetWidth),
-      targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight),
-      paired_(horizontal_), grouped_(horizontal_, paired_)
+      targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight)
 {
     if (!Picture::sizeAllowed(targetWidth, targetHeight))
         throw std::length_error("resampling target beyond the picture size cap");
     ringRows_ = vertical_.stride;
     ring_.resize(std::size_t(ringRows_) * std::size_t(targetWidth_) * 4);
     accumulator_.resize(1024);
+}
+
+const PairedWeights &BilinearResizer::paired()
+{
+    if (!paired_)
+        paired_.emplace(horizontal_);
+    return *paired_;
+}
+
+const GroupedWindows &BilinearResizer::grouped(std::optional<GroupedWindows> &groups, std::int32_t size)
+{
+    if (!groups)
+        groups.emplace(horizontal_, paired(), size);
+    return *groups;
 }
 
 std::int32_t BilinearResizer::pushRow(const std::uint8_t *row)
@@ -493,12 +582,15 @@ std::int32_t BilinearResizer::pushRow(const std::uint8_t *row)
 #ifdef PD_RESIZE_AVX2
     case ResizeLoops::Avx512:
         if (ignoreAlpha_ && cpuHasAvx512Vbmi())
-            resampleRowOpaque(horizontal_, paired_, grouped_, row, dst);
+            resampleRowOpaque(horizontal_, paired(), grouped(eights_, 8), row, dst);
         else
-            resampleRowAvx512(horizontal_, paired_, row, dst);
+            resampleRowAvx512(horizontal_, paired(), row, dst);
         break;
     case ResizeLoops::Avx2:
-        resampleRowAvx2(horizontal_, row, dst);
+        if (ignoreAlpha_)
+            resampleRowOpaqueAvx2(horizontal_, paired(), grouped(fours_, 4), row, dst);
+        else
+            resampleRowAvx2(horizontal_, row, dst);
         break;
 #endif
     default:

@@ -5,11 +5,13 @@
 // picture row); radius R = 1 and factor f = 1 when enlarging, R = 1 / s and f = s when reducing;
 // every source pixel k with |c - k| < R inside the picture weighs f * (1 - f * |c - k|), the
 // weights are divided by their sum when it is positive, and each byte of the result is the
-// weighted sum computed in double precision, truncated toward zero. All four bytes are resampled.
+// weighted sum computed in double precision, truncated toward zero. All four bytes are resampled,
+// unless the caller says the fourth does not matter.
 
 #include "imaging/Picture.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The weights of one pass, computed once per target index.
@@ -36,16 +38,18 @@ struct PairedWeights {
     explicit PairedWeights(const ResampleWeights &w);
 };
 
-// The same windows for groups of eight neighbouring target indexes whose taps all lie within 32
-// source pixels of the group's first window: a group's sources for one tap can be picked from
-// 128 bytes of the row at once.
+// The same windows for groups of neighbouring target indexes whose taps all lie close to the
+// group's first window, so that a group's sources for one tap can be picked from one stretch of the
+// row at once: 8 indexes within 32 source pixels (picked bytewise from 128 bytes), or 4 within 8
+// (picked pixelwise from 32 bytes).
 struct GroupedWindows {
-    std::vector<std::int32_t> base;   // per group: the first source index of its first window
-    std::vector<std::uint8_t> pick;   // per group: 64 byte indexes (blue, green, red of its 8 taps)
-    std::vector<std::uint8_t> usable; // per group: whether it fits (else: pairs)
-    std::vector<double> weights;      // per group, per tap: the weights of its 8 target indexes
+    std::int32_t size = 0, reach = 0;    // indexes per group; source pixels one pick spans
+    std::vector<std::int32_t> base;      // per group: the first source index of its first window
+    std::vector<std::uint8_t> pick;      // per group, 64 bytes: byte (size 8) or pixel (size 4) indexes
+    std::vector<std::uint8_t> usable;    // per group: whether it fits (else: the general loops)
+    std::vector<double> weights;         // per group, per tap: the weights of its indexes
 
-    GroupedWindows(const ResampleWeights &w, const PairedWeights &paired);
+    GroupedWindows(const ResampleWeights &w, const PairedWeights &paired, std::int32_t size);
 };
 
 // Resamples a picture fed row by row, top row first, and hands out target rows top row first as
@@ -70,8 +74,11 @@ public:
 private:
     std::int32_t sourceWidth_, sourceHeight_, targetWidth_, targetHeight_;
     ResampleWeights horizontal_, vertical_;
-    PairedWeights paired_;
-    GroupedWindows grouped_;
+    // Made when the loops in use first need them.
+    std::optional<PairedWeights> paired_;
+    std::optional<GroupedWindows> eights_, fours_;
+    const PairedWeights &paired();
+    const GroupedWindows &grouped(std::optional<GroupedWindows> &groups, std::int32_t size);
     bool ignoreAlpha_ = false;
     std::vector<std::uint8_t> ring_; // resampled source rows, by source row modulo ringRows_
     std::int32_t ringRows_ = 0;
