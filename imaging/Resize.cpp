@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -190,6 +191,23 @@ __attribute__((target("avx2"))) inline std::int32_t packPixel(__m256d acc)
     return _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packus_epi32(q, q), q));
 }
 
+// Calls run with the window length as a compile-time constant when it is 2 to 8 (loops the
+// compiler can unroll), else with 0 (the length is read at run time).
+template <typename Run>
+void withTaps(std::int32_t taps, Run &&run)
+{
+    switch (taps) {
+    case 2: return run(std::integral_constant<int, 2>{});
+    case 3: return run(std::integral_constant<int, 3>{});
+    case 4: return run(std::integral_constant<int, 4>{});
+    case 5: return run(std::integral_constant<int, 5>{});
+    case 6: return run(std::integral_constant<int, 6>{});
+    case 7: return run(std::integral_constant<int, 7>{});
+    case 8: return run(std::integral_constant<int, 8>{});
+    default: return run(std::integral_constant<int, 0>{});
+    }
+}
+
 // Target pixels from i on, one at a time.
 __attribute__((target("avx2"))) void remainingPixelsAvx2(const ResampleWeights &w, const std::uint8_t *src,
                                                          std::int32_t i, std::uint8_t *dst)
@@ -300,16 +318,9 @@ __attribute__((target("avx2"))) void resampleRowOpaqueAvx2With(const ResampleWei
 void resampleRowOpaqueAvx2(const ResampleWeights &plain, const PairedWeights &paired, const GroupedWindows &fours,
                            const std::uint8_t *src, std::uint8_t *dst)
 {
-    switch (paired.taps) {
-    case 2: return resampleRowOpaqueAvx2With<2>(plain, paired, fours, src, dst);
-    case 3: return resampleRowOpaqueAvx2With<3>(plain, paired, fours, src, dst);
-    case 4: return resampleRowOpaqueAvx2With<4>(plain, paired, fours, src, dst);
-    case 5: return resampleRowOpaqueAvx2With<5>(plain, paired, fours, src, dst);
-    case 6: return resampleRowOpaqueAvx2With<6>(plain, paired, fours, src, dst);
-    case 7: return resampleRowOpaqueAvx2With<7>(plain, paired, fours, src, dst);
-    case 8: return resampleRowOpaqueAvx2With<8>(plain, paired, fours, src, dst);
-    default: return resampleRowOpaqueAvx2With<0>(plain, paired, fours, src, dst);
-    }
+    withTaps(paired.taps, [&](auto taps) {
+        resampleRowOpaqueAvx2With<decltype(taps)::value>(plain, paired, fours, src, dst);
+    });
 }
 
 __attribute__((target("avx2"))) void combineRowsAvx2(const std::uint8_t *const *rows, const double *k,
@@ -456,31 +467,15 @@ resampleRowOpaqueWith(const ResampleWeights &plain, const PairedWeights &paired,
 void resampleRowOpaque(const ResampleWeights &plain, const PairedWeights &paired, const GroupedWindows &grouped,
                        const std::uint8_t *src, std::uint8_t *dst)
 {
-    switch (paired.taps) {
-    case 2: return resampleRowOpaqueWith<2>(plain, paired, grouped, src, dst);
-    case 3: return resampleRowOpaqueWith<3>(plain, paired, grouped, src, dst);
-    case 4: return resampleRowOpaqueWith<4>(plain, paired, grouped, src, dst);
-    case 5: return resampleRowOpaqueWith<5>(plain, paired, grouped, src, dst);
-    case 6: return resampleRowOpaqueWith<6>(plain, paired, grouped, src, dst);
-    case 7: return resampleRowOpaqueWith<7>(plain, paired, grouped, src, dst);
-    case 8: return resampleRowOpaqueWith<8>(plain, paired, grouped, src, dst);
-    default: return resampleRowOpaqueWith<0>(plain, paired, grouped, src, dst);
-    }
+    withTaps(paired.taps, [&](auto taps) {
+        resampleRowOpaqueWith<decltype(taps)::value>(plain, paired, grouped, src, dst);
+    });
 }
 
 void resampleRowAvx512(const ResampleWeights &plain, const PairedWeights &w, const std::uint8_t *src,
                        std::uint8_t *dst)
 {
-    switch (w.taps) {
-    case 2: return resampleRowAvx512With<2>(plain, w, src, dst);
-    case 3: return resampleRowAvx512With<3>(plain, w, src, dst);
-    case 4: return resampleRowAvx512With<4>(plain, w, src, dst);
-    case 5: return resampleRowAvx512With<5>(plain, w, src, dst);
-    case 6: return resampleRowAvx512With<6>(plain, w, src, dst);
-    case 7: return resampleRowAvx512With<7>(plain, w, src, dst);
-    case 8: return resampleRowAvx512With<8>(plain, w, src, dst);
-    default: return resampleRowAvx512With<0>(plain, w, src, dst);
-    }
+    withTaps(w.taps, [&](auto taps) { resampleRowAvx512With<decltype(taps)::value>(plain, w, src, dst); });
 }
 
 __attribute__((target("avx512f"))) void combineRowsAvx512(const std::uint8_t *const *rows, const double *k,
