@@ -402,7 +402,8 @@ __attribute__((target("avx512f"), always_inline)) inline void eightPixels(const 
     }
     // Back from interleaved to one pixel after the other.
     const __m128i order = _mm_setr_epi8(0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), _mm_shuffle_epi8(_mm512_cvtepi32_epi8(clampTruncate(a0, a1)), order));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst),
+                     _mm_shuffle_epi8(_mm512_cvtepi32_epi8(clampTruncate(a0, a1)), order));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + 16),
                      _mm_shuffle_epi8(_mm512_cvtepi32_epi8(clampTruncate(a2, a3)), order));
 }
