@@ -24,49 +24,33 @@ const Picture &bigPicture()
     return p;
 }
 
+// Uses the loops the benchmark's argument names (0 plain, 1 AVX2, 2 AVX-512); false when the
+// processor lacks them.
+bool useLoops(benchmark::State &state, std::int64_t loops)
+{
+    if (setResizeLoops(ResizeLoops(loops)) == ResizeLoops(loops))
+        return true;
+    state.SkipWithError("this processor lacks these vector instructions");
+    return false;
+}
+
+// Arguments: width, height, loops, and whether alpha is ignored (as the composer does).
 void resize(benchmark::State &state)
 {
     const Picture &src = bigPicture();
-    if (setResizeLoops(ResizeLoops(state.range(2))) != ResizeLoops(state.range(2))) {
-        state.SkipWithError("this processor lacks these vector instructions");
+    if (!useLoops(state, state.range(2)))
         return;
-    }
+    const ResizeAlpha alpha = state.range(3) ? ResizeAlpha::Ignore : ResizeAlpha::Resample;
     for (auto _ : state) {
-        Picture out = resizeBilinear(src, std::int32_t(state.range(0)), std::int32_t(state.range(1)));
+        Picture out = resizeBilinear(src, std::int32_t(state.range(0)), std::int32_t(state.range(1)), alpha);
         benchmark::DoNotOptimize(out.data());
     }
 }
-// The third argument: the loops (0 plain, 1 AVX2, 2 AVX-512).
 BENCHMARK(resize)->Apply([](benchmark::internal::Benchmark *b) {
     for (int loops : {0, 1, 2})
-        b->Args({1920, 1080, loops})->Args({3840, 2160, loops})->Args({7000, 5000, loops});
-})->Unit(benchmark::kMillisecond);
-
-// The composer's way: the fourth byte left to the caller.
-void resizeIgnoringAlpha(benchmark::State &state)
-{
-    const Picture &src = bigPicture();
-    const auto w = std::int32_t(state.range(0)), h = std::int32_t(state.range(1));
-    if (setResizeLoops(ResizeLoops(state.range(2))) != ResizeLoops(state.range(2))) {
-        state.SkipWithError("this processor lacks these vector instructions");
-        return;
-    }
-    for (auto _ : state) {
-        Picture out = Picture::allocate(w, h);
-        BilinearResizer resizer(src.width, src.height, w, h);
-        resizer.ignoreAlpha();
-        std::int32_t row = 0;
-        for (std::int32_t r = 0; r < src.height; ++r) {
-            resizer.pushRow(src.pictureRow(r));
-            while (row < h && resizer.takeRow(out.pictureRow(row)))
-                ++row;
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-BENCHMARK(resizeIgnoringAlpha)->Apply([](benchmark::internal::Benchmark *b) {
-    for (int loops : {1, 2})
-        b->Args({1920, 1080, loops})->Args({3840, 2160, loops});
+        for (int ignoreAlpha : {0, 1})
+            b->Args({1920, 1080, loops, ignoreAlpha})->Args({3840, 2160, loops, ignoreAlpha})
+                ->Args({7000, 5000, loops, ignoreAlpha});
 })->Unit(benchmark::kMillisecond);
 
 void decodeJpeg(benchmark::State &state)

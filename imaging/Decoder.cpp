@@ -31,6 +31,13 @@ void unsupported(const char *format, const std::string &message)
     fail(DecoderError::Unsupported, std::string("Decoding ") + format + ": " + message);
 }
 
+std::string asSentence(std::string message)
+{
+    if (!message.empty() && message.back() != '.')
+        message += '.';
+    return message;
+}
+
 void truncated(const char *format)
 {
     damaged(format, "Unexpected end of file.");

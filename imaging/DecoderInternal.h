@@ -14,6 +14,8 @@ namespace imaging_detail {
 [[noreturn]] void damaged(const char *format, const std::string &message);
 [[noreturn]] void unsupported(const char *format, const std::string &message);
 [[noreturn]] void truncated(const char *format);
+// A library's message as a sentence: with a full stop at the end.
+std::string asSentence(std::string message);
 
 // Checks w x h against the size cap (and against zero sides) and allocates the picture.
 Picture allocateChecked(const char *format, std::int64_t w, std::int64_t h);

@@ -88,10 +88,7 @@ void useJpegScanLimit(jpeg_decompress_struct &cinfo, jpeg_progress_mgr &progress
 
 std::string PngErrorText::sentence() const
 {
-    std::string message = error;
-    if (!message.empty() && message.back() != '.')
-        message += '.';
-    return message;
+    return asSentence(error);
 }
 
 void pngOnError(png_structp png, png_const_charp message)
@@ -177,10 +174,7 @@ void tiffFailed(const TiffErrorText &text, const char *fallback)
 {
     if (text.pastEnd)
         truncated("tiff");
-    std::string message = text.error.empty() ? std::string(fallback) : text.error;
-    if (!message.empty() && message.back() != '.')
-        message += '.';
-    damaged("tiff", message);
+    damaged("tiff", asSentence(text.error.empty() ? std::string(fallback) : text.error));
 }
 
 } // namespace imaging_detail

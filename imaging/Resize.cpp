@@ -642,7 +642,7 @@ ResizeLoops setResizeLoops(ResizeLoops wanted)
     return chosen;
 }
 
-Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height)
+Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height, ResizeAlpha alpha)
 {
     if (width < 1 || height < 1)
         throw std::invalid_argument("resizeBilinear needs a target of at least 1 x 1 pixels");
@@ -650,6 +650,8 @@ Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t heig
         throw std::invalid_argument("resizeBilinear needs a source of at least 1 x 1 pixels");
     Picture dst = Picture::allocate(width, height);
     BilinearResizer resizer(src.width, src.height, width, height);
+    if (alpha == ResizeAlpha::Ignore)
+        resizer.ignoreAlpha();
     std::int32_t out = 0;
     for (std::int32_t r = 0; r < src.height; ++r) {
         resizer.pushRow(src.pictureRow(r));

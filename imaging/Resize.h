@@ -93,5 +93,9 @@ enum class ResizeLoops { Plain, Avx2, Avx512 };
 // benchmarks). Returns the loops now in use.
 ResizeLoops setResizeLoops(ResizeLoops wanted);
 
+// Whether the fourth byte of a resampled picture matters (see BilinearResizer::ignoreAlpha).
+enum class ResizeAlpha { Resample, Ignore };
+
 // A new picture of exactly width x height (both at least 1); src is left as it was.
-Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height);
+Picture resizeBilinear(const Picture &src, std::int32_t width, std::int32_t height,
+                       ResizeAlpha alpha = ResizeAlpha::Resample);

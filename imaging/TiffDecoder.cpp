@@ -81,12 +81,8 @@ Picture decodeTiff(const std::uint8_t *data, std::size_t size)
     if (!Picture::sizeAllowed(w, h) || w == 0 || h == 0)
         (void)allocateChecked("tiff", w, h);
     char why[1024] = "";
-    if (!TIFFRGBAImageOK(t.tif, why)) {
-        std::string message = why;
-        if (!message.empty() && message.back() != '.')
-            message += '.';
-        unsupported("tiff", message);
-    }
+    if (!TIFFRGBAImageOK(t.tif, why))
+        unsupported("tiff", asSentence(why));
     // A tag whose value lies past the end is dropped by libtiff with a mere warning, and the
     // picture would come out wrong: a file cut short fails here.
     if (src.text.pastEnd)

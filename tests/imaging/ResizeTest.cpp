@@ -84,24 +84,32 @@ protected:
     void TearDown() override { setResizeLoops(ResizeLoops::Avx512); }
 };
 
-TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
+struct ResizeCase {
+    int sw, sh, tw, th;
+};
+
+// Corners of the rule, rows wide enough for whole vectors with tails and windows of unequal length,
+// groups at a row's end and windows too wide to pick from at once, every window length the vector
+// loops fix at compile time and longer ones, and random sizes.
+std::vector<ResizeCase> resizeCases(std::mt19937 &rng)
 {
-    std::mt19937 rng(20261216);
-    struct Case {
-        int sw, sh, tw, th;
-    };
-    std::vector<Case> cases = {{1, 1, 1, 1},   {1, 1, 7, 5},   {7, 5, 1, 1},    {9, 9, 9, 9},  {10, 6, 23, 17},
-                               {37, 29, 8, 5}, {40, 3, 9, 11}, {3, 40, 11, 9},  {64, 48, 1, 48}, {64, 48, 64, 1},
-                               {2, 2, 3, 3},   {100, 1, 33, 1}, {1, 100, 1, 33}, {17, 13, 16, 12}, {16, 12, 17, 13},
-                               // Wide enough for whole vectors with tails, windows of unequal length.
-                               {301, 4, 191, 3}, {97, 3, 250, 4}, {600, 2, 61, 2}};
-    // Every window length the vector loops fix at compile time, and longer ones.
+    std::vector<ResizeCase> cases = {
+        {1, 1, 1, 1},     {1, 1, 7, 5},     {7, 5, 1, 1},     {9, 9, 9, 9},     {10, 6, 23, 17},  {37, 29, 8, 5},
+        {40, 3, 9, 11},   {3, 40, 11, 9},   {64, 48, 1, 48},  {64, 48, 64, 1},  {2, 2, 3, 3},     {100, 1, 33, 1},
+        {1, 100, 1, 33},  {17, 13, 16, 12}, {16, 12, 17, 13}, {301, 4, 191, 3}, {97, 3, 250, 4},  {600, 2, 61, 2},
+        {200, 3, 60, 2},  {40, 3, 16, 2},   {33, 2, 40, 2},   {1000, 2, 640, 2}};
     for (int tw : {13, 22, 25, 30, 35, 40, 50, 70})
         cases.push_back({97, 2, tw, 2});
     std::uniform_int_distribution<int> size(1, 60);
     for (int i = 0; i < 40; ++i)
         cases.push_back({size(rng), size(rng), size(rng), size(rng)});
-    for (const Case &c : cases) {
+    return cases;
+}
+
+TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
+{
+    std::mt19937 rng(20261216);
+    for (const ResizeCase &c : resizeCases(rng)) {
         const Picture src = randomPicture(rng, c.sw, c.sh);
         const Picture copy = src;
         const Picture fast = resizeBilinear(src, c.tw, c.th);
@@ -112,30 +120,14 @@ TEST_P(ResizeExact, MatchesThePlainRuleByteForByte)
 }
 
 // With the fourth byte left to the caller, blue, green and red are still exactly the rule's, whatever
-// the source's alpha: groups that fit the vector loops, groups at the row's end, windows too wide.
+// the source's alpha.
 TEST_P(ResizeExact, IgnoringAlphaKeepsTheColoursExact)
 {
     std::mt19937 rng(20261217);
-    struct Case {
-        int sw, sh, tw, th;
-    };
-    std::vector<Case> cases = {{301, 4, 191, 3}, {97, 3, 250, 4}, {600, 2, 61, 2}, {200, 3, 60, 2},
-                               {40, 3, 16, 2},   {33, 2, 40, 2},  {1000, 2, 640, 2}};
-    for (int tw : {13, 22, 25, 30, 35, 40, 50, 70})
-        cases.push_back({97, 2, tw, 2});
-    for (const Case &c : cases) {
+    for (const ResizeCase &c : resizeCases(rng)) {
         const Picture src = randomPicture(rng, c.sw, c.sh);
         const Picture slow = referenceResize(src, c.tw, c.th);
-        BilinearResizer resizer(c.sw, c.sh, c.tw, c.th);
-        resizer.ignoreAlpha();
-        Picture fast = Picture::allocate(c.tw, c.th);
-        std::int32_t out = 0;
-        for (int r = 0; r < c.sh; ++r) {
-            resizer.pushRow(src.pictureRow(r));
-            while (out < c.th && resizer.takeRow(fast.pictureRow(out)))
-                ++out;
-        }
-        ASSERT_EQ(out, c.th);
+        const Picture fast = resizeBilinear(src, c.tw, c.th, ResizeAlpha::Ignore);
         for (int y = 0; y < c.th; ++y)
             for (int x = 0; x < c.tw; ++x)
                 for (int b = 0; b < 3; ++b)
