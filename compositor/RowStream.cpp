@@ -28,10 +28,11 @@ namespace {
 // the whole picture, and fresh pages (costly to fault in here) stay untouched.
 class BandQueue {
 public:
-    BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes)
+    BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes, std::int32_t bandTotal)
         : rowsPerBand_(rowsPerBand), rowBytes_(rowBytes), slots_(std::size_t(slotTotal)),
           // In huge pages where allowed: a first touch of 4 KiB pages costs more here than decoding.
-          storage_(Picture::allocate(std::int32_t(rowBytes / 4), slotTotal * rowsPerBand))
+          storage_(Picture::allocate(std::int32_t(rowBytes / 4), slotTotal * rowsPerBand)),
+          batch_(std::size_t(std::max(1, slotTotal / 4))), unpublished_(bandTotal)
     {
     }
     std::uint8_t *row(std::int32_t slot, std::int32_t r)
@@ -39,30 +40,39 @@ public:
         return storage_.data() + (std::size_t(slot) * std::size_t(rowsPerBand_) + std::size_t(r)) * rowBytes_;
     }
 
+    // A side that has to sleep waits for several bands (or slots) at once: every wake-up costs the
+    // other side a system call and this machine an interrupt between the cores, and with a band
+    // handed over per wake-up that slowed the decoder by a tenth.
+
     // Producer: the lowest free slot, once there is one; -1 when the consumer gave up.
     std::int32_t acquire()
     {
         std::unique_lock lock(mutex_);
-        std::size_t slot = 0;
-        changed_.wait(lock, [&] {
-            for (slot = 0; slot < slots_.size(); ++slot)
-                if (slots_[slot].state == Slot::Free)
-                    return true;
-            return cancelled_;
-        });
+        if (freeCount() == 0 && !cancelled_) {
+            producerWants_ = batch_;
+            freed_.wait(lock, [&] { return freeCount() >= producerWants_ || cancelled_; });
+            producerWants_ = 0;
+        }
         if (cancelled_)
             return -1;
+        std::size_t slot = 0;
+        while (slots_[slot].state != Slot::Free)
+            ++slot;
         slots_[slot].state = Slot::Filling;
         return std::int32_t(slot);
     }
     void publish(std::int32_t slot, std::int32_t rows)
     {
+        bool wake;
         {
             std::lock_guard lock(mutex_);
             slots_[std::size_t(slot)] = {Slot::Ready, rows};
             ready_.push_back(slot);
+            --unpublished_;
+            wake = consumerWants_ > 0 && (ready_.size() >= consumerWants_ || unpublished_ == 0);
         }
-        changed_.notify_all();
+        if (wake)
+            readied_.notify_one();
     }
     void fail(std::exception_ptr error)
     {
@@ -70,14 +80,18 @@ public:
             std::lock_guard lock(mutex_);
             error_ = std::move(error);
         }
-        changed_.notify_all();
+        readied_.notify_one();
     }
     // Consumer: the next slot in decoding order and its number of rows; rethrows the producer's
     // failure once every band published before it is taken.
     std::pair<std::int32_t, std::int32_t> next()
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !ready_.empty() || error_; });
+        if (ready_.empty() && !error_) {
+            consumerWants_ = std::min<std::size_t>(batch_, std::size_t(std::max(unpublished_, 1)));
+            readied_.wait(lock, [&] { return ready_.size() >= consumerWants_ || unpublished_ == 0 || error_; });
+            consumerWants_ = 0;
+        }
         if (ready_.empty())
             std::rethrow_exception(error_);
         const std::int32_t slot = ready_.front();
@@ -86,11 +100,14 @@ public:
     }
     void release(std::int32_t slot)
     {
+        bool wake;
         {
             std::lock_guard lock(mutex_);
             slots_[std::size_t(slot)].state = Slot::Free;
+            wake = producerWants_ > 0 && freeCount() >= producerWants_;
         }
-        changed_.notify_all();
+        if (wake)
+            freed_.notify_one();
     }
     void cancel()
     {
@@ -98,7 +115,7 @@ public:
             std::lock_guard lock(mutex_);
             cancelled_ = true;
         }
-        changed_.notify_all();
+        freed_.notify_one();
     }
 
 private:
@@ -106,14 +123,21 @@ private:
         enum State { Free, Filling, Ready } state = Free;
         std::int32_t rows = 0;
     };
+    std::size_t freeCount() const
+    {
+        return std::size_t(std::count_if(slots_.begin(), slots_.end(), [](const Slot &s) { return s.state == Slot::Free; }));
+    }
     std::int32_t rowsPerBand_;
     std::size_t rowBytes_;
     std::vector<Slot> slots_;
     std::deque<std::int32_t> ready_; // published slots, oldest first
     Picture storage_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable readied_, freed_;
     std::exception_ptr error_;
+    std::size_t batch_;
+    std::int32_t unpublished_;                         // bands the producer has still to publish
+    std::size_t consumerWants_ = 0, producerWants_ = 0; // what a sleeping side waits for
     bool cancelled_ = false;
 };
 
@@ -240,7 +264,7 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
     // 1 MiB it ran a quarter slower than alone, with 4 MiB a tenth, with 8 MiB as fast.
     const std::int32_t slots =
         std::clamp<std::int32_t>(std::int32_t((std::size_t(8) << 20) / (std::size_t(band) * rowBytes)), 2, 32);
-    BandQueue queue(slots, band, rowBytes);
+    BandQueue queue(slots, band, rowBytes, (height + band - 1) / band);
     std::thread producer([&] {
         try {
             std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
