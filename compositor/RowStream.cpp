@@ -41,8 +41,8 @@ public:
     }
 
     // A side that has to sleep waits for several bands (or slots) at once: every wake-up costs the
-    // other side a system call and this machine an interrupt between the cores, and with a band
-    // handed over per wake-up that slowed the decoder by a tenth.
+    // other side a system call and an interrupt between the cores. With one band per wake-up the
+    // decoder ran about 5 % slower when the composing side kept up.
 
     // Producer: the lowest free slot, once there is one; -1 when the consumer gave up.
     std::int32_t acquire()
