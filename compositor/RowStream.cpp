@@ -28,11 +28,11 @@ namespace {
 // the whole picture, and fresh pages (costly to fault in here) stay untouched.
 class BandQueue {
 public:
-    BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes, std::int32_t bandTotal)
+    BandQueue(std::int32_t slotTotal, std::int32_t rowsPerBand, std::size_t rowBytes)
         : rowsPerBand_(rowsPerBand), rowBytes_(rowBytes), slots_(std::size_t(slotTotal)),
           // In huge pages where allowed: a first touch of 4 KiB pages costs more here than decoding.
           storage_(Picture::allocate(std::int32_t(rowBytes / 4), slotTotal * rowsPerBand)),
-          batch_(std::size_t(std::max(1, slotTotal / 4))), unpublished_(bandTotal)
+          batch_(std::size_t(std::max(1, slotTotal / 4)))
     {
     }
     std::uint8_t *row(std::int32_t slot, std::int32_t r)
@@ -68,11 +68,19 @@ public:
             std::lock_guard lock(mutex_);
             slots_[std::size_t(slot)] = {Slot::Ready, rows};
             ready_.push_back(slot);
-            --unpublished_;
-            wake = consumerWants_ > 0 && (ready_.size() >= consumerWants_ || unpublished_ == 0);
+            wake = consumerWants_ > 0 && ready_.size() >= consumerWants_;
         }
         if (wake)
             readied_.notify_one();
+    }
+    // Producer: every band is published.
+    void finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        readied_.notify_one();
     }
     void fail(std::exception_ptr error)
     {
@@ -88,8 +96,8 @@ public:
     {
         std::unique_lock lock(mutex_);
         if (ready_.empty() && !error_) {
-            consumerWants_ = std::min<std::size_t>(batch_, std::size_t(std::max(unpublished_, 1)));
-            readied_.wait(lock, [&] { return ready_.size() >= consumerWants_ || unpublished_ == 0 || error_; });
+            consumerWants_ = batch_;
+            readied_.wait(lock, [&] { return ready_.size() >= consumerWants_ || finished_ || error_; });
             consumerWants_ = 0;
         }
         if (ready_.empty())
@@ -136,9 +144,8 @@ private:
     std::condition_variable readied_, freed_;
     std::exception_ptr error_;
     std::size_t batch_;
-    std::int32_t unpublished_;                         // bands the producer has still to publish
     std::size_t consumerWants_ = 0, producerWants_ = 0; // what a sleeping side waits for
-    bool cancelled_ = false;
+    bool finished_ = false, cancelled_ = false;
 };
 
 // Where the fitted picture's rows land, and what happens to each once it is complete: black
@@ -264,7 +271,7 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
     // 1 MiB it ran a quarter slower than alone, with 4 MiB a tenth, with 8 MiB as fast.
     const std::int32_t slots =
         std::clamp<std::int32_t>(std::int32_t((std::size_t(8) << 20) / (std::size_t(band) * rowBytes)), 2, 32);
-    BandQueue queue(slots, band, rowBytes, (height + band - 1) / band);
+    BandQueue queue(slots, band, rowBytes);
     std::thread producer([&] {
         try {
             std::vector<std::uint8_t *> rows{std::size_t(band), nullptr};
@@ -278,6 +285,7 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
                 decoder.readRows(rows.data(), n);
                 queue.publish(slot, n);
             }
+            queue.finish();
         } catch (...) {
             queue.fail(std::current_exception());
         }
