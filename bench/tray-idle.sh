@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up and idle cost of the tray program under the headless desktop (desktop-session, trayer).
+# Start-up and idle cost of the tray program under the project's headless desktop
+# (tests/support/desktop-session, trayer).
 # Start-up: from execve to the main thread's first wait of 50 ms or more in poll (the event loop
 # idle for the first time), read from an strace -ttt -T log (strace slows start-up a little).
 # Idle: utime + stime from /proc/PID/stat over 60 s (IDLE_SECONDS) with the window hidden, in a
@@ -9,11 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 prog=$(realpath "${1:-build/bin/pellucarion-diri}")
 [ -x "$prog" ] || { echo "tray-idle.sh: $prog is missing" >&2; exit 1; }
-session=/work/shared/tools/desktop-session
-[ -f "$session" ] || session=$PWD/../shared/tools/desktop-session
 export PROG=$prog IDLE_SECONDS=${IDLE_SECONDS:-60}
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-bash "$session" -H -- bash -c '
+bash tests/support/desktop-session --fresh-home -- bash -c '
   set -u
   log=$DSESSION_DIR/strace.txt
   strace -f -ttt -T -e trace=execve,poll,ppoll -o "$log" "$PROG" & tracer=$!

@@ -1,6 +1,6 @@
 // The real road inside a throw-away desktop session with GSettings (XDG_CURRENT_DESKTOP=GNOME):
 // the command-line installs, and one scheduler tick after a change of date, down to the desktop
-// setting read back with gsettings. Run through run-in-desktop-session.sh; exits 77 (skipped)
+// setting read back with gsettings. Run inside tests/support/desktop-session; exits 77 (skipped)
 // when a service is missing.
 
 #include "platform/DesktopWallpaper.h"
@@ -248,7 +248,7 @@ int main(int argc, char **argv)
 {
     // Skipped, not passed, when the session lacks what the road needs.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "SKIP: no desktop session (run through desktop-session)\n");
+        std::fprintf(stderr, "SKIP: no desktop session (run inside tests/support/desktop-session)\n");
         return 77;
     }
     QGuiApplication app(argc, argv);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 D=${PD_SET_WALLPAPER:?PD_SET_WALLPAPER must name the pd-set-wallpaper binary}
-SESSION=${PD_DESKTOP_SESSION:-}
+SESSION=$(cd "${BASH_SOURCE[0]%/*}/../../support" && pwd)/desktop-session
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -14,9 +14,6 @@ need() {
   for t in "$@"; do
     command -v "$t" >/dev/null 2>&1 || skip "$t is not installed (see scripts/deps/platform.txt)"
   done
-}
-need_session() {
-  [ -n "$SESSION" ] && [ -f "$SESSION" ] || skip "desktop-session not found at '$SESSION'"
 }
 
 # Where screenshots are kept for a look afterwards.
