@@ -161,9 +161,9 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     connect(Timer2, &QTimer::timeout, this, [this] { house::guard([this] { Timer2Timer(); }); });
     Timer1->start();
     Timer2->start();
-    trayWait_ = new QTimer(this);
-    trayWait_->setInterval(250);
-    connect(trayWait_, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
+    trayWait = new QTimer(this);
+    trayWait->setInterval(250);
+    connect(trayWait, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
 
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
@@ -215,16 +215,16 @@ void Twall::Timer1Timer()
     // session may come up a moment after us, so give it a few seconds before showing the window.
     if (!trayAvailable()) {
         trayWaitTicks_ = 0;
-        trayWait_->start();
+        trayWait->start();
     }
 }
 
 void Twall::trayWaitTick()
 {
     if (trayAvailable()) {
-        trayWait_->stop();
+        trayWait->stop();
     } else if (++trayWaitTicks_ >= trayWaitLimit) {
-        trayWait_->stop();
+        trayWait->stop();
         showOptionsWindow();
     }
 }

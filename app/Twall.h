@@ -37,6 +37,8 @@ public:
     QAction *ShowOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1, *ConsultOnlineHelp1,
         *Close1;
     QTimer *Timer1, *Timer2;
+    // Without a notification area at start: checks for one that comes up a moment after us.
+    QTimer *trayWait = nullptr;
     int savedFormHeight = 0;
 
     // Start-up: centring, titles, settings, the scan, time stamps, the start-up installation.
@@ -111,7 +113,6 @@ private:
     void trayWaitTick();
 
     static constexpr int trayWaitLimit = 12; // quarter seconds
-    QTimer *trayWait_ = nullptr;
     int trayWaitTicks_ = 0;
 
     std::string shownDirBytes_;

@@ -5,7 +5,7 @@
 #include "settings/Config.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +21,15 @@
 namespace {
 
 std::string bytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
+
+// Runs the event loop until `done` holds; false only if that never happens (a hang).
+bool runUntil(const std::function<bool()> &done)
+{
+    QDeadlineTimer hang(60000);
+    while (!done() && !hang.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
 
 class TwallTest : public ::testing::Test {
 protected:
@@ -146,12 +155,13 @@ TEST_F(TwallTest, WithoutATrayTheWindowShowsAtStartAndHideMinimises)
     Twall::overrideTrayAvailable(false);
     start();
     EXPECT_FALSE(w->isVisible()); // a panel may still be starting
-    QElapsedTimer clock;
-    clock.start();
-    while (!w->isVisible() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_GE(clock.elapsed(), 2500);
+    // Counted in checks for a tray, not in wall-clock time: the window comes after a panel
+    // starting with the session has had its seconds.
+    int checks = 0;
+    QObject::connect(w->trayWait, &QTimer::timeout, [&] { ++checks; });
+    EXPECT_TRUE(runUntil([&] { return w->isVisible(); }));
+    EXPECT_GE(checks * w->trayWait->interval(), 2500);
+    EXPECT_FALSE(w->trayWait->isActive());
     EXPECT_TRUE(w->optionsShown());
     w->SButton1Click();
     EXPECT_FALSE(w->optionsShown());
@@ -162,11 +172,14 @@ TEST_F(TwallTest, ATrayAppearingSoonAfterStartKeepsTheWindowHidden)
 {
     Twall::overrideTrayAvailable(false);
     start();
-    QTimer::singleShot(600, [] { Twall::overrideTrayAvailable(true); });
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 4500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The panel comes up after the second check; the program stops waiting at the next one.
+    int checks = 0;
+    QObject::connect(w->trayWait, &QTimer::timeout, [&] {
+        if (++checks == 2)
+            Twall::overrideTrayAvailable(true);
+    });
+    EXPECT_TRUE(runUntil([&] { return !w->trayWait->isActive(); }));
+    EXPECT_EQ(checks, 3);
     EXPECT_FALSE(w->isVisible());
 }
 
