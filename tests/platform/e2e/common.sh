@@ -58,6 +58,16 @@ wait_for_pixel() {
 
 x_shot() { import -window root "$1"; }
 
+# wait_until COMMAND...: runs COMMAND until it succeeds; false after 60 s, a guard against a hang
+# and no limit on speed.
+wait_until() {
+  local end=$((SECONDS + 60))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
 # retry N COMMAND...: runs COMMAND until it succeeds, at most N times a second apart.
 retry() {
   local n=$1 i
