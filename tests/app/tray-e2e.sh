@@ -28,11 +28,9 @@ rc=$?
 # A click on the tray icon (trayer puts the first icon at 1257,1 22x30 on 1280x800).
 xdotool mousemove 1268 16 click 1
 wait_for_window && ok "tray click shows the window" || { bad "no window after tray click"; cat "$LOG"; }
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1" | sed "s/^/$2/")"; }
-at() { geometry "$W" ''; [ "$X,$Y" = "$1,$2" ]; }
 
 if [ -n "$W" ]; then
-    wait_until at $(((1280 - 612) / 2)) $(((800 - 326) / 2)) && ok "window centred" || bad "window at $X,$Y"
+    wait_until centred && ok "window centred" || bad "window at $X,$Y"
     [ "$WIDTH" = 612 ] && [ "$HEIGHT" = 326 ] && ok "window 612x326" || bad "window ${WIDTH}x${HEIGHT}"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SHOT" && ok "screenshot $SHOT"
 

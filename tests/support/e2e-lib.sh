@@ -46,6 +46,11 @@ new_window_since() {
     MENU=$(program_windows | grep -vxF -e "$1" | head -1)
     [ -n "$MENU" ]
 }
+# geometry WINDOW PREFIX: sets PREFIX{X,Y,WIDTH,HEIGHT} from the window's place and size.
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1" | sed "s/^/$2/")"; }
+# at X Y: the window W is at X,Y (sets X Y WIDTH HEIGHT).
+at() { geometry "$W" ''; [ "$X,$Y" = "$1,$2" ]; }
+centred() { at $(((1280 - 612) / 2)) $(((800 - 326) / 2)); }
 window_gone() { ! xdotool search --onlyvisible --pid "$P" 2>/dev/null | grep -qxF "$1"; }
 # expect_end WHAT: after WHAT (a click, a menu item), the program ends with status 0.
 expect_end() {
