@@ -311,6 +311,22 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"bmp_header_only", {'B', 'M', 0, 0, 0, 0}, DecoderError::Damaged, "Decoding bmp: Unexpected end of file."}),
     [](const testing::TestParamInfo<Damage> &i) { return std::string(i.param.name); });
 
+// The wallpaper ignores alpha, so a picture must give the same colours in every format: a TIFF with
+// unassociated alpha (half-transparent pixels, and one of alpha 0) decodes to the PNG's stored
+// colours, not to colours multiplied by alpha.
+TEST(Decoder, TiffWithUnassociatedAlphaKeepsTheStoredColoursLikePng)
+{
+    const Picture png = decodeFile((fixtureDir() + QStringLiteral("/png_rgba8.png")).toStdString());
+    ASSERT_EQ(png.pictureRow(0)[3], 0); // the top-left pixel is fully transparent...
+    ASSERT_NE(png.pictureRow(0)[1], 0); // ...and not black
+    for (const char *name : {"tiff_rgba_unassoc_lzw_le.tif", "tiff_rgba_unassoc_lzw_be.tif", "tiff_rgba_unassoc_zip_le.tif",
+                             "tiff_rgba_unassoc_zip_be.tif", "tiff_rgba_unassoc_planar_lzw_be.tif",
+                             "tiff_rgba16_unassoc_zip_le.tif"}) {
+        const Picture tiff = decodeFile((fixtureDir() + QLatin1Char('/') + QLatin1String(name)).toStdString());
+        EXPECT_TRUE(samePixels(tiff, png)) << name;
+    }
+}
+
 TEST(Decoder, JpegCmykFollowsAdobesInversion)
 {
     // The Adobe file decodes close to the source (JPEG loses a little); without the marker the

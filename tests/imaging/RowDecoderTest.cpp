@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RowsLikeWholeFile,
                                            "png_rgba16.png", "png_rgba8.png", "tiff_1bit_g4.tif", "tiff_cmyk.tif",
                                            "tiff_grey.tif", "tiff_multipage.tif", "tiff_palette.tif",
                                            "tiff_rgb_be_packbits.tif", "tiff_rgb_lzw.tif",
-                                           "tiff_rgba_associated.tif"));
+                                           "tiff_rgba_associated.tif", "tiff_rgba_unassoc_lzw_le.tif",
+                                           "tiff_rgba_unassoc_lzw_be.tif", "tiff_rgba_unassoc_zip_le.tif",
+                                           "tiff_rgba_unassoc_zip_be.tif", "tiff_rgba_unassoc_planar_lzw_be.tif",
+                                           "tiff_rgba16_unassoc_zip_le.tif"));
 
 // These are left to the whole-file decoders.
 TEST(RowDecoder, OtherFilesAreNotStreamed)
