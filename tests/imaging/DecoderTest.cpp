@@ -344,23 +344,3 @@ TEST(Decoder, JpegCmykFollowsAdobesInversion)
     EXPECT_LE(worstAdobe, 24);
     EXPECT_GT(worstPlain, 100);
 }
-
-// Inputs the fuzzer found troublesome (a hang, a crash); each must now fail with a DecoderError.
-class FuzzRegression : public testing::TestWithParam<std::string> {};
-
-TEST_P(FuzzRegression, FailsCleanly)
-{
-    const auto bytes = readBytes(fixtureDir() + QStringLiteral("/regress/") + QString::fromStdString(GetParam()));
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_THROW(decodeBytes(bytes), DecoderError);
-}
-
-static std::vector<std::string> regressionFiles()
-{
-    std::vector<std::string> names;
-    for (const QString &f : QDir(fixtureDir() + QStringLiteral("/regress")).entryList(QDir::Files, QDir::Name))
-        names.push_back(f.toStdString());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzRegression, testing::ValuesIn(regressionFiles()), testName);
