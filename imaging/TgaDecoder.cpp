@@ -84,7 +84,7 @@ Picture decodeTga(const std::uint8_t *data, std::size_t size)
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     // A run packet of 1 + bytesPerPixel bytes makes at most 128 pixels.
     if (rle ? (pixels + 127) / 128 * (1 + bytesPerPixel) > in.left() : pixels * bytesPerPixel > in.left())
-        truncated(kFormat);
+        damaged(kFormat, "The pixel data is too short for the picture size.");
 
     Picture pic = allocateChecked(kFormat, width, height);
     const std::int32_t w = std::int32_t(width);

@@ -258,7 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"colour_map_cut_short", tga({.mapType = 1, .type = 1, .mapLength = 200, .mapEntry = 24, .depth = 8},
                                            bytesOf(30)),
                DecoderError::Damaged, "Decoding tga: Unexpected end of file."},
-        Damage{"pixels_cut_short", tga({}, bytesOf(11)), DecoderError::Damaged, "Decoding tga: Unexpected end of file."},
+        // Checked before the picture is made: 2 x 2 pixels of 3 bytes in 11 bytes, and 1000 x 1000
+        // pixels in 20 bytes, where a packet of 4 bytes makes at most 128 pixels.
+        Damage{"pixels_cut_short", tga({}, bytesOf(11)), DecoderError::Damaged,
+               "Decoding tga: The pixel data is too short for the picture size."},
+        Damage{"rle_pixels_far_too_short", tga({.type = 10, .width = 1000, .height = 1000}, bytesOf(20)),
+               DecoderError::Damaged, "Decoding tga: The pixel data is too short for the picture size."},
         // A raw packet of four pixels with two pixels' bytes.
         Damage{"packet_cut_short", tga({.type = 10}, {3, 1, 2, 3, 4, 5, 6}), DecoderError::Damaged,
                "Decoding tga: Unexpected end of file."}),
@@ -324,6 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                DecoderError::Damaged, "Decoding pcx: The line length is too short for the picture width."},
         Damage{"256_colour_palette_missing", pcx({}, bytesOf(900)).v, DecoderError::Damaged,
                "Decoding pcx: The 256-colour palette is missing."},
+        // 240000 bytes of lines from 4 bytes, where a run of 2 bytes makes at most 63.
+        Damage{"far_too_short_for_the_picture", pcx8({.height = 60000}, bytesOf(4)), DecoderError::Damaged,
+               "Decoding pcx: The compressed data is far too short for the picture size."},
         Damage{"lines_cut_short", pcx8({.height = 3}, bytesOf(4)), DecoderError::Damaged,
                "Decoding pcx: Unexpected end of file."},
         // A run count as the last byte, without the value it repeats.
@@ -450,7 +458,13 @@ INSTANTIATE_TEST_SUITE_P(
                DecoderError::Damaged, "Decoding pict: The picture frame is far larger than its bitmap."},
         Damage{"too_many_bitmaps_for_the_frame", pict(2048, 2048, stretchedBitmaps(10)), DecoderError::Damaged,
                "Decoding pict: Too many bitmaps for the picture frame."},
+        // Checked before the bitmap's buffer is made: 100 plain rows of 4 bytes in 8 bytes, and 1000
+        // packed rows (a count byte at least) in 20.
         Damage{"rows_cut_short", pict(4, 100, packBitsRect(4, 100, 4, 8, bytesOf(8, 1))), DecoderError::Damaged,
+               "Decoding pict: The pixel data is too short for the bitmap size."},
+        Damage{"packed_rows_cut_short", pict(10, 1000, packBitsRect(10, 1000, 10, 8, bytesOf(20, 1))),
+               DecoderError::Damaged, "Decoding pict: The pixel data is too short for the bitmap size."},
+        Damage{"packed_row_cut_short", pict(10, 1, packBitsRect(10, 1, 10, 8, {9, 0xF7, 1})), DecoderError::Damaged,
                "Decoding pict: Unexpected end of file."},
         Damage{"version_1_unknown_opcode", pictV1(4, 2, {0x58}), DecoderError::Damaged,
                "Decoding pict: Unknown opcode 88."}),
