@@ -246,9 +246,9 @@ TEST(Decoder, TiffWithUnassociatedAlphaKeepsTheStoredColoursLikePng)
     const Picture png = decodeFile((fixtureDir() + QStringLiteral("/png_rgba8.png")).toStdString());
     ASSERT_EQ(png.pictureRow(0)[3], 0); // the top-left pixel is fully transparent...
     ASSERT_NE(png.pictureRow(0)[1], 0); // ...and not black
-    for (const char *name : {"tiff_rgba_unassoc_lzw_le.tif", "tiff_rgba_unassoc_lzw_be.tif", "tiff_rgba_unassoc_zip_le.tif",
-                             "tiff_rgba_unassoc_zip_be.tif", "tiff_rgba_unassoc_planar_lzw_be.tif",
-                             "tiff_rgba16_unassoc_zip_le.tif"}) {
+    for (const char *name : {"tiff_rgba_unassoc_lzw_le.tif", "tiff_rgba_unassoc_lzw_be.tif",
+                             "tiff_rgba_unassoc_zip_le.tif", "tiff_rgba_unassoc_zip_be.tif",
+                             "tiff_rgba_unassoc_planar_lzw_be.tif", "tiff_rgba16_unassoc_zip_le.tif"}) {
         const Picture tiff = decodeFile((fixtureDir() + QLatin1Char('/') + QLatin1String(name)).toStdString());
         EXPECT_TRUE(samePixels(tiff, png)) << name;
     }

@@ -288,7 +288,8 @@ TEST(RowDecoderDamage, TiffDamagedStripFailsWhenRead)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string file = QFile::encodeName(dir.path()).toStdString() + "/strips.tif";
-    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW}, 40, 100);
+    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW},
+              40, 100);
     // Strip 2 (rows 20-29) filled with codes the LZW decoder refuses.
     std::uint64_t offset = 0, size = 0;
     {
