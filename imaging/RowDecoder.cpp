@@ -169,49 +169,9 @@ public:
         rowsRead_ += count;
     }
 
-    // jpeg_skip_scanlines still decodes the entropy-coded data of the skipped rows (so damage there
-    // is met), but leaves out the inverse DCT, upsampling and colour conversion of whole iMCU rows.
-    void skipRows(std::int32_t count) override
-    {
-        checkRowsLeft(count);
-        // libjpeg-turbo 2.1 skips wrongly from inside a row group (max_v_samp_factor rows) when the
-        // upsampler takes no context rows (greyscale sampled 2x2, 4:1:0, every component sampled 1x2):
-        // the next rows come out of place. Decoding up to the group's end first avoids it.
-        const std::int32_t group = std::max(1, cinfo_.max_v_samp_factor);
-        const std::int32_t toGroupEnd = (group - std::int32_t(cinfo_.output_scanline % JDIMENSION(group))) % group;
-        if (toGroupEnd > 0 && count > 0) {
-            const std::int32_t n = std::min(count, toGroupEnd);
-            scratch_.resize(std::size_t(width_) * 4);
-            std::uint8_t *row = scratch_.data();
-            for (std::int32_t i = 0; i < n; ++i)
-                readRows(&row, 1);
-            count -= n;
-        }
-        if (count > 0)
-            librarySkip(count);
-    }
-
-    bool skipIsCheap() const override { return true; }
-
 private:
-    void librarySkip(std::int32_t count)
-    {
-        if (setjmp(err_.jump))
-            damaged("jpeg", std::string(err_.message) + ".");
-        // Counted by output_scanline: older libraries return 0 when skipping to the end.
-        const JDIMENSION target = cinfo_.output_scanline + JDIMENSION(count);
-        while (cinfo_.output_scanline < target) {
-            const JDIMENSION before = cinfo_.output_scanline;
-            jpeg_skip_scanlines(&cinfo_, target - before);
-            if (cinfo_.output_scanline == before)
-                throw std::logic_error("RowDecoder: the JPEG decoder did not skip");
-        }
-        rowsRead_ += count;
-    }
-
     std::unique_ptr<File> file_;
     std::vector<std::uint8_t> buffer_;
-    std::vector<std::uint8_t> scratch_;
     jpeg_decompress_struct cinfo_{};
     JpegErrorManager err_{};
     jpeg_progress_mgr progress_{};
@@ -395,6 +355,7 @@ public:
         char why[1024] = "";
         if (!TIFFRGBAImageOK(tif_, why) || source_.text.pastEnd)
             return false;
+        tiffKeepStoredColours(tif_);
         if (!TIFFRGBAImageBegin(&image_, tif_, 1, why))
             return false;
         begun_ = true;
@@ -415,7 +376,7 @@ public:
     std::int32_t preferredBand() const override { return band_; }
 
     // Each strip is decoded whole, whatever rows are asked for, so the rows do not depend on how
-    // the reads and skips fall, and a strip is decoded once however small the reads.
+    // the reads fall, and a strip is decoded once however small the reads.
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
         checkRowsLeft(count);
@@ -429,16 +390,6 @@ public:
         }
         rowsRead_ += count;
     }
-
-    // Strips are coded on their own: the next read starts at the strip holding its row, and the
-    // strips passed over are not even read (damage in them goes unnoticed).
-    void skipRows(std::int32_t count) override
-    {
-        checkRowsLeft(count);
-        rowsRead_ += count;
-    }
-
-    bool skipIsCheap() const override { return true; }
 
 private:
     void decodeStrip(std::int32_t strip)
@@ -472,15 +423,6 @@ void RowDecoder::checkRowsLeft(std::int32_t count) const
         throw std::logic_error("RowDecoder: negative row count");
     if (count > height_ - rowsRead_)
         throw std::logic_error("RowDecoder: reading past the last row");
-}
-
-void RowDecoder::skipRows(std::int32_t count)
-{
-    checkRowsLeft(count);
-    std::vector<std::uint8_t> scratch(std::size_t(width_) * 4);
-    std::uint8_t *row = scratch.data();
-    for (std::int32_t i = 0; i < count; ++i)
-        readRows(&row, 1);
 }
 
 std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)

@@ -3,7 +3,14 @@
 #include "ImagingTestSupport.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
 
 namespace {
 
@@ -12,12 +19,10 @@ std::string fixturePath(const char *name)
     return QFile::encodeName(imagingtest::fixtureDir() + "/" + name).toStdString();
 }
 
-// Files that stream give the rows of decodeFile, in any band size.
-class RowsLikeWholeFile : public ::testing::TestWithParam<const char *> {};
-
-TEST_P(RowsLikeWholeFile, SameRows)
+// The rows of the row decoder, read in bands of 1, 3 and 64, are decodeFile's rows; reading past the
+// last row is refused.
+void expectRowsOfDecodeFile(const std::string &path)
 {
-    const std::string path = fixturePath(GetParam());
     const Picture whole = decodeFile(path);
     for (std::int32_t band : {1, 3, 64}) {
         auto decoder = openRowDecoder(path);
@@ -31,12 +36,21 @@ TEST_P(RowsLikeWholeFile, SameRows)
         for (std::int32_t first = 0; first < whole.height; first += band) {
             const std::int32_t n = std::min(band, whole.height - first);
             decoder->readRows(rows.data(), n);
+            ASSERT_EQ(decoder->rowsRead(), first + n);
             for (std::int32_t i = 0; i < n; ++i)
                 ASSERT_EQ(0, std::memcmp(rows[std::size_t(i)], whole.pictureRow(first + i), whole.stride()))
                     << "row " << first + i << " band " << band;
         }
         EXPECT_THROW(decoder->readRows(rows.data(), 1), std::logic_error);
     }
+}
+
+// Files that stream give the rows of decodeFile, in any band size.
+class RowsLikeWholeFile : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(RowsLikeWholeFile, SameRows)
+{
+    expectRowsOfDecodeFile(fixturePath(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RowsLikeWholeFile,
@@ -47,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RowsLikeWholeFile,
                                            "png_rgba16.png", "png_rgba8.png", "tiff_1bit_g4.tif", "tiff_cmyk.tif",
                                            "tiff_grey.tif", "tiff_multipage.tif", "tiff_palette.tif",
                                            "tiff_rgb_be_packbits.tif", "tiff_rgb_lzw.tif",
-                                           "tiff_rgba_associated.tif"));
+                                           "tiff_rgba_associated.tif", "tiff_rgba_unassoc_lzw_le.tif",
+                                           "tiff_rgba_unassoc_lzw_be.tif", "tiff_rgba_unassoc_zip_le.tif",
+                                           "tiff_rgba_unassoc_zip_be.tif", "tiff_rgba_unassoc_planar_lzw_be.tif",
+                                           "tiff_rgba16_unassoc_zip_le.tif"));
 
 // These are left to the whole-file decoders.
 TEST(RowDecoder, OtherFilesAreNotStreamed)
@@ -57,6 +74,258 @@ TEST(RowDecoder, OtherFilesAreNotStreamed)
         EXPECT_FALSE(openRowDecoder(fixturePath(name))) << name;
     EXPECT_FALSE(openRowDecoder("/dev/null"));
     EXPECT_FALSE(openRowDecoder(QFile::encodeName(imagingtest::fixtureDir()).toStdString()));
+}
+
+// Files written here with libjpeg, libpng and libtiff, so that each JPEG sampling and coding and
+// each strip layout is known.
+enum class Kind { Jpeg, Png, Tiff };
+
+struct FileCase {
+    const char *name;
+    Kind kind;
+    // JPEG: luma sampling (chroma is 1x1 unless sampled like luma), components, coding.
+    int lumaH = 1, lumaV = 1;
+    bool chromaLikeLuma = false, grey = false, progressive = false, arithmetic = false;
+    int restartMcus = 0;
+    // TIFF: rows per strip and compression.
+    int rowsPerStrip = 8;
+    int compression = COMPRESSION_NONE;
+};
+
+void PrintTo(const FileCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// Noise over gradients: every chroma sample differs from its neighbours, so upsampling that
+// took the wrong neighbour rows would show.
+std::vector<std::uint8_t> testRgb(int w, int h)
+{
+    std::vector<std::uint8_t> rgb(std::size_t(w) * std::size_t(h) * 3);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            std::uint8_t *p = &rgb[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3];
+            p[0] = std::uint8_t((x * 255 / w + (seed >> 24) / 2) & 0xFF);
+            p[1] = std::uint8_t((y * 255 / h + ((seed >> 16) & 0xFF) / 2) & 0xFF);
+            p[2] = std::uint8_t((seed >> 8) & 0xFF);
+        }
+    return rgb;
+}
+
+void writeJpeg(const std::string &path, const FileCase &c, int w, int h)
+{
+    const std::vector<std::uint8_t> rgb = testRgb(w, h);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    FILE *f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    jpeg_stdio_dest(&cinfo, f);
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(h);
+    cinfo.input_components = c.grey ? 1 : 3;
+    cinfo.in_color_space = c.grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    cinfo.comp_info[0].h_samp_factor = c.lumaH;
+    cinfo.comp_info[0].v_samp_factor = c.lumaV;
+    for (int i = 1; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = c.chromaLikeLuma ? c.lumaH : 1;
+        cinfo.comp_info[i].v_samp_factor = c.chromaLikeLuma ? c.lumaV : 1;
+    }
+    if (c.progressive)
+        jpeg_simple_progression(&cinfo);
+    cinfo.arith_code = c.arithmetic ? TRUE : FALSE;
+    cinfo.restart_interval = unsigned(c.restartMcus);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<std::uint8_t> grey(static_cast<std::size_t>(w));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const std::uint8_t *src = &rgb[std::size_t(cinfo.next_scanline) * std::size_t(w) * 3];
+        if (c.grey) {
+            for (int x = 0; x < w; ++x)
+                grey[std::size_t(x)] = src[x * 3 + 1];
+            src = grey.data();
+        }
+        JSAMPROW row = const_cast<JSAMPROW>(src);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(f);
+}
+
+void writePng(const std::string &path, int w, int h)
+{
+    const std::vector<std::uint8_t> rgb = testRgb(w, h);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(w);
+    image.height = png_uint_32(h);
+    image.format = PNG_FORMAT_RGB;
+    ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) << image.message;
+}
+
+void writeTiff(const std::string &path, const FileCase &c, int w, int h, int orientation = ORIENTATION_TOPLEFT)
+{
+    const std::vector<std::uint8_t> rgb = testRgb(w, h);
+    TIFF *tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_TRUE(tif);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, std::uint32_t(w));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, std::uint32_t(h));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, orientation);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, c.compression);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, std::uint32_t(c.rowsPerStrip));
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(1, TIFFWriteScanline(tif, const_cast<std::uint8_t *>(&rgb[std::size_t(y) * std::size_t(w) * 3]),
+                                       std::uint32_t(y), 0));
+    TIFFClose(tif);
+}
+
+void writeFile(const std::string &path, const FileCase &c, int w, int h)
+{
+    switch (c.kind) {
+    case Kind::Jpeg:
+        writeJpeg(path, c, w, h);
+        break;
+    case Kind::Png:
+        writePng(path, w, h);
+        break;
+    case Kind::Tiff:
+        writeTiff(path, c, w, h);
+        break;
+    }
+}
+
+class GeneratedRows : public ::testing::TestWithParam<FileCase> {};
+
+// Odd sides, many iMCU rows and strips.
+TEST_P(GeneratedRows, SameRowsAsDecodeFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = QFile::encodeName(dir.path()).toStdString() + "/" + GetParam().name;
+    writeFile(file, GetParam(), 301, 203);
+    expectRowsOfDecodeFile(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GeneratedRows,
+    ::testing::Values(FileCase{.name = "jpeg444", .kind = Kind::Jpeg},
+                      FileCase{.name = "jpeg422", .kind = Kind::Jpeg, .lumaH = 2},
+                      FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
+                      FileCase{.name = "jpeg440", .kind = Kind::Jpeg, .lumaV = 2},
+                      FileCase{.name = "jpeg411", .kind = Kind::Jpeg, .lumaH = 4},
+                      FileCase{.name = "jpeg410", .kind = Kind::Jpeg, .lumaH = 4, .lumaV = 2},
+                      FileCase{.name = "jpeg444_sampled_1x2", .kind = Kind::Jpeg, .lumaV = 2,
+                               .chromaLikeLuma = true},
+                      FileCase{.name = "jpeg_grey", .kind = Kind::Jpeg, .grey = true},
+                      FileCase{.name = "jpeg_grey_2x2", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .grey = true},
+                      FileCase{.name = "jpeg_grey_2x2_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
+                               .grey = true, .progressive = true},
+                      FileCase{.name = "jpeg444_progressive", .kind = Kind::Jpeg, .progressive = true},
+                      FileCase{.name = "jpeg422_progressive", .kind = Kind::Jpeg, .lumaH = 2, .progressive = true},
+                      FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
+                               .progressive = true},
+                      FileCase{.name = "jpeg440_progressive", .kind = Kind::Jpeg, .lumaV = 2, .progressive = true},
+                      FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
+                      FileCase{.name = "jpeg420_restart", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
+                               .restartMcus = 5},
+                      FileCase{.name = "jpeg440_restart", .kind = Kind::Jpeg, .lumaV = 2, .restartMcus = 1},
+                      FileCase{.name = "jpeg_grey_2x2_restart", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
+                               .grey = true, .restartMcus = 7},
+                      FileCase{.name = "jpeg420_arithmetic", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
+                               .arithmetic = true},
+                      FileCase{.name = "png", .kind = Kind::Png},
+                      FileCase{.name = "tiff_strips8", .kind = Kind::Tiff, .rowsPerStrip = 8},
+                      FileCase{.name = "tiff_strips5_lzw", .kind = Kind::Tiff, .rowsPerStrip = 5,
+                               .compression = COMPRESSION_LZW},
+                      FileCase{.name = "tiff_one_strip", .kind = Kind::Tiff, .rowsPerStrip = 1000}),
+    [](const ::testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
+
+// A file cut in half fails while its rows are read (a progressive JPEG reads every scan when
+// decoding starts, finds the damage there and is left to decodeFile).
+TEST(RowDecoderDamage, TruncatedFileFailsWhileReading)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string base = QFile::encodeName(dir.path()).toStdString();
+    const FileCase cases[] = {
+        FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
+        FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
+        FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .progressive = true},
+        FileCase{.name = "png", .kind = Kind::Png}};
+    for (const FileCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = base + "/" + c.name;
+        writeFile(file, c, 300, 200);
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        auto d = openRowDecoder(file);
+        if (c.progressive) {
+            EXPECT_FALSE(d);
+            continue;
+        }
+        ASSERT_TRUE(d);
+        std::vector<std::uint8_t> row(300 * 4);
+        std::uint8_t *p = row.data();
+        auto readAll = [&] {
+            for (std::int32_t r = 0; r < 200; ++r)
+                d->readRows(&p, 1);
+        };
+        EXPECT_THROW(readAll(), DecoderError);
+    }
+}
+
+// A damaged TIFF strip fails when its rows are read, after the good strips before it.
+TEST(RowDecoderDamage, TiffDamagedStripFailsWhenRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = QFile::encodeName(dir.path()).toStdString() + "/strips.tif";
+    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW},
+              40, 100);
+    // Strip 2 (rows 20-29) filled with codes the LZW decoder refuses.
+    std::uint64_t offset = 0, size = 0;
+    {
+        TIFF *tif = TIFFOpen(file.c_str(), "r");
+        ASSERT_TRUE(tif);
+        std::uint64_t *o = nullptr, *n = nullptr;
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &o));
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &n));
+        offset = o[2], size = n[2];
+        TIFFClose(tif);
+    }
+    {
+        QFile f(QFile::decodeName(QByteArray::fromStdString(file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(offset)));
+        ASSERT_EQ(f.write(QByteArray(qsizetype(size), char(0xFF))), qint64(size));
+    }
+    auto d = openRowDecoder(file);
+    ASSERT_TRUE(d);
+    std::vector<std::uint8_t> row(40 * 4);
+    std::uint8_t *p = row.data();
+    for (std::int32_t r = 0; r < 20; ++r)
+        d->readRows(&p, 1);
+    EXPECT_THROW(d->readRows(&p, 1), DecoderError);
+}
+
+// Strips stored bottom row first would come out flipped band by band: such files are left to
+// decodeFile.
+TEST(RowDecoder, BottomUpTiffIsLeftToDecodeFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = QFile::encodeName(dir.path()).toStdString() + "/botleft.tif";
+    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 8}, 37, 53, ORIENTATION_BOTLEFT);
+    EXPECT_FALSE(openRowDecoder(file));
+    EXPECT_EQ(decodeFile(file).height, 53);
 }
 
 } // namespace
