@@ -108,6 +108,7 @@ TEST_P(SettingsFileRights, DecideWhetherTheSaveReplacesIt)
         if ((c.collectionDir == mine.collectionDir) != k.readable)
             return k.readable ? "not read" : "read a file it may not read";
         c.collectionDir = "/other";
+        c.changePolicy = 1;
         if (c.saveTo(file) != k.replaced)
             return k.replaced ? "not saved" : "replaced a file it may not write";
         struct stat st {};
@@ -124,7 +125,7 @@ TEST_P(SettingsFileRights, DecideWhetherTheSaveReplacesIt)
     ConfigRecord after;
     after.loadFrom(file);
     EXPECT_EQ(after.collectionDir, k.replaced ? "/other" : mine.collectionDir);
-    EXPECT_EQ(after.changePolicy, k.replaced ? 0 : 3) << "what the save wrote, or the old file";
+    EXPECT_EQ(after.changePolicy, k.replaced ? 1 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -146,7 +146,7 @@ TEST_F(ConfigFile, InstallSettingIsReadWhole)
         {"/opt/pd;old", "/opt/pd;old", false},
         {"/opt/a, b; c # d", "/opt/a, b; c # d", false},
         {"  /opt/spaced  ", "/opt/spaced", false},
-        {"/opt/B\xc3\xa4der", "/opt/B\xc3\xa4der", false},
+        {"/opt/B\xc3\xa4" "der", "/opt/B\xc3\xa4" "der", false},
         {"\"/opt/quoted, by Qt\"", "/opt/quoted, by Qt", false},
         {"/opt/back\\\\slash", "/opt/back\\slash", false},
         {"", "", false},
