@@ -82,13 +82,13 @@ const Door doors[] = {
      true},
 };
 
-struct Run {
+struct CliRun {
     int status = -1;
     std::string err;
 };
 
 // The command-line tool, its standard input /dev/null.
-Run runCli(const std::vector<std::string> &args)
+CliRun runCli(const std::vector<std::string> &args)
 {
     int pipeFd[2];
     if (::pipe2(pipeFd, O_CLOEXEC) != 0)
@@ -109,7 +109,7 @@ Run runCli(const std::vector<std::string> &args)
         _exit(127);
     }
     ::close(pipeFd[1]);
-    Run r;
+    CliRun r;
     char buf[4096];
     // Ends when the tool does; a tool that hangs is stopped by the test's time limit.
     for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;)
@@ -170,7 +170,7 @@ TEST_P(NotARegularFile, IsRefusedAtEveryDoor)
             std::vector<std::string> args{command, path, "-o", dir + "/out.png"};
             if (std::string(command) == "compose")
                 args.insert(args.end(), {"--size", "64x48"});
-            const Run r = runCli(args);
+            const CliRun r = runCli(args);
             EXPECT_EQ(r.status, 1) << r.err;
             EXPECT_NE(r.err.find("Opening " + path + " failed"), std::string::npos) << r.err;
             EXPECT_FALSE(fs::exists(dir + "/out.png"));
