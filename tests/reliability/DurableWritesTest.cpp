@@ -4,6 +4,7 @@
 // the old file. At start-up the tool removes the temporaries a crash left, never another copy's.
 #include "platform/TempFiles.h"
 
+#include "AsNormalUser.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -197,4 +200,61 @@ TEST_F(CliInstall, StartUpRemovesStaleTemporariesButNotAnotherCopysWrite)
     EXPECT_TRUE(std::filesystem::is_symlink(path("pellucarionlite.cfg")));
     EXPECT_EQ(std::filesystem::file_size(dotfiles + "/real.cfg"), 536u);
     ::close(held);
+}
+
+// Run by a user whom the file's rights bind: a settings file made read-only is not replaced, and
+// the tool says that it could not be written (the wallpaper itself is set).
+TEST_F(CliInstall, ReadOnlySettingsFileIsKeptAndReported)
+{
+    for (const QString &dir : {root, root + QStringLiteral("/data"), data})
+        pdtest::openToEveryone(dir.toStdString());
+    const std::string settings = path("pellucarionlite.cfg");
+    const std::string tool = (pdtest::binaryDir() + QStringLiteral("/bin/pellucarion-diri-cli")).toStdString();
+    const std::string picture = (pdtest::sourceDir() + QStringLiteral("/tests/imaging/fixtures/png_rgb8.png")).toStdString();
+    const std::string configHome = (root + QStringLiteral("/config")).toStdString();
+    const std::string dataHome = (root + QStringLiteral("/data")).toStdString();
+
+    const std::string failure = pdtest::asNormalUser([&]() -> std::string {
+        // The tool once to make the file, then again with the file read-only.
+        auto install = [&](std::string &err) {
+            int pipeFd[2];
+            if (::pipe(pipeFd) != 0)
+                return -1;
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::dup2(pipeFd[1], 2);
+                ::close(pipeFd[0]);
+                ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+                ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+                ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                ::execl(tool.c_str(), tool.c_str(), "install", picture.c_str(), "--screen", "64x48", nullptr);
+                _exit(127);
+            }
+            ::close(pipeFd[1]);
+            char buf[4096];
+            for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;)
+                err.append(buf, std::size_t(n));
+            ::close(pipeFd[0]);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        std::string err;
+        if (install(err) != 0)
+            return "the first installation failed: " + err;
+        if (::chmod(settings.c_str(), 0444) != 0)
+            return "no chmod";
+        const QByteArray before = pdtest::readFile(QString::fromStdString(settings));
+        err.clear();
+        const int status = install(err);
+        if (status != 1 || err.find("could not be written") == std::string::npos)
+            return "status " + std::to_string(status) + ": " + err;
+        if (pdtest::readFile(QString::fromStdString(settings)) != before)
+            return "the read-only file was replaced";
+        struct stat st {};
+        if (::stat(settings.c_str(), &st) != 0 || (st.st_mode & 07777) != 0444)
+            return "the mode changed";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
 }
