@@ -4,6 +4,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QVariant>
 
@@ -102,7 +103,7 @@ std::optional<std::string> installedDirSetting()
             if (!store.contains(key))
                 continue;
             const std::optional<std::string> raw =
-                settingsfile::rawIniValue(store.fileName().toLocal8Bit().toStdString(), key.toStdString());
+                settingsfile::rawIniValue(QFile::encodeName(store.fileName()).toStdString(), key.toStdString());
             // Quotes, escapes and typed values (@...) are Qt's own writing: Qt reads them right.
             if (raw && (raw->empty() || ((*raw)[0] != '"' && (*raw)[0] != '@' && raw->find('\\') == std::string::npos)))
                 return *raw;
