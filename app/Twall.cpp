@@ -196,6 +196,8 @@ void Twall::FormCreate()
     Label1->setText(QString::fromStdString(productTitle));
     setWindowTitle(Label1->text());
 
+    // What a kill or a power loss cut short in an earlier run (never another copy's write).
+    removeStaleTemporaryFiles();
     Config.load();
     settingsToControls();
     scanCollection();

@@ -151,6 +151,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         return usageError(command, QStringLiteral("only one DIRECTORY is taken"));
     const std::vector<std::string> operandBytes = argumentBytes(operands);
 
+    removeStaleTemporaryFiles();
     Config.load();
     if (!screen) {
         // Without a display the platform is offscreen, whose screen is made up.

@@ -35,8 +35,9 @@ struct ConfigRecord {
 
     // Fills installDir (with registryFailed) and the stored fields from the settings file.
     void load();
-    // Rewrites the settings file from the record. Returns false when it could not be written;
-    // the old file is then left as it was.
+    // Rewrites the settings file from the record, atomically and through a symbolic link, keeping
+    // the file's mode. Returns false when it could not be written (among others: a file this user
+    // may not read or write, or one that is not a regular file); the old file is then left as it was.
     bool save() const;
 
     // The same, with the file given (tests, tools).
@@ -66,6 +67,10 @@ constexpr int policyCount = 5;
 std::string dataDirectory();
 std::string settingsFilePath();   // dataDirectory() + "/" + settingsFileName
 std::string wallpaperFilePath();  // dataDirectory() + "/" + wallpaperFileName
+
+// Removes the temporaries that a save cut short (a kill, a power loss) left beside the settings
+// file and the wallpaper bitmap, leaving those that another running copy is writing. At start-up.
+void removeStaleTemporaryFiles();
 
 // The installation directory as the program finds it: the InstalledDir setting under
 // organisation "Brastelmark Group", application productName; otherwise the data directory

@@ -2,6 +2,7 @@
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
+#include "platform/TempFiles.h"
 #include "settings/Config.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +107,29 @@ protected:
     std::unique_ptr<Twall> w;
     std::vector<std::string> desktopSet;
 };
+
+// A kill or a power loss during a write left temporaries; the start-up removes them, but not the
+// one another running copy (here the command-line tool) is writing.
+TEST_F(TwallTest, StartUpRemovesStaleTemporaries)
+{
+    const std::string data = dataDirectory();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data)));
+    const std::string stale[] = {data + "/Pellucarion.bmp.x1y2z3", data + "/pellucarionlite.cfg.a1b2c3"};
+    for (const std::string &name : stale) {
+        QFile f(QString::fromStdString(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    std::string live;
+    const int held = createLockedTemporary(wallpaperFilePath(), live);
+    ASSERT_GE(held, 0);
+    start();
+    for (const std::string &name : stale)
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(name))) << name;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(live)));
+    ::close(held);
+    QFile::remove(QString::fromStdString(live));
+}
 
 TEST_F(TwallTest, StartsHiddenCentredAtItsDesignedSize)
 {

@@ -77,24 +77,7 @@ TEST_F(ComposeCli, DecoderMessageOnOneLine)
     EXPECT_FALSE(QFile::exists(dir.filePath("w.bmp")));
 }
 
-TEST_F(ComposeCli, UsageErrors)
-{
-    const QString out = dir.filePath("w.bmp");
-    for (const QStringList &args : {QStringList{picture}, QStringList{"-o", out}, QStringList{picture, "-o", "w.gif"},
-                                    QStringList{picture, "-o", out, "--size", "0x10"},
-                                    QStringList{picture, "-o", out, "--size", "big"},
-                                    QStringList{picture, "-o", out, "--date", "2000-13-01"},
-                                    QStringList{picture, "-o", out, "--locale", "xx_nowhere"},
-                                    QStringList{picture, "-o", out, "--frobnicate"}}) {
-        EXPECT_EQ(runCompose(args).exitCode, 2) << args.join(' ').toStdString();
-    }
-    EXPECT_FALSE(QFile::exists(out));
-    // The tool leaves in a hurry after compose: what it printed into a pipe must still arrive.
-    const Result help = runCompose({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: pellucarion-diri-cli compose PICTURE")) << help.out.toStdString();
-    EXPECT_TRUE(help.out.endsWith("\n")) << help.out.toStdString();
-}
+// Usage errors and --help: tests/reliability/CliDoorsTest.cpp.
 
 // With the screen size given, the launcher starts composing before Qt is loaded; the tool then
 // takes that over. Started either way, the wallpaper is the same to the byte.
