@@ -350,10 +350,13 @@ void Twall::updateTrayMenu()
     ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
 }
 
-void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath)); }
-void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath)); }
+void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), this); }
+// The tray menu's pages: while the window is hidden a failure is told on its own.
+void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), messageOwner()); }
+void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath), messageOwner()); }
+void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath), messageOwner()); }
+
+QWidget *Twall::messageOwner() { return optionsShown() ? this : nullptr; }
 
 void Twall::openModal(QDialog &dialog)
 {
@@ -510,7 +513,7 @@ void Twall::showError(const QString &message)
 {
     if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Error"), message, optionsShown() ? this : nullptr);
+        showMessageBox(QStringLiteral("Error"), message, messageOwner());
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }

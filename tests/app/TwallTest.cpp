@@ -2,6 +2,7 @@
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
+#include "dialogs/WebLinks.h"
 #include "settings/Config.h"
 
 #include <QDir>
@@ -263,6 +264,40 @@ TEST_F(TwallTest, ErrorsGoToTheMessageBoxOnlyWhileTheWindowIsShown)
     w->showError(QStringLiteral("shown"));
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(Config.busy);
+}
+
+TEST_F(TwallTest, WebPagesThatCannotBeOpenedAreToldInTheMessageBox)
+{
+    start();
+    weblinks::setOpener([](const QUrl &, std::function<void()> failed) { failed(); });
+    struct Link {
+        void (Twall::*handler)();
+        bool windowShown;
+        const char *path;
+    };
+    const Link links[] = {
+        {&Twall::SButton2Click, true, "/quillornex/wallpaper.html"},
+        {&Twall::DownloadWallpapers1Click, false, "/quillornex/wallpaper.html"},
+        {&Twall::VisitHomePage1Click, false, "/quillornex/quillornex.html"},
+        {&Twall::ConsultOnlineHelp1Click, true, "/quillornex/chelp/help.html"},
+    };
+    for (const Link &link : links) {
+        if (w->optionsShown() != link.windowShown)
+            w->ShowOptions1Click();
+        QWidget *owner = reinterpret_cast<QWidget *>(1);
+        QTimer::singleShot(0, [&] {
+            if (SBox)
+                owner = SBox->parentWidget();
+        });
+        const auto [caption, text] = messageFrom([&] { (w.get()->*link.handler)(); });
+        EXPECT_EQ(caption, QStringLiteral("Error")) << link.path;
+        EXPECT_EQ(text, QStringLiteral("Could not open this address in a web browser:\nhttp://www.brastelmark.example") +
+                            QLatin1String(link.path));
+        // Over the window while it is shown; on its own while the program sits in the tray.
+        EXPECT_EQ(owner, link.windowShown ? w.get() : nullptr) << link.path;
+        EXPECT_FALSE(Config.busy);
+    }
+    weblinks::setOpener(nullptr);
 }
 
 TEST_F(TwallTest, SettingsToControlsAndBack)
