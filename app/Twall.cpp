@@ -402,7 +402,13 @@ void Twall::SButtonPreviewClick()
         showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
         return;
     }
-    const QImage bitmap = composeWallpaper(joinPath(directoryText(), name), 640, 480);
+    const std::string path = joinPath(directoryText(), name);
+    QImage bitmap;
+    try {
+        bitmap = composeWallpaper(path, 640, 480);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(pictureErrorLine("Cannot preview ", path, e.what()));
+    }
     TFormPreview preview(this);
     preview.setBitmap(&bitmap);
     openModal(preview);

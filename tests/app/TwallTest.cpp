@@ -420,18 +420,28 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
 }
 
-TEST_F(TwallTest, AnUnreadablePictureIsReportedAndTheProgramGoesOn)
+TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
 {
     addPicture(QStringLiteral("broken.jpg"), false);
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
-    const auto [caption, text] = messageFrom([&] { house::guard([&] { w->SButtonInstallClick(); }); });
-    EXPECT_EQ(caption, QStringLiteral("Error"));
-    EXPECT_FALSE(text.isEmpty());
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(Config.busy);
+    const QString picture = dir + QStringLiteral("/broken.jpg");
+    // The picture named, then the decoder's own words.
+    const std::pair<void (Twall::*)(), QString> buttons[] = {
+        {&Twall::SButtonPreviewClick, QStringLiteral("Cannot preview %1: Decoder error: Unknown file type.").arg(picture)},
+        {&Twall::SButtonInstallClick,
+         QStringLiteral("Cannot make a wallpaper of %1: Decoder error: Unknown file type.").arg(picture)},
+    };
+    for (const auto &[click, expected] : buttons) {
+        const auto [caption, text] = messageFrom([&] { house::guard([&] { (w.get()->*click)(); }); });
+        EXPECT_EQ(caption, QStringLiteral("Error"));
+        EXPECT_EQ(text.toStdString(), expected.toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(Config.busy);
+        EXPECT_EQ(FormPreview, nullptr);
+    }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
 }
 
