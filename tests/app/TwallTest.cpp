@@ -1,5 +1,6 @@
 #include "app/FormPreview.h"
 #include "app/Twall.h"
+#include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -298,6 +300,37 @@ TEST_F(TwallTest, WebPagesThatCannotBeOpenedAreToldInTheMessageBox)
         EXPECT_FALSE(Config.busy);
     }
     weblinks::setOpener(nullptr);
+}
+
+TEST_F(TwallTest, BrowseTakesTheChosenDirectoryOnOkOnly)
+{
+    addPicture(QStringLiteral("here.png"));
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("other")));
+    addPicture(QStringLiteral("other/there.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const QString other = dir + QStringLiteral("/other");
+    // Which button closes the dialog after moving its list to "other".
+    const std::pair<const char *, bool> ways[] = {{"Cancel", false}, {"OK", true}};
+    for (const auto &[button, taken] : ways) {
+        bool busy = false;
+        QTimer::singleShot(0, [&, button = button] {
+            ASSERT_NE(FormSelDir, nullptr);
+            busy = Config.busy;
+            EXPECT_EQ(FormSelDir->DirectoryListBox1->directory().toStdString(), dir.toStdString())
+                << "opens at the field's directory";
+            FormSelDir->DirectoryListBox1->setDirectory(other);
+            QWidget *b = QLatin1String(button) == QLatin1String("OK") ? FormSelDir->SButton1 : FormSelDir->SButton2;
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        });
+        w->SButtonBrowseClick();
+        EXPECT_TRUE(busy) << button;
+        EXPECT_FALSE(Config.busy) << button;
+        EXPECT_EQ(FormSelDir, nullptr) << button;
+        EXPECT_EQ(w->EditDirectory->text().toStdString(), (taken ? other : dir).toStdString()) << button;
+        EXPECT_EQ(listed().join(QLatin1Char(' ')).toStdString(), taken ? "there.png" : "here.png") << button;
+    }
 }
 
 TEST_F(TwallTest, SettingsToControlsAndBack)
