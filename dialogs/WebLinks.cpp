@@ -65,7 +65,8 @@ void setOpener(Opener opener) { openerSlot() = opener ? std::move(opener) : Open
 
 QString cannotOpenText(const QUrl &url)
 {
-    return QStringLiteral("Could not open this address in a web browser:\n%1").arg(url.toDisplayString(QUrl::PreferLocalFile));
+    return QStringLiteral("Could not open this address in a web browser:\n%1")
+        .arg(url.toDisplayString(QUrl::PreferLocalFile));
 }
 
 void open(const QUrl &url, QWidget *owner)

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QUrl>
 
-class QWidget;
-
 #include <functional>
 #include <string>
+
+class QWidget;
 
 namespace weblinks {
 
