@@ -287,7 +287,11 @@ void SButton::mouseReleaseEvent(QMouseEvent *event)
         pressed = false;
         if (isButton)
             move(x() - 1, y() - 1);
-        checked = !checked; // the field only: the face shows it at the next repaint
+        checked = !checked; // the field only: the face does not depend on it
+        // The move back is a blit of the old pixels, so without a repaint the mark would keep
+        // showing the state before the click.
+        if (isCheckBox)
+            QWidget::update();
     }
     if (click)
         emit clicked();
