@@ -317,6 +317,14 @@ void SButton::resizeEvent(QResizeEvent *)
     update();
 }
 
+bool SButton::event(QEvent *event)
+{
+    // Moved to a screen of another scale: the new face (and its shape) before the first paint there.
+    if (event->type() == QEvent::ScreenChangeInternal && padImage && devicePixelRatioF() != faceRatio)
+        update();
+    return QWidget::event(event);
+}
+
 void SButton::press()
 {
     // A release lost on the way (the window hidden during the press) must not leave the control a
