@@ -42,7 +42,8 @@ TEST_P(DialogHiDpi, DrawnAtDevicePixels)
     ASSERT_EQ(pixmap.devicePixelRatio(), 2.0);
     const QImage img = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(img.size(), dialog->size() * 2);
-    const QString file = pdtest::binaryDir() + QStringLiteral("/tests/dialogs/%1-scale2.png").arg(QLatin1String(c.name));
+    const QString file =
+        pdtest::binaryDir() + QStringLiteral("/tests/dialogs/%1-scale2.png").arg(QLatin1String(c.name));
     QDir().mkpath(QFileInfo(file).path());
     EXPECT_TRUE(img.save(file));
 

@@ -1,6 +1,6 @@
 #pragma once
-// What a shaded button must show on a screen of integer scale: its face shaded directly at the
-// device size, not its scale-1 face enlarged. For tests that link pd_controls.
+// What a shaded button must show on a screen of another scale than 1: its face shaded directly
+// at the device size, not its scale-1 face enlarged. For tests that link pd_controls.
 
 #include "controls/Image.h"
 #include "controls/SButton.h"
@@ -12,17 +12,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pdtest {
 
-// The face of `button` at `scale` device pixels per pixel: the sphere of radius Bevel × scale by
-// the shading rule; its quarters in the corners, the edges repeating the quarter's inner line,
-// one colour in the middle; clear outside the rounded outline that starts one pixel (`scale`
-// device pixels) in from the top left, with corner radius Bevel × scale.
-inline QImage directDeviceFace(const SButton &button, int scale)
+// The face of `button` at `ratio` device pixels per pixel, shaded directly at that size: the
+// face covers every device pixel the control touches; the bevel (and the one-pixel inset of the
+// rounded outline at the top left) is rounded to whole device pixels. The sphere of that radius
+// by the shading rule; its quarters in the corners, the edges repeating the quarter's inner line,
+// one colour in the middle; clear outside the rounded outline.
+inline QImage directDeviceFace(const SButton &button, double ratio)
 {
-    const int b = button.GetBevel() * scale;
-    const int w = button.width() * scale;
-    const int h = button.height() * scale;
+    const int b = static_cast<int>(std::lround(button.GetBevel() * ratio));
+    const int w = static_cast<int>(std::ceil(button.width() * ratio - 1e-6));
+    const int h = static_cast<int>(std::ceil(button.height() * ratio - 1e-6));
+    const int inset = static_cast<int>(std::lround(ratio));
     Image sphere;
     sphere.resize(2 * b, 2 * b);
     shadeShapeAtRadius(sphere.pixels, 2 * b, 2 * b, button.shadingParams(), b);
@@ -33,9 +38,9 @@ inline QImage directDeviceFace(const SButton &button, int scale)
         for (int x = 0; x < w; ++x) {
             const double px = x + 0.5;
             const double py = y + 0.5;
-            const double cx = std::clamp(px, double(scale + b), double(w - b));
-            const double cy = std::clamp(py, double(scale + b), double(h - b));
-            const bool inside = px >= scale && py >= scale && (px - cx) * (px - cx) + (py - cy) * (py - cy) <= b * b;
+            const double cx = std::clamp(px, double(inset + b), double(w - b));
+            const double cy = std::clamp(py, double(inset + b), double(h - b));
+            const bool inside = px >= inset && py >= inset && (px - cx) * (px - cx) + (py - cy) * (py - cy) <= b * b;
             face.setPixel(x, y, inside ? 0xFF000000u | sphere.at(source(x, w), source(y, h)) : 0u);
         }
     return face;
