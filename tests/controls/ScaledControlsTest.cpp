@@ -97,6 +97,9 @@ TEST_F(Scaled, CheckBoxAndTinyButtonsKeepTheirFace)
     b.resize(5, 3); // smaller than its four quarters: clipped, not overrun
     (void)host.shot();
     EXPECT_EQ(b.devicePad()->width, deviceSpan(5));
+    b.SetBevel(-4); // outside the limits: no sphere, and still no overrun
+    (void)host.shot();
+    EXPECT_EQ(b.devicePad()->height, deviceSpan(3));
 }
 
 // The colour of device pixel (column, row from the bottom) of a map of w × h device pixels.
