@@ -1,5 +1,7 @@
 #include "settings/Config.h"
 
+#include "settings/Options.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
@@ -194,6 +196,7 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
             installDir = defaultInstallDir();
         }
     }
+    loadOptions();
 
     std::string data;
     if (!readSmallFile(settingsFile, data, settingsFileSize)) {
@@ -221,6 +224,25 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
         installMonth = getInt(data, offInstallMonth);
     if (has(data, offInstallYear, 4))
         installYear = getInt(data, offInstallYear);
+}
+
+void ConfigRecord::loadOptions()
+{
+    const QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    for (const OptionSetting *setting : optionSettings) {
+        const QVariant value = store.value(QString::fromLatin1(setting->key));
+        const int index = value.isValid() ? optionValue(*setting, value.toString().trimmed().toStdString()) : -1;
+        setting->set(*this, index >= 0 ? index : defaultOptionIndex(*setting));
+    }
+}
+
+bool ConfigRecord::saveOption(const OptionSetting &setting) const
+{
+    QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    store.setValue(QString::fromLatin1(setting.key),
+                   QString::fromLatin1(setting.words[std::size_t(optionIndex(setting, *this))]));
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 bool ConfigRecord::saveTo(const std::string &settingsFile) const
