@@ -5,8 +5,6 @@
 #include "dialogs/SBox.h"
 #include "settings/Config.h"
 
-#include "TestSupport.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -525,7 +523,6 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
         caption = house::buttonCaption(FormCalendar->buttons.at(2));
         after = darkenedOfInstalled();
         previewMoved = !previewBefore.isNull() && FormCalendar->preview() != previewBefore;
-        FormCalendar->grab().save(pdtest::binaryDir() + QStringLiteral("/calendar-options-window.png"));
         click(FormCalendar->SButtonClose);
     });
     w->CalendarOptions1->trigger();
