@@ -87,7 +87,8 @@ TFormCalendar::TFormCalendar(QWidget *owner)
     for (std::size_t i = 0; i < rows().size(); ++i) {
         const Row &row = rows()[i];
         const int top = rowTop + int(i) * rowPitch;
-        labels.push_back(house::makeLabel(this, labelLeft, top + 4, QString::fromUtf8(row.label), regular, house::aqua));
+        labels.push_back(
+            house::makeLabel(this, labelLeft, top + 4, QString::fromUtf8(row.label), regular, house::aqua));
         QWidget *button = house::makeButton(this, QRect(buttonLeft, top, buttonWidth, buttonHeight), QString(), blue,
                                             QString::fromUtf8(row.hint), [this, i] { rowClick(i); },
                                             row.setting->onOff());

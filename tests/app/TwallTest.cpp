@@ -460,8 +460,8 @@ TEST_F(TwallTest, DesignedPlacesOfTheControls)
     EXPECT_EQ(w->SButton1->geometry(), QRect(437, 289, 80, 24));
     EXPECT_EQ(w->SButton10->geometry(), QRect(521, 289, 80, 24));
     EXPECT_EQ(w->SButton4->geometry(), QRect(47, 285, 300, 24));
-    const QStringList items{"Show Options", QStringLiteral("Calendar options\u2026"), "Upgrade to full version", "", "Visit Home Page",
-                            "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
+    const QStringList items{"Show Options", QStringLiteral("Calendar options\u2026"), "Upgrade to full version", "",
+                            "Visit Home Page", "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
     QStringList menu;
     for (QAction *a : w->PopupMenu1->actions())
         menu << a->text();

@@ -19,7 +19,10 @@ convert -size 320x240 'xc:rgb(200,100,50)' "$PIC"
 "$CLI" install "$PIC" >"$LOG" 2>&1 && ok "picture installed" || { bad "install failed"; cat "$LOG"; finish; exit 1; }
 
 # pixel FILE X Y: the colour there as "R,G,B".
-pixel() { convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
+pixel() {
+    local p="p{$2,$3}"
+    convert "$1" -format "%[fx:int(255*$p.r)],%[fx:int(255*$p.g)],%[fx:int(255*$p.b)]" info:
+}
 # Inside the calendar's rectangle at the top left and at the top right of a 1280 x 800 screen.
 LEFT="45 45" RIGHT="1230 45"
 darkened_at() { [ "$(pixel "$BMP" $1)" = "139,69,34" ]; }
@@ -35,7 +38,8 @@ wait_for_tray_icon && ok "tray icon shown" || { bad "no tray icon"; cat "$LOG"; 
 # The second item of the tray menu, right under the options toggle.
 tray_menu && ok "tray menu opens" || bad "no tray menu"
 xdotool key Down Down Return
-wait_for_window '^Calendar options$' && ok "Calendar options window opens" || { bad "no Calendar options window"; cat "$LOG"; }
+wait_for_window '^Calendar options$' && ok "Calendar options window opens" \
+    || { bad "no Calendar options window"; cat "$LOG"; }
 
 if [ -n "$W" ]; then
     C=$W

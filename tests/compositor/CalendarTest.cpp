@@ -443,7 +443,8 @@ TEST(CalendarText, LabelsOfEveryLocaleTellTheDaysApart)
     EXPECT_EQ(calendarWeekdayLabels(QLocale("vi_VN")).join(' '), QStringLiteral("CN T2 T3 T4 T5 T6 T7"));
     // A cut through a character (the vowel sign of "रवि") is no label.
     EXPECT_EQ(calendarWeekdayLabels(QLocale("hi_IN")).first(), QStringLiteral("र"));
-    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale &locale : locales) {
         const QStringList labels = calendarWeekdayLabels(locale);
         ASSERT_EQ(labels.size(), 7);
         EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), 7)

@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"defaults", {"--date", "2000-11-15"}, {616, 40, 368, 364}},
         FlagCase{"bottomLeft60", {"--date", "2000-11-15", "--corner", "bottom-left", "--calendar-size", "60"},
                  {40, 455, 276, 273}},
-        FlagCase{"topLeft100", {"--date", "2000-11-15", "--corner=top-left", "--calendar-size=100"}, {40, 40, 460, 455}},
+        FlagCase{"topLeft100", {"--date", "2000-11-15", "--corner=top-left", "--calendar-size=100"},
+                 {40, 40, 460, 455}},
         // March 2015 begins on a Sunday: one week row more from Monday.
         FlagCase{"monday", {"--date", "2015-03-18", "--week-start", "monday"}, {616, 40, 368, 416}},
         FlagCase{"localeWithNumbers", {"--date", "2015-03-18", "--week-start", "locale", "--week-numbers"},
@@ -161,7 +162,8 @@ TEST_F(ComposeCli, EarlyAndLateStartsAgreeOnTheCalendarFlags)
     for (const QStringList &flags :
          {QStringList{"--week-start", "monday", "--week-numbers", "--corner", "bottom-right", "--calendar-size", "40"},
           QStringList{"--week-start", "locale", "--locale", "ar_EG", "--week-numbers", "--corner", "top-left"}}) {
-        const QStringList common = QStringList{"--size", "640x360", "--screen", "1280x720", "--date", "2016-01-20"} + flags;
+        const QStringList common =
+            QStringList{"--size", "640x360", "--screen", "1280x720", "--date", "2016-01-20"} + flags;
         const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
         ASSERT_EQ(runCompose(QStringList{picture, "-o", early} + common).exitCode, 0);
         ASSERT_EQ(runCompose(QStringList{"-platform", "offscreen", picture, "-o", late} + common).exitCode, 0);

@@ -355,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 %: 460 wide, cell 65, 455 high; the margin of 28 is raised to 40.
         CornerCase{0, 3, {524, 40, 460, 455}}, CornerCase{1, 3, {40, 40, 460, 455}},
         CornerCase{2, 3, {524, 273, 460, 455}}, CornerCase{3, 3, {40, 273, 460, 455}}),
-    [](const auto &info) { return "corner" + std::to_string(info.param.corner) + "size" + std::to_string(info.param.size); });
+    [](const auto &info) {
+        return "corner" + std::to_string(info.param.corner) + "size" + std::to_string(info.param.size);
+    });
 
 TEST_F(Compose, WeeksFromTheLocalesFirstDayDarkenOneRowMore)
 {
