@@ -1,5 +1,6 @@
 #include "app/Twall.h"
 
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
@@ -127,11 +128,12 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     // The tray icon and its menu.
     PopupMenu1 = new QMenu(this);
     auto item = [this](const char *caption, void (Twall::*handler)()) {
-        QAction *a = PopupMenu1->addAction(QString::fromLatin1(caption));
+        QAction *a = PopupMenu1->addAction(QString::fromUtf8(caption));
         connect(a, &QAction::triggered, this, [this, handler] { house::guard([this, handler] { (this->*handler)(); }); });
         return a;
     };
     ShowOptions1 = item("Show Options", &Twall::ShowOptions1Click);
+    CalendarOptions1 = item("Calendar options\u2026", &Twall::CalendarOptions1Click);
     Upgradetofullversion1 = item("Upgrade to full version", &Twall::Upgradetofullversion1Click);
     PopupMenu1->addSeparator();
     VisitHomePage1 = item("Visit Home Page", &Twall::VisitHomePage1Click);
@@ -343,12 +345,34 @@ void Twall::ShowOptions1Click()
     updateTrayMenu();
 }
 
+void Twall::CalendarOptions1Click()
+{
+    if (Config.busy)
+        return; // one of the program's windows is open, maybe this one
+    TFormCalendar window(this);
+    const std::string current = currentPictureOpens(Config.currentImage) ? Config.currentImage : std::string();
+    window.setPreview(current, installEnvironment());
+    window.onChange = [this] { calendarOptionsChanged(); };
+    openModal(window);
+    updateTrayMenu();
+}
+
+void Twall::calendarOptionsChanged()
+{
+    try {
+        redrawCurrentWallpaper(Config, installEnvironment());
+    } catch (const InstallError &e) {
+        throw std::runtime_error(e.describe());
+    }
+}
+
 void Twall::iconClick() { ShowOptions1Click(); }
 void Twall::iconMouseDown() { updateTrayMenu(); }
 
 void Twall::updateTrayMenu()
 {
     ShowOptions1->setEnabled(!Config.busy);
+    CalendarOptions1->setEnabled(!Config.busy);
     ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
 }
 

@@ -34,8 +34,8 @@ public:
     QListWidget *listBox;
     QSystemTrayIcon *icon;
     QMenu *PopupMenu1;
-    QAction *ShowOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1, *ConsultOnlineHelp1,
-        *Close1;
+    QAction *ShowOptions1, *CalendarOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1,
+        *ConsultOnlineHelp1, *Close1;
     QTimer *Timer1, *Timer2;
     // Without a notification area at start: checks for one that comes up a moment after us.
     QTimer *trayWait = nullptr;
@@ -50,6 +50,9 @@ public:
     void SButton1Click();  // Hide
     void SButton10Click(); // Close
     void ShowOptions1Click();
+    // "Calendar options…": the calendar settings' window; each change redraws today's wallpaper.
+    void CalendarOptions1Click();
+    void calendarOptionsChanged();
     void iconClick();
     void iconMouseDown();
     void Close1Click(); // Exit

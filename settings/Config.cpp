@@ -1,6 +1,7 @@
 #include "settings/Config.h"
 
 #include "platform/TempFiles.h"
+#include "settings/Options.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -151,6 +152,7 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
         registryFailed = true;
         installDir = defaultInstallDir();
     }
+    loadOptions();
 
     std::string data;
     if (!settingsfile::readSmallFile(settingsFile, data, settingsFileSize)) {
@@ -178,6 +180,25 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
         installMonth = getInt(data, offInstallMonth);
     if (has(data, offInstallYear, 4))
         installYear = getInt(data, offInstallYear);
+}
+
+void ConfigRecord::loadOptions()
+{
+    const QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    for (const OptionSetting *setting : optionSettings) {
+        const QVariant value = store.value(QString::fromLatin1(setting->key));
+        const int index = value.isValid() ? optionValue(*setting, value.toString().trimmed().toStdString()) : -1;
+        setting->set(*this, index >= 0 ? index : defaultOptionIndex(*setting));
+    }
+}
+
+bool ConfigRecord::saveOption(const OptionSetting &setting) const
+{
+    QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    store.setValue(QString::fromLatin1(setting.key),
+                   QString::fromLatin1(setting.words[std::size_t(optionIndex(setting, *this))]));
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 bool ConfigRecord::saveTo(const std::string &settingsFile) const

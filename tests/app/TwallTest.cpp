@@ -1,3 +1,4 @@
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
 #include "dialogs/FormSelDir.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -574,12 +576,115 @@ TEST_F(TwallTest, DesignedPlacesOfTheControls)
     EXPECT_EQ(w->SButton1->geometry(), QRect(437, 289, 80, 24));
     EXPECT_EQ(w->SButton10->geometry(), QRect(521, 289, 80, 24));
     EXPECT_EQ(w->SButton4->geometry(), QRect(47, 285, 300, 24));
-    const QStringList items{"Show Options", "Upgrade to full version", "", "Visit Home Page",
-                            "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
+    const QStringList items{"Show Options", QStringLiteral("Calendar options\u2026"), "Upgrade to full version", "",
+                            "Visit Home Page", "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
     QStringList menu;
     for (QAction *a : w->PopupMenu1->actions())
         menu << a->text();
     EXPECT_EQ(menu, items);
+}
+
+QSettings store() { return QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)); }
+
+// The pixels of the installed wallpaper darkened from the test pictures' (10, 120, 200).
+QRect darkenedOfInstalled()
+{
+    const QImage wallpaper(QString::fromStdString(wallpaperFilePath()));
+    QRect box;
+    for (int y = 0; y < wallpaper.height(); ++y)
+        for (int x = 0; x < wallpaper.width(); ++x)
+            if (wallpaper.pixel(x, y) == qRgb(6, 83, 139))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void click(QWidget *button)
+{
+    const QPoint at(button->width() / 2, button->height() / 2), global = button->mapToGlobal(at);
+    sendMouse(button, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton);
+}
+
+// The Calendar options window end to end, from the tray menu: a click on the corner bar moves the
+// calendar of the installed wallpaper at once, and the picture, the settings file and the pace of
+// the timed changes stay as they were.
+TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    const std::string picture = Config.currentImage;
+    ASSERT_FALSE(picture.empty());
+    const QSize size = QImage(QString::fromStdString(wallpaperFilePath())).size();
+    const QRect before = darkenedOfInstalled();
+    ASSERT_TRUE(before.isValid());
+    EXPECT_EQ(before.right(), size.width() - 41); // top right, 40 pixels from the edges
+    EXPECT_EQ(before.top(), 40);
+    Config.lastInstallTime = 12345;
+    const QByteArray settingsBefore = settingsBytes();
+    const std::size_t desktopCalls = desktopSet.size();
+
+    QRect after;
+    bool busy = false, itemEnabled = true, previewMoved = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        busy = Config.busy;
+        w->updateTrayMenu();
+        itemEnabled = w->CalendarOptions1->isEnabled();
+        const QImage previewBefore = FormCalendar->preview();
+        click(FormCalendar->buttons.at(2)); // Corner: top right -> top left
+        caption = house::buttonCaption(FormCalendar->buttons.at(2));
+        after = darkenedOfInstalled();
+        previewMoved = !previewBefore.isNull() && FormCalendar->preview() != previewBefore;
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_EQ(FormCalendar, nullptr);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(itemEnabled);
+    EXPECT_EQ(caption, QStringLiteral("Top left"));
+    EXPECT_TRUE(previewMoved);
+    EXPECT_EQ(after, QRect(40, 40, before.width(), before.height()));
+    EXPECT_EQ(desktopSet.size(), desktopCalls + 1);
+    EXPECT_EQ(Config.calendarPosition, 1);
+    EXPECT_EQ(store().value(QStringLiteral("CalendarCorner")).toString(), QStringLiteral("top-left"));
+    // Nothing else: the same picture, the same pace, the settings file untouched.
+    EXPECT_EQ(Config.currentImage, picture);
+    EXPECT_EQ(Config.lastInstallTime, 12345);
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+    EXPECT_FALSE(Config.busy);
+
+    // The next start reads it back.
+    w.reset();
+    Config = ConfigRecord{};
+    start();
+    EXPECT_EQ(Config.calendarPosition, 1);
+    store().remove(QStringLiteral("CalendarCorner"));
+}
+
+TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
+{
+    start();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        EXPECT_FALSE(FormCalendar->preview().isNull()); // a plain backdrop shows the calendar
+        click(FormCalendar->buttons.at(1));             // week numbers on
+        click(FormCalendar->buttons.at(0));             // Monday first
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+    EXPECT_TRUE(Config.weekNumbers);
+    EXPECT_EQ(Config.weekStart, 1);
+    EXPECT_TRUE(desktopSet.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+    EXPECT_EQ(store().value(QStringLiteral("WeekNumbers")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(store().value(QStringLiteral("WeekStart")).toString(), QStringLiteral("monday"));
+    store().remove(QStringLiteral("WeekNumbers"));
+    store().remove(QStringLiteral("WeekStart"));
 }
 
 } // namespace

@@ -323,6 +323,35 @@ TEST(Policy, DamagedValuesCycleToTheFirst)
     EXPECT_EQ(policyInterval(2), 1800);
 }
 
+// A calendar setting changed: today's wallpaper is drawn again from the same picture, and the
+// timed changes keep their pace.
+TEST_F(SchedulerFixture, RedrawAfterASettingKeepsThePictureAndThePace)
+{
+    setInstallDate(steps.today.addDays(-1));
+    steps.clock = tenOClock + 100;
+    EXPECT_TRUE(redrawCurrentWallpaper(config, steps.environment(config)));
+    EXPECT_EQ(steps.installed(), std::vector<std::string>{current});
+    EXPECT_EQ(steps.count("desktop"), 1);
+    EXPECT_EQ(config.currentImage, current);
+    EXPECT_EQ(config.lastInstallTime, tenOClock);
+    EXPECT_EQ(config.installDay, steps.today.day()); // the wallpaper shows today now
+
+    // A desktop that refuses: reported, and still the same pace.
+    steps.failDesktop = true;
+    EXPECT_THROW(redrawCurrentWallpaper(config, steps.environment(config)), InstallError);
+    EXPECT_EQ(config.lastInstallTime, tenOClock);
+}
+
+TEST_F(SchedulerFixture, RedrawWithoutACurrentPictureTakesNoOther)
+{
+    for (const std::string &gone : {std::string(), collection.path() + "/deleted.png"}) {
+        config.currentImage = gone;
+        EXPECT_FALSE(redrawCurrentWallpaper(config, steps.environment(config)));
+        EXPECT_TRUE(steps.calls.empty());
+        EXPECT_EQ(config.currentImage, gone);
+    }
+}
+
 TEST(Refresh, OnlyReadableRegularFilesCountAsTheCurrentPicture)
 {
     TempCollection c;
