@@ -30,6 +30,11 @@ protected:
         configHome = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
     }
+    static void TearDownTestSuite()
+    {
+        delete configHome;
+        configHome = nullptr;
+    }
     void SetUp() override
     {
         auto s = installSettings();
