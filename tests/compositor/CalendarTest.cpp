@@ -482,7 +482,7 @@ TEST(CalendarText, WideLabelsGiveWayToNarrowOnes)
     const QStringList labels = calendarWeekdayLabels(
         QLocale("zh_CN"), [&](const QString &label) { return textLines(label, font, 52) <= 1; });
     EXPECT_EQ(labels.join(' '), QStringLiteral("日 一 二 三 四 五 六"));
-    // "We" overhangs nothing: a word is never broken, so the spec's labels stay.
+    // "We" overhangs nothing: a word is never broken, so the two-character labels stay.
     EXPECT_EQ(textLines(QStringLiteral("We"), font, 20), 1);
 }
 
