@@ -8,6 +8,8 @@
 #include "platform/TempFiles.h"
 #include "settings/Config.h"
 
+#include "ImageSupport.h"
+
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -590,12 +592,7 @@ QSettings store() { return QSettings(QString::fromUtf8(organizationName), QStrin
 QRect darkenedOfInstalled()
 {
     const QImage wallpaper(QString::fromStdString(wallpaperFilePath()));
-    QRect box;
-    for (int y = 0; y < wallpaper.height(); ++y)
-        for (int x = 0; x < wallpaper.width(); ++x)
-            if (wallpaper.pixel(x, y) == qRgb(6, 83, 139))
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return pdtest::boxOfColour(wallpaper, qRgb(6, 83, 139));
 }
 
 void click(QWidget *button)

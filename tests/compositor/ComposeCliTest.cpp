@@ -1,5 +1,6 @@
 // pellucarion-diri-cli compose, run as a user runs it.
 
+#include "ImageSupport.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -96,12 +97,7 @@ TEST_F(ComposeCli, EarlyAndLateStartsGiveTheSameBytes)
 // The darkened part of a wallpaper whose picture is one colour (200, 100, 50).
 QRect darkened(const QImage &w)
 {
-    QRect box;
-    for (int y = 0; y < w.height(); ++y)
-        for (int x = 0; x < w.width(); ++x)
-            if (w.pixel(x, y) == qRgb(139, 69, 34))
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return pdtest::boxOfColour(w, qRgb(139, 69, 34));
 }
 
 struct FlagCase {

@@ -2,6 +2,8 @@
 
 #include "imaging/Decoder.h"
 #include "settings/Config.h"
+
+#include "ImageSupport.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
@@ -296,12 +298,7 @@ namespace {
 // The darkened part of a wallpaper composed from a picture of one colour (200, 100, 50).
 QRect darkened(const QImage &w)
 {
-    QRect box;
-    for (int y = 0; y < w.height(); ++y)
-        for (int x = 0; x < w.width(); ++x)
-            if (w.pixel(x, y) == qRgb(139, 69, 34))
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return pdtest::boxOfColour(w, qRgb(139, 69, 34));
 }
 
 // The calendar settings as the program keeps them, for one composition.

@@ -382,15 +382,6 @@ TEST_F(ConfigFile, SaveFailsWhenTheDirectoryCannotBeMade)
 
 namespace {
 
-std::vector<std::string> namesIn(const std::string &dir)
-{
-    std::vector<std::string> names;
-    for (const auto &e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 unsigned modeOf(const std::string &path)
 {
     struct stat st {};
@@ -430,8 +421,8 @@ TEST_F(ConfigFile, SaveWritesThroughASymbolicLink)
     EXPECT_EQ(r.collectionDir, "/changed/pictures");
     EXPECT_EQ(r.changePolicy, 4);
     EXPECT_EQ(modeOf(real), 0640u);
-    EXPECT_EQ(namesIn(dotfiles), std::vector<std::string>{"real.cfg"});
-    EXPECT_EQ(namesIn(data), std::vector<std::string>{"pellucarionlite.cfg"});
+    EXPECT_EQ(pdtest::namesIn(dotfiles), std::vector<std::string>{"real.cfg"});
+    EXPECT_EQ(pdtest::namesIn(data), std::vector<std::string>{"pellucarionlite.cfg"});
 
     // A link whose file is not there yet: the file is made where it leads, privately.
     std::filesystem::remove(real);

@@ -9,6 +9,7 @@
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include "ImageSupport.h"
 #include "TestSupport.h"
 #include "WallpaperTestSupport.h"
 
@@ -186,12 +187,7 @@ TEST_F(EndToEnd, CliInstallDrawsTheSavedCalendarSettingsUnlessFlagsSayOtherwise)
     makePicture(picture, QColor(200, 100, 50));
     const auto darkened = [] {
         const QImage w(QFile::decodeName(QByteArray::fromStdString(wallpaperFilePath())));
-        QRect box;
-        for (int y = 0; y < w.height(); ++y)
-            for (int x = 0; x < w.width(); ++x)
-                if (w.pixel(x, y) == qRgb(139, 69, 34))
-                    box |= QRect(x, y, 1, 1);
-        return box;
+        return pdtest::boxOfColour(w, qRgb(139, 69, 34));
     };
     {
         QSettings store(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
