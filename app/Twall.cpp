@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -123,6 +124,8 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), QStringLiteral("Close"),
                                   house::ButtonLook{QColor(128, 0, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
                                   QStringLiteral("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+
+    setKeyboardOrder();
 
     // The tray icon and its menu.
     PopupMenu1 = new QMenu(this);
@@ -422,6 +425,39 @@ void Twall::SButtonChangingClick()
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
+
+void Twall::setKeyboardOrder()
+{
+    // The order of the work: where the pictures are, how they change, which one, what to do with
+    // it; then the extras and leaving. The list has the focus when the window opens.
+    const QList<QWidget *> order{EditDirectory, SButtonBrowse, SButtonChanging, SButtonStretch, listBox,
+                                 SButtonPreview, SButtonInstall, SButton2, SButton3, SButton4, SButton1, SButton10};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    listBox->installEventFilter(this);
+    listBox->setFocus();
+}
+
+void Twall::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        house::guard([this] { SButton1Click(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Twall::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == listBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            house::guard([this] { SButtonInstallClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void Twall::setDirectoryText(const std::string &dir)
 {

@@ -44,6 +44,7 @@ TFormAbout::TFormAbout(QWidget *owner) : BorderlessDialog(owner, 414, 226, house
                                  QStringLiteral("Display Online Help - may be NEWER!"), [this] { SButton3Click(); });
     SButton1 = house::makeButton(this, QRect(280, 177, 108, 25), QStringLiteral("Close"), look, QString(),
                                  [this] { SButton1Click(); });
+    SButton1->setFocus(); // Enter on opening closes, as Esc does
     FormAbout = this;
 }
 
@@ -96,6 +97,7 @@ TFormFull::TFormFull(QWidget *owner) : BorderlessDialog(owner, 398, 221, house::
                                  QString(), [this] { SButton2Click(); });
     SButton1 = house::makeButton(this, QRect(270, 173, 108, 25), QStringLiteral("No, later"), look, QString(),
                                  [this] { SButton1Click(); });
+    SButton1->setFocus(); // Enter on opening only closes: no web page unasked
     FormFull = this;
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/SBox.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -63,6 +64,7 @@ TSBox::TSBox(QWidget *owner) : BorderlessDialog(owner, 389, 182, house::orange)
     house::ButtonLook look{QColor(0, 100, 0), 9, 6, 0.7, 0.5, 10, house::aqua};
     SButton1 = house::makeButton(this, QRect(146, 154, 103, 23), QStringLiteral("Close"), look, QString(),
                                  [this] { SButton1Click(); });
+    SButton1->setFocus();
     SBox = this;
 }
 
@@ -87,6 +89,19 @@ void TSBox::showEvent(QShowEvent *event)
 {
     FormShow();
     BorderlessDialog::showEvent(event);
+}
+
+void TSBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        house::guard([this] { SButton1Click(); });
+        return;
+    default:
+        BorderlessDialog::keyPressEvent(event);
+    }
 }
 
 void showMessageBox(const QString &caption, const QString &text, QWidget *owner)

@@ -8,11 +8,13 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -398,6 +400,25 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
 }
 
+TEST_F(TwallTest, PreviewClosesOnEsc)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = FormPreview != nullptr;
+        if (opened)
+            QTest::keyClick(FormPreview, Qt::Key_Escape);
+    });
+    w->SButtonPreviewClick(); // returns once the preview has closed
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(FormPreview, nullptr);
+    EXPECT_TRUE(w->isVisible()) << "Esc closed the preview only";
+}
+
 TEST_F(TwallTest, AnUnreadablePictureIsReportedAndTheProgramGoesOn)
 {
     addPicture(QStringLiteral("broken.jpg"), false);
@@ -457,6 +478,74 @@ TEST_F(TwallTest, DraggingTheTitleOrBackgroundMovesTheWindowAButtonDoesNot)
     drag(w->SButtonChanging, QPoint(100, 10), QPoint(50, 50));
     EXPECT_EQ(w->pos(), start + QPoint(30, 30));
     EXPECT_EQ(w->SButtonChanging->pos(), QPoint(8, 110)); // back in its place after the press
+}
+
+TEST_F(TwallTest, KeyboardAloneChoosesAndInstallsAPicture)
+{
+    addPicture(QStringLiteral("a.png"));
+    addPicture(QStringLiteral("b.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    ASSERT_TRUE(runUntil([&] { return QApplication::activeWindow() == w.get(); }));
+    EXPECT_EQ(QApplication::focusWidget(), w->listBox) << "the list has the focus when the window opens";
+
+    // Tab visits every control in the order of the work, then wraps round.
+    auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> order{w->EditDirectory, w->SButtonBrowse, w->SButtonChanging, w->SButtonStretch,
+                                 w->listBox, w->SButtonPreview, w->SButtonInstall, w->SButton2,
+                                 w->SButton3, w->SButton4, w->SButton1, w->SButton10, w->EditDirectory};
+    QList<QWidget *> visited{QApplication::focusWidget()};
+    for (int i = 1; i < order.size(); ++i) {
+        key(Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, order);
+
+    // Arrows choose a picture; Tab, Tab and Space press Install.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->selectedName(), "b.png");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->SButtonInstall);
+    QTest::keyPress(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_TRUE(Config.currentImage.empty()) << "Space clicks on its release";
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(259, 246)) << "held down as under the mouse";
+    QTest::keyRelease(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(258, 245));
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/b.png")));
+
+    // Enter in the list installs the selected picture.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/a.png")));
+    EXPECT_EQ(desktopSet.size(), 2u);
+
+    // Space on the stretch box switches it; Esc hides the window and saves, as Hide does.
+    w->SButtonStretch->setFocus(Qt::TabFocusReason);
+    const bool stretch = house::buttonChecked(w->SButtonStretch);
+    key(Qt::Key_Space);
+    EXPECT_EQ(house::buttonChecked(w->SButtonStretch), !stretch);
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    ConfigRecord back;
+    back.load();
+    EXPECT_EQ(back.stretch, !stretch);
+    EXPECT_EQ(back.currentImage, bytes(dir + QStringLiteral("/a.png")));
+}
+
+TEST_F(TwallTest, EnterInTheListWithoutASelectionAsksForOne)
+{
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir); // empty: nothing to select
+    const auto seen = messageFrom([&] { QTest::keyClick(w->listBox, Qt::Key_Return); });
+    EXPECT_EQ(seen.second, QStringLiteral("Please select an image."));
 }
 
 TEST_F(TwallTest, DesignedPlacesOfTheControls)
