@@ -13,6 +13,7 @@
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -57,6 +58,14 @@ void styleField(QWidget *w)
     w->setPalette(p);
 }
 
+// A plain QWidget is a client area to assistive tools; the options window is a window (a frame).
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Twall") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QString fromBytes(const std::string &s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
 std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
 
@@ -66,6 +75,8 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 {
     wall = this;
     setObjectName(QStringLiteral("wall"));
+    static const bool accessible = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(accessible);
     resize(612, 326);
     setFont(house::arial(13, false));
     QPalette pal = palette();
@@ -436,6 +447,9 @@ void Twall::setKeyboardOrder()
         setTabOrder(order[i - 1], order[i]);
     listBox->installEventFilter(this);
     listBox->setFocus();
+    // The field and the list are named after their labels for assistive tools.
+    EditDirectory->setAccessibleName(Label11->text());
+    listBox->setAccessibleName(Label2->text());
 }
 
 void Twall::keyPressEvent(QKeyEvent *event)

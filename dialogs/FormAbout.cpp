@@ -35,6 +35,8 @@ TFormAbout::TFormAbout(QWidget *owner) : BorderlessDialog(owner, 414, 226, house
                               house::aqua, Qt::AlignLeft | Qt::AlignVCenter);
     Edit2 = makeAddress(this, QRect(27, 93, 233, 17), weblinks::webHost());
     Edit1 = makeAddress(this, QRect(27, 109, 191, 17), QString::fromLatin1(contactAddress));
+    Edit2->setAccessibleName(QStringLiteral("Home page"));
+    Edit1->setAccessibleName(QStringLiteral("Contact address"));
     const house::ButtonLook look = house::greenLook();
     SButton4 = house::makeButton(this, QRect(280, 43, 108, 25), QStringLiteral("Home"), look,
                                  QStringLiteral("Visit Home"), [this] { SButton4Click(); });

@@ -166,6 +166,7 @@ TFormSelDir::TFormSelDir(QWidget *owner) : BorderlessDialog(owner, 271, 259, QCo
     SButton2 = house::makeButton(this, QRect(140, 227, 117, 23), QStringLiteral("Cancel"), cancel, QString(),
                                  [this] { SButton2Click(); });
     setTabOrder(DirectoryListBox1, DriveComboBox1);
+    DirectoryListBox1->setAccessibleName(Label2->text());
     DirectoryListBox1->setFocus();
     FormSelDir = this;
 }

@@ -1,13 +1,26 @@
 #include "dialogs/SBox.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
 
 TSBox *SBox = nullptr;
 
+namespace {
+// Assistive tools read the message as static text, named by the text itself.
+QAccessibleInterface *wrapLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("WrapLabel") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    return nullptr;
+}
+} // namespace
+
 WrapLabel::WrapLabel(QWidget *parent, int x, int y, int width) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(wrapLabelAccessible), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_TransparentForMouseEvents); // presses drag the window
     setGeometry(x, y, width, lineHeight);
 }
@@ -15,6 +28,7 @@ WrapLabel::WrapLabel(QWidget *parent, int x, int y, int width) : QWidget(parent)
 void WrapLabel::setText(const QString &text)
 {
     text_ = text;
+    setAccessibleName(text);
     setFixedHeight(lineCount() * lineHeight);
     update();
 }

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 
 namespace {
 
@@ -546,6 +548,59 @@ TEST_F(TwallTest, EnterInTheListWithoutASelectionAsksForOne)
     w->EditDirectory->setText(dir); // empty: nothing to select
     const auto seen = messageFrom([&] { QTest::keyClick(w->listBox, Qt::Key_Return); });
     EXPECT_EQ(seen.second, QStringLiteral("Please select an image."));
+}
+
+TEST_F(TwallTest, AssistiveToolsSeeEveryControlNamedWithItsRole)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    house::setButtonChecked(w->SButtonStretch, true);
+    const auto tree = pdtest::accessibleTree(w.get());
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().role, QAccessible::Window);
+    EXPECT_EQ(tree.front().name, QStringLiteral("Pellucarion Diri 1.0"));
+    const std::map<QWidget *, std::pair<QAccessible::Role, QString>> expected{
+        {w->SButtonBrowse, {QAccessible::Button, QStringLiteral("Browse")}},
+        {w->EditDirectory, {QAccessible::EditableText, QStringLiteral("Collection directory")}},
+        {w->SButtonChanging, {QAccessible::Button, QStringLiteral("Never Change - Use Current Image")}},
+        {w->SButtonStretch, {QAccessible::CheckBox, QStringLiteral("Stretch wallpaper to fit the screen")}},
+        {w->SButton2, {QAccessible::Button, QStringLiteral("Get Cool Wallpapers")}},
+        {w->SButtonPreview, {QAccessible::Button, QStringLiteral("Preview")}},
+        {w->SButton3, {QAccessible::Button, QStringLiteral("About / Help")}},
+        {w->SButtonInstall, {QAccessible::Button, QStringLiteral("Install")}},
+        {w->SButton4, {QAccessible::Button, QStringLiteral("Upgrade to Pellucarion Full version!")}},
+        {w->listBox, {QAccessible::List, QStringLiteral("Available wallpapers:")}},
+        {w->SButton1, {QAccessible::Button, QStringLiteral("Hide")}},
+        {w->SButton10, {QAccessible::Button, QStringLiteral("Close")}},
+        {w->Label12, {QAccessible::StaticText, QStringLiteral("Image Auto-Change policy")}},
+    };
+    for (const auto &[widget, want] : expected) {
+        const pdtest::AccessibleNode *n = pdtest::nodeOf(tree, widget);
+        ASSERT_NE(n, nullptr) << want.second.toStdString() << "\n" << pdtest::describe(tree).toStdString();
+        EXPECT_EQ(n->role, want.first) << want.second.toStdString();
+        EXPECT_EQ(n->name, want.second);
+    }
+    EXPECT_EQ(pdtest::nodeOf(tree, w->SButtonInstall)->description, QStringLiteral("Install selected image"))
+        << "the hint describes the button";
+    const pdtest::AccessibleNode *stretch = pdtest::nodeOf(tree, w->SButtonStretch);
+    EXPECT_TRUE(stretch->state.checkable);
+    EXPECT_TRUE(stretch->state.checked);
+    house::setButtonChecked(w->SButtonStretch, false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w->SButtonStretch)->state().checked);
+    // The policy button's name follows its caption.
+    w->SButtonChangingClick();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->SButtonChanging)->text(QAccessible::Name),
+              QStringLiteral("Change On Startup"));
+
+    bool itemNamed = false;
+    for (const auto &n : tree) {
+        if (pdtest::isControlRole(n.role) && !n.state.invisible)
+            EXPECT_FALSE(n.name.trimmed().isEmpty()) << "unnamed control in\n" << pdtest::describe(tree).toStdString();
+        itemNamed = itemNamed || (n.role == QAccessible::ListItem && n.name == QStringLiteral("sky.png"));
+    }
+    EXPECT_TRUE(itemNamed) << "the pictures are the list's items";
 }
 
 TEST_F(TwallTest, DesignedPlacesOfTheControls)
