@@ -76,7 +76,7 @@ TSBox::TSBox(QWidget *owner) : BorderlessDialog(owner, 389, 182, house::orange)
     pal.setColor(QPalette::WindowText, house::aqua);
     LabelText->setPalette(pal);
     house::ButtonLook look{QColor(0, 100, 0), 9, 6, 0.7, 0.5, 10, house::aqua};
-    SButton1 = house::makeButton(this, QRect(146, 154, 103, 23), QStringLiteral("Close"), look, QString(),
+    SButton1 = house::makeButton(this, QRect(146, 154, 103, 23), tr("Close"), look, QString(),
                                  [this] { SButton1Click(); });
     SButton1->setFocus();
     SBox = this;

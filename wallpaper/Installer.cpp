@@ -2,6 +2,8 @@
 
 #include "Collection.h"
 
+#include <QCoreApplication>
+
 #include <ctime>
 #include <filesystem>
 
@@ -10,21 +12,44 @@ InstallError::InstallError(std::string picture, Stage stage, const std::string &
 {
 }
 
+namespace {
+
+// The template with %1, %2 … replaced in one pass, so that a path holding "%2" stays as it is.
+std::string fillIn(const std::string &text, const std::vector<std::string> &args)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && std::size_t(next - '1') < args.size()) {
+            out += args[std::size_t(next - '1')];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::string InstallError::describe() const
 {
+    // The lead-in is translated; the picture keeps its file-system bytes and the cause its words.
     std::string line;
     switch (stage_) {
     case Compose:
-        line = "Cannot make a wallpaper of " + picture_ + ": ";
+        line = fillIn(QCoreApplication::translate("InstallError", "Cannot make a wallpaper of %1: %2").toLocal8Bit().toStdString(),
+                      {picture_, what()});
         break;
     case Save:
-        line = "Cannot save the wallpaper of " + picture_ + ": ";
+        line = fillIn(QCoreApplication::translate("InstallError", "Cannot save the wallpaper of %1: %2").toLocal8Bit().toStdString(),
+                      {picture_, what()});
         break;
     case Desktop:
-        line = "Cannot set the desktop wallpaper: ";
+        line = fillIn(QCoreApplication::translate("InstallError", "Cannot set the desktop wallpaper: %1").toLocal8Bit().toStdString(),
+                      {what()});
         break;
     }
-    line += what();
     for (char &c : line) {
         if (c == '\n' || c == '\r')
             c = ' ';
