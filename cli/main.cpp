@@ -4,6 +4,7 @@
 #include "compositor/RowStream.h"
 
 #include "settings/Config.h"
+#include "translations/Translations.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -91,7 +92,7 @@ std::string cliBytes(const QString &arg)
 int usageError(const char *command, const QString &message)
 {
     cliErr() << "pellucarion-diri-cli " << command << ": " << message << "\n"
-             << "Try 'pellucarion-diri-cli " << command << " --help'.\n";
+             << Cli::tr("Try 'pellucarion-diri-cli %1 --help'.").arg(QLatin1String(command)) << "\n";
     cliErr().flush();
     return 2;
 }
@@ -110,13 +111,13 @@ static void printHelp()
     auto commands = cliCommands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand &a, const CliCommand &b) { return qstrcmp(a.name, b.name) < 0; });
-    cliOut() << "Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
-             << "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
-             << "Commands:\n";
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
+                        "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
+                        "Commands:\n");
     for (const auto &c : commands)
-        cliOut() << "  " << QString::fromLatin1(c.name).leftJustified(10) << " " << c.summary << "\n";
-    cliOut() << "\n  --help     show this help; COMMAND --help shows a command's own\n"
-             << "  --version  show the version\n";
+        cliOut() << "  " << QString::fromLatin1(c.name).leftJustified(10) << " " << Cli::tr(c.summary) << "\n";
+    cliOut() << Cli::tr("\n  --help     show this help; COMMAND --help shows a command's own\n"
+                        "  --version  show the version\n");
     cliOut().flush();
 }
 
@@ -147,6 +148,7 @@ int cliMain(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
         });
     QGuiApplication app(argc, argv);
+    translations::install();
     QStringList args;
     for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options
         args << cliArgument(argv[i]);
@@ -179,8 +181,8 @@ int cliMain(int argc, char **argv)
 #endif
         return status;
     }
-    cliErr() << "pellucarion-diri-cli: unknown command '" << first << "'\n"
-             << "Try 'pellucarion-diri-cli --help'.\n";
+    cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown command '%1'").arg(first) << "\n"
+             << Cli::tr("Try 'pellucarion-diri-cli --help'.") << "\n";
     return 2;
 }
 

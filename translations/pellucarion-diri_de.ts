@@ -2,6 +2,343 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>Das Tray-Programm ist nicht unter %1 zu finden</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>Autostart an: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>Autostart aus</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli autostart on|off|status
+Starts the tray program with the desktop session (on), or no longer (off).
+The entry is %1
+</source>
+        <translation>Aufruf: pellucarion-diri-cli autostart on|off|status
+Startet das Tray-Programm mit der Desktop-Sitzung (on) oder nicht mehr (off).
+Der Eintrag ist %1
+</translation>
+    </message>
+    <message>
+        <source>expected one argument: on, off or status</source>
+        <translation>ein Argument erwartet: on, off oder status</translation>
+    </message>
+    <message>
+        <source>unknown argument '%1'</source>
+        <translation>unbekanntes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Das Tray-Programm mit der Desktop-Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli %1 %2
+Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.
+
+  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
+  --size WxH         size of the wallpaper (default: the screen size)
+  --screen WxH       the screen size the layout assumes (default: the primary screen in
+                     device pixels; 1920x1080 without a display)
+  --stretch          stretch the picture over the whole wallpaper (default)
+  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
+  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+</source>
+        <translation>Aufruf: pellucarion-diri-cli %1 %2
+Erstellt das Kalender-Hintergrundbild aus PICTURE: das Bild auf die Größe gebracht, unter dem
+Kalender abgedunkelt und der Monat darauf gezeichnet.
+
+  -o, --output FILE  wohin es geht: ein 24-Bit-BMP (.bmp), wie es das Programm einsetzt, oder ein PNG
+  --size WxH         Größe des Hintergrundbilds (Vorgabe: die Bildschirmgröße)
+  --screen WxH       die Bildschirmgröße, von der das Layout ausgeht (Vorgabe: der Hauptbildschirm
+                     in Gerätepixeln; 1920x1080 ohne Anzeige)
+  --stretch          das Bild über das ganze Hintergrundbild strecken (Vorgabe)
+  --no-stretch       ungestreckt zentrieren (verkleinert, wenn --size von --screen abweicht)
+  --date YYYY-MM-DD  der Tag, den der Kalender als heute zeigt (Vorgabe: heute)
+  --locale NAME      Monats- und Wochentagsnamen, z. B. de_DE (Vorgabe: die Sprache des Benutzers)
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 nimmt BREITExHÖHE, je 1 bis 32767, höchstens %2 Pixel insgesamt</translation>
+    </message>
+    <message>
+        <source>--date takes a date as YYYY-MM-DD</source>
+        <translation>--date nimmt ein Datum als YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--locale needs a name</source>
+        <translation>--locale braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>unknown locale '%1'</source>
+        <translation>unbekannte Sprache „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>one picture only</source>
+        <translation>nur ein Bild</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>kein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.bmp or OUT.png)</source>
+        <translation>keine Ausgabedatei angegeben (-o OUT.bmp oder OUT.png)</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>die Ausgabedatei muss auf .bmp oder .png enden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Das Kalender-Hintergrundbild aus einem Bild erstellen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Aufruf: pellucarion-diri-cli decode PICTURE -o OUT.png
+Dekodiert PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS-Vorschau oder PCX, am Inhalt erkannt)
+und schreibt es als 8-Bit-RGBA-PNG.
+
+  -o, --output FILE  das zu schreibende PNG (nötig)
+  -h, --help         diese Hilfe zeigen
+</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>Nicht genug Speicher für ein Bild von %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Schreiben von %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>option '%1' needs a file name</source>
+        <translation>Option „%1“ braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>Argumente fehlen</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>the output file is missing (-o OUT.png)</source>
+        <translation>die Ausgabedatei fehlt (-o OUT.png)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Ein Bild dekodieren und als PNG schreiben</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli desktop [FILE]
+Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.
+</source>
+        <translation>Aufruf: pellucarion-diri-cli desktop [FILE]
+Ohne FILE: ausgeben, auf welchem Weg das Hintergrundbild auf diesem Desktop gesetzt wird.
+Mit FILE: FILE (eine Bilddatei, so wie sie ist) auf diesem Weg zum Hintergrundbild machen.
+Die Einstellung WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem Desktop.
+</translation>
+    </message>
+    <message>
+        <source>expected at most one FILE</source>
+        <translation>höchstens eine FILE erwartet</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Zeigen, wie das Hintergrundbild hier gesetzt wird, oder FILE setzen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory saved by
+Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+</source>
+        <translation>Aufruf: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
+der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wechsel des Tray-Programms.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
+Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+</source>
+        <translation>Aufruf: pellucarion-diri-cli install PICTURE [OPTIONS]
+PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden des Tray-Programms.
+</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen's size with today's calendar, written to
+Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
+then records the picture and today's date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen's
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>
+Das Hintergrundbild wird in der Größe des Hauptbildschirms mit dem heutigen Kalender erstellt,
+als Pellucarion.bmp im Datenordner des Programms gespeichert und auf dem Desktop gesetzt; die
+Einstellungsdatei vermerkt dann das Bild und das heutige Datum.
+
+Optionen:
+  --stretch       das Bild auf den Bildschirm strecken
+  --no-stretch    ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)
+  --screen WxH    in dieser Größe statt der des Hauptbildschirms erstellen
+  -v, --verbose   das eingesetzte Bild ausgeben
+  -h, --help      diese Hilfe zeigen
+
+Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>--screen needs a size WIDTHxHEIGHT</source>
+        <translation>--screen braucht eine Größe BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <translation>ungültige Bildschirmgröße „%1“ (erwartet BREITExHÖHE)</translation>
+    </message>
+    <message>
+        <source>a PICTURE is needed</source>
+        <translation>ein PICTURE wird gebraucht</translation>
+    </message>
+    <message>
+        <source>only one PICTURE is taken</source>
+        <translation>nur ein PICTURE möglich</translation>
+    </message>
+    <message>
+        <source>only one DIRECTORY is taken</source>
+        <translation>nur ein DIRECTORY möglich</translation>
+    </message>
+    <message>
+        <source>no pictures in '%1'</source>
+        <translation>keine Bilder in „%1“</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>das Hintergrundbild ist gesetzt, aber die Einstellungsdatei %1 ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Ein Bild als Kalender-Hintergrundbild einsetzen</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Ein zufälliges Bild der Sammlung als Kalender-Hintergrundbild einsetzen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Aufruf: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+PICTURE dekodieren, mit dem zweistufigen bilinearen Filter der Hintergrundbilder auf genau
+BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.
+
+  -o, --output FILE  das zu schreibende PNG (nötig)
+  -h, --help         diese Hilfe zeigen
+</translation>
+    </message>
+    <message>
+        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>„%1“ ist keine Größe BREITExHÖHE von 1x1 bis 65535x65535 (höchstens 268435456 Pixel)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Ein Bild dekodieren und umrechnen</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <translation>Mehr mit „pellucarion-diri-cli %1 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Aufruf: pellucarion-diri-cli COMMAND [ARGS...]
+Kalender-Hintergrundbilder von der Kommandozeile, mit demselben Code wie das Tray-Programm.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     show this help; COMMAND --help shows a command's own
+  --version  show the version
+</source>
+        <translation>
+  --help     diese Hilfe zeigen; COMMAND --help zeigt die eines Befehls
+  --version  die Version zeigen
+</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <translation>Mehr mit „pellucarion-diri-cli --help“.</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
@@ -70,7 +407,7 @@
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion Vollversion</translation>
     </message>
     <message>

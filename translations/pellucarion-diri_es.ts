@@ -2,6 +2,343 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>no se encuentra el programa de la bandeja en %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>inicio automático activado: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>no se puede borrar %1</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>inicio automático desactivado</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli autostart on|off|status
+Starts the tray program with the desktop session (on), or no longer (off).
+The entry is %1
+</source>
+        <translation>Uso: pellucarion-diri-cli autostart on|off|status
+Inicia el programa de la bandeja con la sesión de escritorio (on), o deja de hacerlo (off).
+La entrada es %1
+</translation>
+    </message>
+    <message>
+        <source>expected one argument: on, off or status</source>
+        <translation>se espera un argumento: on, off o status</translation>
+    </message>
+    <message>
+        <source>unknown argument '%1'</source>
+        <translation>argumento desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Iniciar el programa de la bandeja con la sesión</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli %1 %2
+Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.
+
+  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
+  --size WxH         size of the wallpaper (default: the screen size)
+  --screen WxH       the screen size the layout assumes (default: the primary screen in
+                     device pixels; 1920x1080 without a display)
+  --stretch          stretch the picture over the whole wallpaper (default)
+  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
+  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+</source>
+        <translation>Uso: pellucarion-diri-cli %1 %2
+Compone el fondo con calendario de PICTURE: la imagen ajustada al fondo, oscurecida bajo
+el calendario, y el mes dibujado encima.
+
+  -o, --output FILE  dónde escribirlo: un BMP de 24 bits (.bmp), como lo instala el programa, o un PNG
+  --size WxH         tamaño del fondo (por omisión: el de la pantalla)
+  --screen WxH       el tamaño de pantalla que supone la disposición (por omisión: la pantalla
+                     principal en píxeles físicos; 1920x1080 sin pantalla)
+  --stretch          estirar la imagen sobre todo el fondo (por omisión)
+  --no-stretch       centrarla sin escalar (reducida si --size difiere de --screen)
+  --date YYYY-MM-DD  el día que el calendario muestra como hoy (por omisión: hoy)
+  --locale NAME      nombres de meses y días, p. ej. es_ES (por omisión: el idioma del usuario)
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 toma ANCHOxALTO, cada uno de 1 a 32767, como mucho %2 píxeles en total</translation>
+    </message>
+    <message>
+        <source>--date takes a date as YYYY-MM-DD</source>
+        <translation>--date toma una fecha AAAA-MM-DD (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>--locale needs a name</source>
+        <translation>--locale necesita un nombre</translation>
+    </message>
+    <message>
+        <source>unknown locale '%1'</source>
+        <translation>idioma desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>one picture only</source>
+        <translation>solo una imagen</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>no se ha dado ninguna imagen</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.bmp or OUT.png)</source>
+        <translation>no se ha dado el archivo de salida (-o OUT.bmp u OUT.png)</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>el archivo de salida debe terminar en .bmp o .png</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Componer el fondo con calendario de una imagen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Uso: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decodifica PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, vista previa EPS o PCX, según su contenido)
+y la escribe como PNG RGBA de 8 bits.
+
+  -o, --output FILE  el PNG que se escribe (obligatorio)
+  -h, --help         mostrar esta ayuda
+</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Falló la escritura de %1</translation>
+    </message>
+    <message>
+        <source>option '%1' needs a file name</source>
+        <translation>la opción «%1» necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>faltan argumentos</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>demasiados argumentos</translation>
+    </message>
+    <message>
+        <source>the output file is missing (-o OUT.png)</source>
+        <translation>falta el archivo de salida (-o OUT.png)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Decodificar una imagen y escribirla como PNG</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli desktop [FILE]
+Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.
+</source>
+        <translation>Uso: pellucarion-diri-cli desktop [FILE]
+Sin FILE: mostrar la forma en que se cambia el fondo en este escritorio.
+Con FILE: hacer de FILE (un archivo de imagen, tal cual) el fondo del escritorio de esa forma.
+El ajuste WallpaperCommand de ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+un programa y sus argumentos con %f para el archivo, va antes que cualquier escritorio.
+</translation>
+    </message>
+    <message>
+        <source>expected at most one FILE</source>
+        <translation>se espera como mucho un FILE</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Mostrar cómo se cambia el fondo aquí, o poner FILE</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory saved by
+Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+</source>
+        <translation>Uso: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Instala una imagen al azar de DIRECTORY (por omisión: la carpeta de la colección guardada por
+Pellucarion Diri) como fondo con calendario, como hace el cambio programado del programa.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
+Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+</source>
+        <translation>Uso: pellucarion-diri-cli install PICTURE [OPTIONS]
+Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.
+</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen's size with today's calendar, written to
+Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
+then records the picture and today's date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen's
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>
+El fondo se compone al tamaño de la pantalla principal con el calendario de hoy, se escribe en
+Pellucarion.bmp en la carpeta de datos del programa y se pone en el escritorio; el archivo de
+configuración guarda entonces la imagen y la fecha de hoy.
+
+Opciones:
+  --stretch       estirar la imagen a la pantalla
+  --no-stretch    centrarla sin estirar (por omisión: el ajuste guardado; si no hay, estirar)
+  --screen WxH    componer a este tamaño en vez del de la pantalla principal
+  -v, --verbose   mostrar la imagen instalada
+  -h, --help      mostrar esta ayuda
+
+Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>--screen needs a size WIDTHxHEIGHT</source>
+        <translation>--screen necesita un tamaño ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <translation>tamaño de pantalla no válido «%1» (se espera ANCHOxALTO)</translation>
+    </message>
+    <message>
+        <source>a PICTURE is needed</source>
+        <translation>se necesita una PICTURE</translation>
+    </message>
+    <message>
+        <source>only one PICTURE is taken</source>
+        <translation>solo se acepta una PICTURE</translation>
+    </message>
+    <message>
+        <source>only one DIRECTORY is taken</source>
+        <translation>solo se acepta un DIRECTORY</translation>
+    </message>
+    <message>
+        <source>no pictures in '%1'</source>
+        <translation>no hay imágenes en «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>el fondo está puesto, pero no se pudo escribir el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Instalar una imagen como fondo con calendario</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Instalar una imagen al azar de la colección como fondo con calendario</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Uso: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decodifica PICTURE, la remuestrea a exactamente ANCHO x ALTO píxeles con el filtro bilineal
+de dos pasadas de los fondos, y la escribe como PNG RGBA de 8 bits.
+
+  -o, --output FILE  el PNG que se escribe (obligatorio)
+  -h, --help         mostrar esta ayuda
+</translation>
+    </message>
+    <message>
+        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>«%1» no es un tamaño ANCHOxALTO de 1x1 a 65535x65535 (como mucho 268435456 píxeles)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Decodificar una imagen y remuestrearla</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <translation>Pruebe «pellucarion-diri-cli %1 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Uso: pellucarion-diri-cli COMMAND [ARGS...]
+Fondos con calendario desde la línea de órdenes, con el mismo código que el programa de la bandeja.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     show this help; COMMAND --help shows a command's own
+  --version  show the version
+</source>
+        <translation>
+  --help     mostrar esta ayuda; COMMAND --help muestra la de una orden
+  --version  mostrar la versión
+</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <translation>Pruebe «pellucarion-diri-cli --help».</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
@@ -70,7 +407,7 @@
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion completo</translation>
     </message>
     <message>

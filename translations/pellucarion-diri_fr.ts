@@ -2,25 +2,362 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>programme de la zone de notification introuvable à %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>démarrage automatique activé : %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>démarrage automatique désactivé</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli autostart on|off|status
+Starts the tray program with the desktop session (on), or no longer (off).
+The entry is %1
+</source>
+        <translation>Utilisation : pellucarion-diri-cli autostart on|off|status
+Lance le programme de la zone de notification avec la session (on), ou plus (off).
+L'entrée est %1
+</translation>
+    </message>
+    <message>
+        <source>expected one argument: on, off or status</source>
+        <translation>un argument attendu : on, off ou status</translation>
+    </message>
+    <message>
+        <source>unknown argument '%1'</source>
+        <translation>argument inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Lancer le programme de la zone de notification avec la session</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli %1 %2
+Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.
+
+  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
+  --size WxH         size of the wallpaper (default: the screen size)
+  --screen WxH       the screen size the layout assumes (default: the primary screen in
+                     device pixels; 1920x1080 without a display)
+  --stretch          stretch the picture over the whole wallpaper (default)
+  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
+  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+</source>
+        <translation>Utilisation : pellucarion-diri-cli %1 %2
+Compose le fond d'écran à calendrier de PICTURE : l'image ajustée au fond d'écran, assombrie
+sous le calendrier, et le mois dessiné par-dessus.
+
+  -o, --output FILE  où l'écrire : un BMP 24 bits (.bmp), comme le programme l'installe, ou un PNG
+  --size WxH         taille du fond d'écran (par défaut : la taille de l'écran)
+  --screen WxH       la taille d'écran que la mise en page suppose (par défaut : l'écran principal
+                     en pixels physiques ; 1920x1080 sans affichage)
+  --stretch          étirer l'image sur tout le fond d'écran (par défaut)
+  --no-stretch       la centrer sans l'agrandir (réduite si --size diffère de --screen)
+  --date YYYY-MM-DD  le jour que le calendrier montre comme aujourd'hui (par défaut : aujourd'hui)
+  --locale NAME      noms des mois et des jours, par ex. fr_FR (par défaut : la langue de l'utilisateur)
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 prend LARGEURxHAUTEUR, chacune de 1 à 32767, %2 pixels au plus en tout</translation>
+    </message>
+    <message>
+        <source>--date takes a date as YYYY-MM-DD</source>
+        <translation>--date prend une date AAAA-MM-JJ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>--locale needs a name</source>
+        <translation>--locale demande un nom</translation>
+    </message>
+    <message>
+        <source>unknown locale '%1'</source>
+        <translation>langue inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>one picture only</source>
+        <translation>une seule image</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>aucune image donnée</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.bmp or OUT.png)</source>
+        <translation>aucun fichier de sortie donné (-o OUT.bmp ou OUT.png)</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>le fichier de sortie doit finir par .bmp ou .png</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Composer le fond d'écran à calendrier d'une image</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Utilisation : pellucarion-diri-cli decode PICTURE -o OUT.png
+Décode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, aperçu EPS ou PCX, reconnu à son contenu)
+et l'écrit en PNG RGBA 8 bits.
+
+  -o, --output FILE  le PNG à écrire (obligatoire)
+  -h, --help         afficher cette aide
+</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>Pas assez de mémoire pour une image de %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>L'écriture de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>option '%1' needs a file name</source>
+        <translation>l'option « %1 » demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>arguments manquants</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>trop d'arguments</translation>
+    </message>
+    <message>
+        <source>the output file is missing (-o OUT.png)</source>
+        <translation>le fichier de sortie manque (-o OUT.png)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Décoder une image et l'écrire en PNG</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli desktop [FILE]
+Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.
+</source>
+        <translation>Utilisation : pellucarion-diri-cli desktop [FILE]
+Sans FILE : afficher la façon dont le fond d'écran est changé sur ce bureau.
+Avec FILE : faire de FILE (un fichier d'image, tel quel) le fond d'écran de cette façon.
+Le réglage WallpaperCommand dans ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.
+</translation>
+    </message>
+    <message>
+        <source>expected at most one FILE</source>
+        <translation>un FILE au plus attendu</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier inexistant</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Montrer comment le fond d'écran est changé ici, ou mettre FILE</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory saved by
+Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+</source>
+        <translation>Utilisation : pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Installe une image au hasard de DIRECTORY (par défaut : le dossier de la collection enregistré
+par Pellucarion Diri) comme fond d'écran à calendrier, comme le changement programmé du programme.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
+Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+</source>
+        <translation>Utilisation : pellucarion-diri-cli install PICTURE [OPTIONS]
+Installe PICTURE comme fond d'écran à calendrier, comme le bouton Appliquer du programme.
+</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen's size with today's calendar, written to
+Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
+then records the picture and today's date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen's
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>
+Le fond d'écran est composé à la taille de l'écran principal avec le calendrier du jour, écrit dans
+Pellucarion.bmp dans le dossier de données du programme, puis mis sur le bureau ; le fichier de
+réglages note alors l'image et la date du jour.
+
+Options :
+  --stretch       étirer l'image à l'écran
+  --no-stretch    la centrer sans l'étirer (par défaut : le réglage enregistré, sinon étirer)
+  --screen WxH    composer à cette taille au lieu de celle de l'écran principal
+  -v, --verbose   afficher l'image installée
+  -h, --help      afficher cette aide
+
+Code de sortie : 0 installé, 1 l'installation a échoué, 2 erreur d'utilisation.
+</translation>
+    </message>
+    <message>
+        <source>--screen needs a size WIDTHxHEIGHT</source>
+        <translation>--screen demande une taille LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <translation>taille d'écran invalide « %1 » (LARGEURxHAUTEUR attendu)</translation>
+    </message>
+    <message>
+        <source>a PICTURE is needed</source>
+        <translation>une PICTURE est nécessaire</translation>
+    </message>
+    <message>
+        <source>only one PICTURE is taken</source>
+        <translation>une seule PICTURE est acceptée</translation>
+    </message>
+    <message>
+        <source>only one DIRECTORY is taken</source>
+        <translation>un seul DIRECTORY est accepté</translation>
+    </message>
+    <message>
+        <source>no pictures in '%1'</source>
+        <translation>aucune image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>le fond d'écran est mis, mais le fichier de réglages %1 n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Installer une image comme fond d'écran à calendrier</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Installer une image au hasard de la collection comme fond d'écran à calendrier</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Utilisation : pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Décode PICTURE, la rééchantillonne à exactement LARGEUR x HAUTEUR pixels avec le filtre bilinéaire
+en deux passes des fonds d'écran, et l'écrit en PNG RGBA 8 bits.
+
+  -o, --output FILE  le PNG à écrire (obligatoire)
+  -h, --help         afficher cette aide
+</translation>
+    </message>
+    <message>
+        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>« %1 » n'est pas une taille LARGEURxHAUTEUR de 1x1 à 65535x65535 (268435456 pixels au plus)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Décoder une image et la rééchantillonner</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <translation>Essayez « pellucarion-diri-cli %1 --help ».</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Utilisation : pellucarion-diri-cli COMMAND [ARGS...]
+Des fonds d'écran à calendrier en ligne de commande, avec le même code que le programme.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     show this help; COMMAND --help shows a command's own
+  --version  show the version
+</source>
+        <translation>
+  --help     afficher cette aide ; COMMAND --help affiche celle d'une commande
+  --version  afficher la version
+</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <translation>Essayez « pellucarion-diri-cli --help ».</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
-        <translation>Impossible d&apos;ouvrir le dossier %1</translation>
+        <translation>Impossible d'ouvrir le dossier %1</translation>
     </message>
 </context>
 <context>
     <name>InstallError</name>
     <message>
         <source>Cannot make a wallpaper of %1: %2</source>
-        <translation>Impossible de faire un fond d&apos;écran de %1 : %2</translation>
+        <translation>Impossible de faire un fond d'écran de %1 : %2</translation>
     </message>
     <message>
         <source>Cannot save the wallpaper of %1: %2</source>
-        <translation>Impossible d&apos;enregistrer le fond d&apos;écran de %1 : %2</translation>
+        <translation>Impossible d'enregistrer le fond d'écran de %1 : %2</translation>
     </message>
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
-        <translation>Impossible de changer le fond d&apos;écran du bureau : %1</translation>
+        <translation>Impossible de changer le fond d'écran du bureau : %1</translation>
     </message>
 </context>
 <context>
@@ -51,7 +388,7 @@
     </message>
     <message>
         <source>Display Help</source>
-        <translation>Afficher l&apos;aide</translation>
+        <translation>Afficher l'aide</translation>
     </message>
     <message>
         <source>Online Help</source>
@@ -59,7 +396,7 @@
     </message>
     <message>
         <source>Display Online Help - may be NEWER!</source>
-        <translation>Afficher l&apos;aide en ligne – peut-être PLUS RÉCENTE !</translation>
+        <translation>Afficher l'aide en ligne – peut-être PLUS RÉCENTE !</translation>
     </message>
     <message>
         <source>Close</source>
@@ -70,7 +407,7 @@
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion complet</translation>
     </message>
     <message>
@@ -89,8 +426,8 @@
         <extracomment>Four lines of at most 371 pixels each.</extracomment>
         <translation>- Service de rappels simple
 - Police, taille, style et place du calendrier
-- Fonds d&apos;écran gérés depuis la zone de notification
-- Navigateur de fonds d&apos;écran plus grand</translation>
+- Fonds d'écran gérés depuis la zone de notification
+- Navigateur de fonds d'écran plus grand</translation>
     </message>
     <message>
         <source>Try it now for FREE</source>
@@ -109,7 +446,7 @@
     </message>
     <message>
         <source>Click to close Preview Window</source>
-        <translation>Cliquer pour fermer l&apos;aperçu</translation>
+        <translation>Cliquer pour fermer l'aperçu</translation>
     </message>
 </context>
 <context>
@@ -142,7 +479,7 @@
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
-        <translation>Fond d&apos;écran</translation>
+        <translation>Fond d'écran</translation>
     </message>
     <message>
         <source>Collection directory</source>
@@ -150,7 +487,7 @@
     </message>
     <message>
         <source>Image Auto-Change policy</source>
-        <translation>Changement automatique d&apos;image</translation>
+        <translation>Changement automatique d'image</translation>
     </message>
     <message>
         <source>Stretching</source>
@@ -158,7 +495,7 @@
     </message>
     <message>
         <source>Available wallpapers:</source>
-        <translation>Fonds d&apos;écran disponibles :</translation>
+        <translation>Fonds d'écran disponibles :</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -170,23 +507,23 @@
     </message>
     <message>
         <source>Click to adjust Changing Policy</source>
-        <translation>Cliquer pour régler le changement d&apos;image</translation>
+        <translation>Cliquer pour régler le changement d'image</translation>
     </message>
     <message>
         <source>Stretch wallpaper to fit the screen</source>
-        <translation>Étirer l&apos;image à la taille de l&apos;écran</translation>
+        <translation>Étirer l'image à la taille de l'écran</translation>
     </message>
     <message>
         <source>Click to switch stretching</source>
-        <translation>Cliquer pour activer ou désactiver l&apos;étirement</translation>
+        <translation>Cliquer pour activer ou désactiver l'étirement</translation>
     </message>
     <message>
         <source>Get Cool Wallpapers</source>
-        <translation>Fonds d&apos;écran sympas</translation>
+        <translation>Fonds d'écran sympas</translation>
     </message>
     <message>
         <source>Download Cool Wallpapers from Brastelmark</source>
-        <translation>Télécharger des fonds d&apos;écran sympas depuis Brastelmark</translation>
+        <translation>Télécharger des fonds d'écran sympas depuis Brastelmark</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -194,7 +531,7 @@
     </message>
     <message>
         <source>Preview selected image</source>
-        <translation>Aperçu de l&apos;image choisie</translation>
+        <translation>Aperçu de l'image choisie</translation>
     </message>
     <message>
         <source>About / Help</source>
@@ -206,7 +543,7 @@
     </message>
     <message>
         <source>Install selected image</source>
-        <translation>Utiliser l&apos;image choisie comme fond d&apos;écran</translation>
+        <translation>Utiliser l'image choisie comme fond d'écran</translation>
     </message>
     <message>
         <source>Upgrade to Pellucarion Full version!</source>
@@ -246,11 +583,11 @@
     </message>
     <message>
         <source>Download Cool Wallpapers</source>
-        <translation>Télécharger des fonds d&apos;écran sympas</translation>
+        <translation>Télécharger des fonds d'écran sympas</translation>
     </message>
     <message>
         <source>Consult Online Help</source>
-        <translation>Consulter l&apos;aide en ligne</translation>
+        <translation>Consulter l'aide en ligne</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -258,7 +595,7 @@
     </message>
     <message>
         <source>The settings could not be saved to %1. They stay in effect until the program ends.</source>
-        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1. Ils restent en vigueur jusqu&apos;à la fin du programme.</translation>
+        <translation>Les réglages n'ont pas pu être enregistrés dans %1. Ils restent en vigueur jusqu'à la fin du programme.</translation>
     </message>
     <message>
         <source>Hide Options</source>
@@ -278,7 +615,7 @@
     </message>
     <message>
         <source>Never Change - Use Current Image</source>
-        <translation>Ne jamais changer – garder l&apos;image actuelle</translation>
+        <translation>Ne jamais changer – garder l'image actuelle</translation>
     </message>
     <message>
         <source>Change On Startup</source>
@@ -301,7 +638,7 @@
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s&apos;est produite.</translation>
+        <translation>Une erreur inconnue s'est produite.</translation>
     </message>
 </context>
 </TS>

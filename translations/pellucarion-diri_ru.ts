@@ -2,6 +2,343 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>программа для системного лотка не найдена: %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>не удалось создать %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>автозапуск включён: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>автозапуск выключен</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli autostart on|off|status
+Starts the tray program with the desktop session (on), or no longer (off).
+The entry is %1
+</source>
+        <translation>Использование: pellucarion-diri-cli autostart on|off|status
+Запускать программу в системном лотке вместе с сеансом (on) или больше не запускать (off).
+Запись: %1
+</translation>
+    </message>
+    <message>
+        <source>expected one argument: on, off or status</source>
+        <translation>нужен один аргумент: on, off или status</translation>
+    </message>
+    <message>
+        <source>unknown argument '%1'</source>
+        <translation>неизвестный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Запускать программу вместе с сеансом</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli %1 %2
+Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.
+
+  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
+  --size WxH         size of the wallpaper (default: the screen size)
+  --screen WxH       the screen size the layout assumes (default: the primary screen in
+                     device pixels; 1920x1080 without a display)
+  --stretch          stretch the picture over the whole wallpaper (default)
+  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
+  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+</source>
+        <translation>Использование: pellucarion-diri-cli %1 %2
+Создаёт обои с календарём из PICTURE: картинка подогнана под обои, затемнена под
+календарём, а сверху нарисован месяц.
+
+  -o, --output FILE  куда записать: 24-битный BMP (.bmp), как его ставит программа, или PNG
+  --size WxH         размер обоев (по умолчанию: размер экрана)
+  --screen WxH       размер экрана для раскладки (по умолчанию: основной экран
+                     в физических пикселях; 1920x1080 без дисплея)
+  --stretch          растянуть картинку на все обои (по умолчанию)
+  --no-stretch       поместить в центр без масштабирования (уменьшить, если --size не равен --screen)
+  --date YYYY-MM-DD  день, который календарь покажет как сегодняшний (по умолчанию: сегодня)
+  --locale NAME      названия месяцев и дней, например ru_RU (по умолчанию: язык пользователя)
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>для %1 нужно имя файла</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 принимает ШИРИНАxВЫСОТА, каждое от 1 до 32767, всего не больше %2 пикселей</translation>
+    </message>
+    <message>
+        <source>--date takes a date as YYYY-MM-DD</source>
+        <translation>--date принимает дату в виде YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--locale needs a name</source>
+        <translation>для --locale нужно имя</translation>
+    </message>
+    <message>
+        <source>unknown locale '%1'</source>
+        <translation>неизвестный язык «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>one picture only</source>
+        <translation>только одна картинка</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>картинка не указана</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.bmp or OUT.png)</source>
+        <translation>не указан выходной файл (-o OUT.bmp или OUT.png)</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>имя выходного файла должно оканчиваться на .bmp или .png</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Создать обои с календарём из картинки</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Использование: pellucarion-diri-cli decode PICTURE -o OUT.png
+Декодирует PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, превью EPS или PCX, по содержимому)
+и записывает её как 8-битный RGBA PNG.
+
+  -o, --output FILE  PNG для записи (обязательно)
+  -h, --help         показать эту справку
+</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>Недостаточно памяти для картинки %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>option '%1' needs a file name</source>
+        <translation>для параметра «%1» нужно имя файла</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>не хватает аргументов</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>слишком много аргументов</translation>
+    </message>
+    <message>
+        <source>the output file is missing (-o OUT.png)</source>
+        <translation>не указан выходной файл (-o OUT.png)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Декодировать картинку и записать как PNG</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli desktop [FILE]
+Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.
+</source>
+        <translation>Использование: pellucarion-diri-cli desktop [FILE]
+Без FILE: показать, каким способом на этом рабочем столе ставятся обои.
+С FILE: сделать FILE (файл картинки как есть) обоями рабочего стола этим способом.
+Настройка WallpaperCommand в ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+программа и её аргументы с %f вместо файла, важнее любого рабочего стола.
+</translation>
+    </message>
+    <message>
+        <source>expected at most one FILE</source>
+        <translation>ожидается не больше одного FILE</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: нет такого файла</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Показать, как здесь ставятся обои, или поставить FILE</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory saved by
+Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+</source>
+        <translation>Использование: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Ставит случайную картинку из DIRECTORY (по умолчанию: папка коллекции, сохранённая
+Pellucarion Diri) обоями с календарём, как это делает смена по времени в программе.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
+Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+</source>
+        <translation>Использование: pellucarion-diri-cli install PICTURE [OPTIONS]
+Ставит PICTURE обоями с календарём, как кнопка «Установить» в программе.
+</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen's size with today's calendar, written to
+Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
+then records the picture and today's date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen's
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>
+Обои создаются по размеру основного экрана с сегодняшним календарём, записываются в
+Pellucarion.bmp в папке данных программы и ставятся на рабочий стол; затем в файл настроек
+записываются картинка и сегодняшняя дата.
+
+Параметры:
+  --stretch       растянуть картинку на экран
+  --no-stretch    поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)
+  --screen WxH    создать в этом размере вместо размера основного экрана
+  -v, --verbose   вывести установленную картинку
+  -h, --help      показать эту справку
+
+Код возврата: 0 установлено, 1 установка не удалась, 2 ошибка вызова.
+</translation>
+    </message>
+    <message>
+        <source>--screen needs a size WIDTHxHEIGHT</source>
+        <translation>для --screen нужен размер ШИРИНАxВЫСОТА</translation>
+    </message>
+    <message>
+        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <translation>неверный размер экрана «%1» (ожидается ШИРИНАxВЫСОТА)</translation>
+    </message>
+    <message>
+        <source>a PICTURE is needed</source>
+        <translation>нужна картинка (PICTURE)</translation>
+    </message>
+    <message>
+        <source>only one PICTURE is taken</source>
+        <translation>можно только одну картинку (PICTURE)</translation>
+    </message>
+    <message>
+        <source>only one DIRECTORY is taken</source>
+        <translation>можно только одну папку (DIRECTORY)</translation>
+    </message>
+    <message>
+        <source>no pictures in '%1'</source>
+        <translation>нет картинок в «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>обои установлены, но файл настроек %1 записать не удалось</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Поставить картинку обоями с календарём</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Поставить случайную картинку коллекции обоями с календарём</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Использование: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Декодирует PICTURE, пересчитывает её ровно в ШИРИНА x ВЫСОТА пикселей двухпроходным
+билинейным фильтром, как для обоев, и записывает как 8-битный RGBA PNG.
+
+  -o, --output FILE  PNG для записи (обязательно)
+  -h, --help         показать эту справку
+</translation>
+    </message>
+    <message>
+        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>«%1» — не размер ШИРИНАxВЫСОТА от 1x1 до 65535x65535 (не больше 268435456 пикселей)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Декодировать картинку и изменить её размер</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <translation>Попробуйте «pellucarion-diri-cli %1 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Использование: pellucarion-diri-cli COMMAND [ARGS...]
+Обои с календарём из командной строки, тем же кодом, что и в программе для системного лотка.
+
+Команды:
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     show this help; COMMAND --help shows a command's own
+  --version  show the version
+</source>
+        <translation>
+  --help     показать эту справку; COMMAND --help покажет справку команды
+  --version  показать версию
+</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <translation>Попробуйте «pellucarion-diri-cli --help».</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
@@ -70,7 +407,7 @@
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
         <translation>Полная версия Pellucarion</translation>
     </message>
     <message>
