@@ -42,7 +42,7 @@ Der Eintrag ist %1
         <translation>ein Argument erwartet: on, off oder status</translation>
     </message>
     <message>
-        <source>unknown argument '%1'</source>
+        <source>unknown argument &apos;%1&apos;</source>
         <translation>unbekanntes Argument „%1“</translation>
     </message>
     <message>
@@ -61,7 +61,7 @@ under the calendar, and the month drawn on top.
   --stretch          stretch the picture over the whole wallpaper (default)
   --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
   --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
 </source>
         <translation>Aufruf: pellucarion-diri-cli %1 %2
 Erstellt das Kalender-Hintergrundbild aus PICTURE: das Bild auf die Größe gebracht, unter dem
@@ -94,11 +94,11 @@ Kalender abgedunkelt und der Monat darauf gezeichnet.
         <translation>--locale braucht einen Namen</translation>
     </message>
     <message>
-        <source>unknown locale '%1'</source>
+        <source>unknown locale &apos;%1&apos;</source>
         <translation>unbekannte Sprache „%1“</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
+        <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@ und schreibt es als 8-Bit-RGBA-PNG.
         <translation>Schreiben von %1 fehlgeschlagen</translation>
     </message>
     <message>
-        <source>option '%1' needs a file name</source>
+        <source>option &apos;%1&apos; needs a file name</source>
         <translation>Option „%1“ braucht einen Dateinamen</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@ ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem 
     <message>
         <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
 </source>
         <translation>Aufruf: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
@@ -207,7 +207,7 @@ der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wec
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
         <translation>Aufruf: pellucarion-diri-cli install PICTURE [OPTIONS]
 PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden des Tray-Programms.
@@ -215,14 +215,14 @@ PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden d
     </message>
     <message>
         <source>
-The wallpaper is composed at the primary screen's size with today's calendar, written to
-Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
-then records the picture and today's date.
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
 
 Options:
   --stretch       stretch the picture to the screen
   --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen's
+  --screen WxH    compose at this size instead of the primary screen&apos;s
   -v, --verbose   print the installed picture
   -h, --help      show this help
 
@@ -248,7 +248,7 @@ Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
         <translation>--screen braucht eine Größe BREITExHÖHE</translation>
     </message>
     <message>
-        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
         <translation>ungültige Bildschirmgröße „%1“ (erwartet BREITExHÖHE)</translation>
     </message>
     <message>
@@ -264,7 +264,7 @@ Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
         <translation>nur ein DIRECTORY möglich</translation>
     </message>
     <message>
-        <source>no pictures in '%1'</source>
+        <source>no pictures in &apos;%1&apos;</source>
         <translation>keine Bilder in „%1“</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@ BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.
 </translation>
     </message>
     <message>
-        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
         <translation>„%1“ ist keine Größe BREITExHÖHE von 1x1 bis 65535x65535 (höchstens 268435456 Pixel)</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.
         <translation>Ein Bild dekodieren und umrechnen</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
         <translation>Mehr mit „pellucarion-diri-cli %1 --help“.</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@ Befehle:
     </message>
     <message>
         <source>
-  --help     show this help; COMMAND --help shows a command's own
+  --help     show this help; COMMAND --help shows a command&apos;s own
   --version  show the version
 </source>
         <translation>
@@ -330,11 +330,11 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Mehr mit „pellucarion-diri-cli --help“.</translation>
     </message>
 </context>
@@ -407,7 +407,7 @@ Befehle:
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion Vollversion</translation>
     </message>
     <message>

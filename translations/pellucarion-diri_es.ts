@@ -42,7 +42,7 @@ La entrada es %1
         <translation>se espera un argumento: on, off o status</translation>
     </message>
     <message>
-        <source>unknown argument '%1'</source>
+        <source>unknown argument &apos;%1&apos;</source>
         <translation>argumento desconocido «%1»</translation>
     </message>
     <message>
@@ -61,7 +61,7 @@ under the calendar, and the month drawn on top.
   --stretch          stretch the picture over the whole wallpaper (default)
   --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
   --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
 </source>
         <translation>Uso: pellucarion-diri-cli %1 %2
 Compone el fondo con calendario de PICTURE: la imagen ajustada al fondo, oscurecida bajo
@@ -94,11 +94,11 @@ el calendario, y el mes dibujado encima.
         <translation>--locale necesita un nombre</translation>
     </message>
     <message>
-        <source>unknown locale '%1'</source>
+        <source>unknown locale &apos;%1&apos;</source>
         <translation>idioma desconocido «%1»</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
+        <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@ y la escribe como PNG RGBA de 8 bits.
         <translation>Falló la escritura de %1</translation>
     </message>
     <message>
-        <source>option '%1' needs a file name</source>
+        <source>option &apos;%1&apos; needs a file name</source>
         <translation>la opción «%1» necesita un nombre de archivo</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@ un programa y sus argumentos con %f para el archivo, va antes que cualquier escr
     <message>
         <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
 </source>
         <translation>Uso: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Instala una imagen al azar de DIRECTORY (por omisión: la carpeta de la colección guardada por
@@ -207,7 +207,7 @@ Pellucarion Diri) como fondo con calendario, como hace el cambio programado del 
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
         <translation>Uso: pellucarion-diri-cli install PICTURE [OPTIONS]
 Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.
@@ -215,14 +215,14 @@ Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.
     </message>
     <message>
         <source>
-The wallpaper is composed at the primary screen's size with today's calendar, written to
-Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
-then records the picture and today's date.
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
 
 Options:
   --stretch       stretch the picture to the screen
   --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen's
+  --screen WxH    compose at this size instead of the primary screen&apos;s
   -v, --verbose   print the installed picture
   -h, --help      show this help
 
@@ -248,7 +248,7 @@ Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.
         <translation>--screen necesita un tamaño ANCHOxALTO</translation>
     </message>
     <message>
-        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
         <translation>tamaño de pantalla no válido «%1» (se espera ANCHOxALTO)</translation>
     </message>
     <message>
@@ -264,7 +264,7 @@ Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.
         <translation>solo se acepta un DIRECTORY</translation>
     </message>
     <message>
-        <source>no pictures in '%1'</source>
+        <source>no pictures in &apos;%1&apos;</source>
         <translation>no hay imágenes en «%1»</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@ de dos pasadas de los fondos, y la escribe como PNG RGBA de 8 bits.
 </translation>
     </message>
     <message>
-        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
         <translation>«%1» no es un tamaño ANCHOxALTO de 1x1 a 65535x65535 (como mucho 268435456 píxeles)</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ de dos pasadas de los fondos, y la escribe como PNG RGBA de 8 bits.
         <translation>Decodificar una imagen y remuestrearla</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
         <translation>Pruebe «pellucarion-diri-cli %1 --help».</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
     </message>
     <message>
         <source>
-  --help     show this help; COMMAND --help shows a command's own
+  --help     show this help; COMMAND --help shows a command&apos;s own
   --version  show the version
 </source>
         <translation>
@@ -330,11 +330,11 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
 </translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Pruebe «pellucarion-diri-cli --help».</translation>
     </message>
 </context>
@@ -407,7 +407,7 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion completo</translation>
     </message>
     <message>

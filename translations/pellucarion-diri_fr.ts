@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>autostart on: %1</source>
@@ -34,7 +34,7 @@ The entry is %1
 </source>
         <translation>Utilisation : pellucarion-diri-cli autostart on|off|status
 Lance le programme de la zone de notification avec la session (on), ou plus (off).
-L'entrée est %1
+L&apos;entrée est %1
 </translation>
     </message>
     <message>
@@ -42,7 +42,7 @@ L'entrée est %1
         <translation>un argument attendu : on, off ou status</translation>
     </message>
     <message>
-        <source>unknown argument '%1'</source>
+        <source>unknown argument &apos;%1&apos;</source>
         <translation>argument inconnu « %1 »</translation>
     </message>
     <message>
@@ -61,20 +61,20 @@ under the calendar, and the month drawn on top.
   --stretch          stretch the picture over the whole wallpaper (default)
   --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
   --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
 </source>
         <translation>Utilisation : pellucarion-diri-cli %1 %2
-Compose le fond d'écran à calendrier de PICTURE : l'image ajustée au fond d'écran, assombrie
+Compose le fond d&apos;écran à calendrier de PICTURE : l&apos;image ajustée au fond d&apos;écran, assombrie
 sous le calendrier, et le mois dessiné par-dessus.
 
-  -o, --output FILE  où l'écrire : un BMP 24 bits (.bmp), comme le programme l'installe, ou un PNG
-  --size WxH         taille du fond d'écran (par défaut : la taille de l'écran)
-  --screen WxH       la taille d'écran que la mise en page suppose (par défaut : l'écran principal
+  -o, --output FILE  où l&apos;écrire : un BMP 24 bits (.bmp), comme le programme l&apos;installe, ou un PNG
+  --size WxH         taille du fond d&apos;écran (par défaut : la taille de l&apos;écran)
+  --screen WxH       la taille d&apos;écran que la mise en page suppose (par défaut : l&apos;écran principal
                      en pixels physiques ; 1920x1080 sans affichage)
-  --stretch          étirer l'image sur tout le fond d'écran (par défaut)
-  --no-stretch       la centrer sans l'agrandir (réduite si --size diffère de --screen)
-  --date YYYY-MM-DD  le jour que le calendrier montre comme aujourd'hui (par défaut : aujourd'hui)
-  --locale NAME      noms des mois et des jours, par ex. fr_FR (par défaut : la langue de l'utilisateur)
+  --stretch          étirer l&apos;image sur tout le fond d&apos;écran (par défaut)
+  --no-stretch       la centrer sans l&apos;agrandir (réduite si --size diffère de --screen)
+  --date YYYY-MM-DD  le jour que le calendrier montre comme aujourd&apos;hui (par défaut : aujourd&apos;hui)
+  --locale NAME      noms des mois et des jours, par ex. fr_FR (par défaut : la langue de l&apos;utilisateur)
 </translation>
     </message>
     <message>
@@ -94,11 +94,11 @@ sous le calendrier, et le mois dessiné par-dessus.
         <translation>--locale demande un nom</translation>
     </message>
     <message>
-        <source>unknown locale '%1'</source>
+        <source>unknown locale &apos;%1&apos;</source>
         <translation>langue inconnue « %1 »</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
+        <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
@@ -119,11 +119,11 @@ sous le calendrier, et le mois dessiné par-dessus.
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Compose the calendar wallpaper of a picture</source>
-        <translation>Composer le fond d'écran à calendrier d'une image</translation>
+        <translation>Composer le fond d&apos;écran à calendrier d&apos;une image</translation>
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
@@ -135,7 +135,7 @@ and write it as an 8-bit RGBA PNG.
 </source>
         <translation>Utilisation : pellucarion-diri-cli decode PICTURE -o OUT.png
 Décode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, aperçu EPS ou PCX, reconnu à son contenu)
-et l'écrit en PNG RGBA 8 bits.
+et l&apos;écrit en PNG RGBA 8 bits.
 
   -o, --output FILE  le PNG à écrire (obligatoire)
   -h, --help         afficher cette aide
@@ -147,11 +147,11 @@ et l'écrit en PNG RGBA 8 bits.
     </message>
     <message>
         <source>Writing %1 failed</source>
-        <translation>L'écriture de %1 a échoué</translation>
+        <translation>L&apos;écriture de %1 a échoué</translation>
     </message>
     <message>
-        <source>option '%1' needs a file name</source>
-        <translation>l'option « %1 » demande un nom de fichier</translation>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>l&apos;option « %1 » demande un nom de fichier</translation>
     </message>
     <message>
         <source>missing arguments</source>
@@ -159,7 +159,7 @@ et l'écrit en PNG RGBA 8 bits.
     </message>
     <message>
         <source>too many arguments</source>
-        <translation>trop d'arguments</translation>
+        <translation>trop d&apos;arguments</translation>
     </message>
     <message>
         <source>the output file is missing (-o OUT.png)</source>
@@ -167,7 +167,7 @@ et l'écrit en PNG RGBA 8 bits.
     </message>
     <message>
         <source>Decode a picture and write it as PNG</source>
-        <translation>Décoder une image et l'écrire en PNG</translation>
+        <translation>Décoder une image et l&apos;écrire en PNG</translation>
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli desktop [FILE]
@@ -177,8 +177,8 @@ The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.con
 a program and its arguments with %f for the file, comes before every desktop.
 </source>
         <translation>Utilisation : pellucarion-diri-cli desktop [FILE]
-Sans FILE : afficher la façon dont le fond d'écran est changé sur ce bureau.
-Avec FILE : faire de FILE (un fichier d'image, tel quel) le fond d'écran de cette façon.
+Sans FILE : afficher la façon dont le fond d&apos;écran est changé sur ce bureau.
+Avec FILE : faire de FILE (un fichier d&apos;image, tel quel) le fond d&apos;écran de cette façon.
 Le réglage WallpaperCommand dans ~/.config/Brastelmark Group/Pellucarion Diri.conf,
 un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.
 </translation>
@@ -193,54 +193,54 @@ un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.
     </message>
     <message>
         <source>Show how the wallpaper is set here, or set FILE</source>
-        <translation>Montrer comment le fond d'écran est changé ici, ou mettre FILE</translation>
+        <translation>Montrer comment le fond d&apos;écran est changé ici, ou mettre FILE</translation>
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
 </source>
         <translation>Utilisation : pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Installe une image au hasard de DIRECTORY (par défaut : le dossier de la collection enregistré
-par Pellucarion Diri) comme fond d'écran à calendrier, comme le changement programmé du programme.
+par Pellucarion Diri) comme fond d&apos;écran à calendrier, comme le changement programmé du programme.
 </translation>
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
         <translation>Utilisation : pellucarion-diri-cli install PICTURE [OPTIONS]
-Installe PICTURE comme fond d'écran à calendrier, comme le bouton Appliquer du programme.
+Installe PICTURE comme fond d&apos;écran à calendrier, comme le bouton Appliquer du programme.
 </translation>
     </message>
     <message>
         <source>
-The wallpaper is composed at the primary screen's size with today's calendar, written to
-Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
-then records the picture and today's date.
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
 
 Options:
   --stretch       stretch the picture to the screen
   --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen's
+  --screen WxH    compose at this size instead of the primary screen&apos;s
   -v, --verbose   print the installed picture
   -h, --help      show this help
 
 Exit status: 0 installed, 1 the installation failed, 2 usage error.
 </source>
         <translation>
-Le fond d'écran est composé à la taille de l'écran principal avec le calendrier du jour, écrit dans
+Le fond d&apos;écran est composé à la taille de l&apos;écran principal avec le calendrier du jour, écrit dans
 Pellucarion.bmp dans le dossier de données du programme, puis mis sur le bureau ; le fichier de
-réglages note alors l'image et la date du jour.
+réglages note alors l&apos;image et la date du jour.
 
 Options :
-  --stretch       étirer l'image à l'écran
-  --no-stretch    la centrer sans l'étirer (par défaut : le réglage enregistré, sinon étirer)
-  --screen WxH    composer à cette taille au lieu de celle de l'écran principal
-  -v, --verbose   afficher l'image installée
+  --stretch       étirer l&apos;image à l&apos;écran
+  --no-stretch    la centrer sans l&apos;étirer (par défaut : le réglage enregistré, sinon étirer)
+  --screen WxH    composer à cette taille au lieu de celle de l&apos;écran principal
+  -v, --verbose   afficher l&apos;image installée
   -h, --help      afficher cette aide
 
-Code de sortie : 0 installé, 1 l'installation a échoué, 2 erreur d'utilisation.
+Code de sortie : 0 installé, 1 l&apos;installation a échoué, 2 erreur d&apos;utilisation.
 </translation>
     </message>
     <message>
@@ -248,8 +248,8 @@ Code de sortie : 0 installé, 1 l'installation a échoué, 2 erreur d'utilisatio
         <translation>--screen demande une taille LARGEURxHAUTEUR</translation>
     </message>
     <message>
-        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
-        <translation>taille d'écran invalide « %1 » (LARGEURxHAUTEUR attendu)</translation>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
+        <translation>taille d&apos;écran invalide « %1 » (LARGEURxHAUTEUR attendu)</translation>
     </message>
     <message>
         <source>a PICTURE is needed</source>
@@ -264,20 +264,20 @@ Code de sortie : 0 installé, 1 l'installation a échoué, 2 erreur d'utilisatio
         <translation>un seul DIRECTORY est accepté</translation>
     </message>
     <message>
-        <source>no pictures in '%1'</source>
+        <source>no pictures in &apos;%1&apos;</source>
         <translation>aucune image dans « %1 »</translation>
     </message>
     <message>
         <source>the wallpaper is set, but the settings file %1 could not be written</source>
-        <translation>le fond d'écran est mis, mais le fichier de réglages %1 n'a pas pu être écrit</translation>
+        <translation>le fond d&apos;écran est mis, mais le fichier de réglages %1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Install a picture as the calendar wallpaper</source>
-        <translation>Installer une image comme fond d'écran à calendrier</translation>
+        <translation>Installer une image comme fond d&apos;écran à calendrier</translation>
     </message>
     <message>
         <source>Install a random picture of the collection as the calendar wallpaper</source>
-        <translation>Installer une image au hasard de la collection comme fond d'écran à calendrier</translation>
+        <translation>Installer une image au hasard de la collection comme fond d&apos;écran à calendrier</translation>
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
@@ -289,22 +289,22 @@ filter the wallpapers use, and write it as an 8-bit RGBA PNG.
 </source>
         <translation>Utilisation : pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
 Décode PICTURE, la rééchantillonne à exactement LARGEUR x HAUTEUR pixels avec le filtre bilinéaire
-en deux passes des fonds d'écran, et l'écrit en PNG RGBA 8 bits.
+en deux passes des fonds d&apos;écran, et l&apos;écrit en PNG RGBA 8 bits.
 
   -o, --output FILE  le PNG à écrire (obligatoire)
   -h, --help         afficher cette aide
 </translation>
     </message>
     <message>
-        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
-        <translation>« %1 » n'est pas une taille LARGEURxHAUTEUR de 1x1 à 65535x65535 (268435456 pixels au plus)</translation>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>« %1 » n&apos;est pas une taille LARGEURxHAUTEUR de 1x1 à 65535x65535 (268435456 pixels au plus)</translation>
     </message>
     <message>
         <source>Decode a picture and resample it</source>
         <translation>Décoder une image et la rééchantillonner</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
         <translation>Essayez « pellucarion-diri-cli %1 --help ».</translation>
     </message>
     <message>
@@ -314,27 +314,27 @@ Calendar wallpapers from the command line, with the same code as the tray progra
 Commands:
 </source>
         <translation>Utilisation : pellucarion-diri-cli COMMAND [ARGS...]
-Des fonds d'écran à calendrier en ligne de commande, avec le même code que le programme.
+Des fonds d&apos;écran à calendrier en ligne de commande, avec le même code que le programme.
 
 Commandes :
 </translation>
     </message>
     <message>
         <source>
-  --help     show this help; COMMAND --help shows a command's own
+  --help     show this help; COMMAND --help shows a command&apos;s own
   --version  show the version
 </source>
         <translation>
-  --help     afficher cette aide ; COMMAND --help affiche celle d'une commande
+  --help     afficher cette aide ; COMMAND --help affiche celle d&apos;une commande
   --version  afficher la version
 </translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Essayez « pellucarion-diri-cli --help ».</translation>
     </message>
 </context>
@@ -342,22 +342,22 @@ Commandes :
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
-        <translation>Impossible d'ouvrir le dossier %1</translation>
+        <translation>Impossible d&apos;ouvrir le dossier %1</translation>
     </message>
 </context>
 <context>
     <name>InstallError</name>
     <message>
         <source>Cannot make a wallpaper of %1: %2</source>
-        <translation>Impossible de faire un fond d'écran de %1 : %2</translation>
+        <translation>Impossible de faire un fond d&apos;écran de %1 : %2</translation>
     </message>
     <message>
         <source>Cannot save the wallpaper of %1: %2</source>
-        <translation>Impossible d'enregistrer le fond d'écran de %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le fond d&apos;écran de %1 : %2</translation>
     </message>
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
-        <translation>Impossible de changer le fond d'écran du bureau : %1</translation>
+        <translation>Impossible de changer le fond d&apos;écran du bureau : %1</translation>
     </message>
 </context>
 <context>
@@ -388,7 +388,7 @@ Commandes :
     </message>
     <message>
         <source>Display Help</source>
-        <translation>Afficher l'aide</translation>
+        <translation>Afficher l&apos;aide</translation>
     </message>
     <message>
         <source>Online Help</source>
@@ -396,7 +396,7 @@ Commandes :
     </message>
     <message>
         <source>Display Online Help - may be NEWER!</source>
-        <translation>Afficher l'aide en ligne – peut-être PLUS RÉCENTE !</translation>
+        <translation>Afficher l&apos;aide en ligne – peut-être PLUS RÉCENTE !</translation>
     </message>
     <message>
         <source>Close</source>
@@ -407,7 +407,7 @@ Commandes :
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion complet</translation>
     </message>
     <message>
@@ -426,8 +426,8 @@ Commandes :
         <extracomment>Four lines of at most 371 pixels each.</extracomment>
         <translation>- Service de rappels simple
 - Police, taille, style et place du calendrier
-- Fonds d'écran gérés depuis la zone de notification
-- Navigateur de fonds d'écran plus grand</translation>
+- Fonds d&apos;écran gérés depuis la zone de notification
+- Navigateur de fonds d&apos;écran plus grand</translation>
     </message>
     <message>
         <source>Try it now for FREE</source>
@@ -446,7 +446,7 @@ Commandes :
     </message>
     <message>
         <source>Click to close Preview Window</source>
-        <translation>Cliquer pour fermer l'aperçu</translation>
+        <translation>Cliquer pour fermer l&apos;aperçu</translation>
     </message>
 </context>
 <context>
@@ -479,7 +479,7 @@ Commandes :
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
-        <translation>Fond d'écran</translation>
+        <translation>Fond d&apos;écran</translation>
     </message>
     <message>
         <source>Collection directory</source>
@@ -487,7 +487,7 @@ Commandes :
     </message>
     <message>
         <source>Image Auto-Change policy</source>
-        <translation>Changement automatique d'image</translation>
+        <translation>Changement automatique d&apos;image</translation>
     </message>
     <message>
         <source>Stretching</source>
@@ -495,7 +495,7 @@ Commandes :
     </message>
     <message>
         <source>Available wallpapers:</source>
-        <translation>Fonds d'écran disponibles :</translation>
+        <translation>Fonds d&apos;écran disponibles :</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -507,23 +507,23 @@ Commandes :
     </message>
     <message>
         <source>Click to adjust Changing Policy</source>
-        <translation>Cliquer pour régler le changement d'image</translation>
+        <translation>Cliquer pour régler le changement d&apos;image</translation>
     </message>
     <message>
         <source>Stretch wallpaper to fit the screen</source>
-        <translation>Étirer l'image à la taille de l'écran</translation>
+        <translation>Étirer l&apos;image à la taille de l&apos;écran</translation>
     </message>
     <message>
         <source>Click to switch stretching</source>
-        <translation>Cliquer pour activer ou désactiver l'étirement</translation>
+        <translation>Cliquer pour activer ou désactiver l&apos;étirement</translation>
     </message>
     <message>
         <source>Get Cool Wallpapers</source>
-        <translation>Fonds d'écran sympas</translation>
+        <translation>Fonds d&apos;écran sympas</translation>
     </message>
     <message>
         <source>Download Cool Wallpapers from Brastelmark</source>
-        <translation>Télécharger des fonds d'écran sympas depuis Brastelmark</translation>
+        <translation>Télécharger des fonds d&apos;écran sympas depuis Brastelmark</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -531,7 +531,7 @@ Commandes :
     </message>
     <message>
         <source>Preview selected image</source>
-        <translation>Aperçu de l'image choisie</translation>
+        <translation>Aperçu de l&apos;image choisie</translation>
     </message>
     <message>
         <source>About / Help</source>
@@ -543,7 +543,7 @@ Commandes :
     </message>
     <message>
         <source>Install selected image</source>
-        <translation>Utiliser l'image choisie comme fond d'écran</translation>
+        <translation>Utiliser l&apos;image choisie comme fond d&apos;écran</translation>
     </message>
     <message>
         <source>Upgrade to Pellucarion Full version!</source>
@@ -583,11 +583,11 @@ Commandes :
     </message>
     <message>
         <source>Download Cool Wallpapers</source>
-        <translation>Télécharger des fonds d'écran sympas</translation>
+        <translation>Télécharger des fonds d&apos;écran sympas</translation>
     </message>
     <message>
         <source>Consult Online Help</source>
-        <translation>Consulter l'aide en ligne</translation>
+        <translation>Consulter l&apos;aide en ligne</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -595,7 +595,7 @@ Commandes :
     </message>
     <message>
         <source>The settings could not be saved to %1. They stay in effect until the program ends.</source>
-        <translation>Les réglages n'ont pas pu être enregistrés dans %1. Ils restent en vigueur jusqu'à la fin du programme.</translation>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1. Ils restent en vigueur jusqu&apos;à la fin du programme.</translation>
     </message>
     <message>
         <source>Hide Options</source>
@@ -615,7 +615,7 @@ Commandes :
     </message>
     <message>
         <source>Never Change - Use Current Image</source>
-        <translation>Ne jamais changer – garder l'image actuelle</translation>
+        <translation>Ne jamais changer – garder l&apos;image actuelle</translation>
     </message>
     <message>
         <source>Change On Startup</source>
@@ -638,7 +638,7 @@ Commandes :
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@ The entry is %1
         <translation>引数を一つ指定してください: on、off、status</translation>
     </message>
     <message>
-        <source>unknown argument '%1'</source>
+        <source>unknown argument &apos;%1&apos;</source>
         <translation>不明な引数「%1」</translation>
     </message>
     <message>
@@ -61,7 +61,7 @@ under the calendar, and the month drawn on top.
   --stretch          stretch the picture over the whole wallpaper (default)
   --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
   --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
 </source>
         <translation>使い方: pellucarion-diri-cli %1 %2
 PICTURE からカレンダー壁紙を作ります: 画像を壁紙に合わせ、カレンダーの下を暗くし、
@@ -94,11 +94,11 @@ PICTURE からカレンダー壁紙を作ります: 画像を壁紙に合わせ�
         <translation>--locale には名前が必要です</translation>
     </message>
     <message>
-        <source>unknown locale '%1'</source>
+        <source>unknown locale &apos;%1&apos;</source>
         <translation>不明なロケール「%1」</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
+        <source>unknown option &apos;%1&apos;</source>
         <translation>不明なオプション「%1」</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@ PICTURE (BMP、TGA、TIFF、PICT、JPEG、PNG、EPS のプレビュー、PCX を
         <translation>%1 の書き込みに失敗しました</translation>
     </message>
     <message>
-        <source>option '%1' needs a file name</source>
+        <source>option &apos;%1&apos; needs a file name</source>
         <translation>オプション「%1」にはファイル名が必要です</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@ FILE あり: その方法で FILE (画像ファイルそのまま) をデスク�
     <message>
         <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
 </source>
         <translation>使い方: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 DIRECTORY (既定: Pellucarion Diri が保存したコレクションのフォルダー) から画像を一つ選んで、
@@ -207,7 +207,7 @@ DIRECTORY (既定: Pellucarion Diri が保存したコレクションのフォ�
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
         <translation>使い方: pellucarion-diri-cli install PICTURE [OPTIONS]
 常駐プログラムの「壁紙に設定」ボタンと同じように、PICTURE をカレンダー壁紙に設定します。
@@ -215,14 +215,14 @@ Install PICTURE as the calendar wallpaper, as the tray program's Install button 
     </message>
     <message>
         <source>
-The wallpaper is composed at the primary screen's size with today's calendar, written to
-Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
-then records the picture and today's date.
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
 
 Options:
   --stretch       stretch the picture to the screen
   --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen's
+  --screen WxH    compose at this size instead of the primary screen&apos;s
   -v, --verbose   print the installed picture
   -h, --help      show this help
 
@@ -248,7 +248,7 @@ Pellucarion.bmp に書き出されてデスクトップに設定されます。�
         <translation>--screen には 幅x高さ の大きさが必要です</translation>
     </message>
     <message>
-        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
         <translation>画面の大きさ「%1」が正しくありません (幅x高さ の形式)</translation>
     </message>
     <message>
@@ -264,7 +264,7 @@ Pellucarion.bmp に書き出されてデスクトップに設定されます。�
         <translation>DIRECTORY は一つだけです</translation>
     </message>
     <message>
-        <source>no pictures in '%1'</source>
+        <source>no pictures in &apos;%1&apos;</source>
         <translation>「%1」に画像がありません</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@ PICTURE を読み込み、壁紙と同じ 2 パスのバイリニアフィルタ
 </translation>
     </message>
     <message>
-        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
         <translation>「%1」は 1x1〜65535x65535 (268435456 ピクセルまで) の 幅x高さ ではありません</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ PICTURE を読み込み、壁紙と同じ 2 パスのバイリニアフィルタ
         <translation>画像を読み込んでリサンプルする</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
         <translation>「pellucarion-diri-cli %1 --help」を試してください。</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@ Commands:
     </message>
     <message>
         <source>
-  --help     show this help; COMMAND --help shows a command's own
+  --help     show this help; COMMAND --help shows a command&apos;s own
   --version  show the version
 </source>
         <translation>
@@ -330,11 +330,11 @@ Commands:
 </translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>不明なコマンド「%1」</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>「pellucarion-diri-cli --help」を試してください。</translation>
     </message>
 </context>
@@ -407,7 +407,7 @@ Commands:
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
         <translation>Pellucarion 完全版</translation>
     </message>
     <message>

@@ -42,7 +42,7 @@ The entry is %1
         <translation>нужен один аргумент: on, off или status</translation>
     </message>
     <message>
-        <source>unknown argument '%1'</source>
+        <source>unknown argument &apos;%1&apos;</source>
         <translation>неизвестный аргумент «%1»</translation>
     </message>
     <message>
@@ -61,7 +61,7 @@ under the calendar, and the month drawn on top.
   --stretch          stretch the picture over the whole wallpaper (default)
   --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
   --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
 </source>
         <translation>Использование: pellucarion-diri-cli %1 %2
 Создаёт обои с календарём из PICTURE: картинка подогнана под обои, затемнена под
@@ -94,11 +94,11 @@ under the calendar, and the month drawn on top.
         <translation>для --locale нужно имя</translation>
     </message>
     <message>
-        <source>unknown locale '%1'</source>
+        <source>unknown locale &apos;%1&apos;</source>
         <translation>неизвестный язык «%1»</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
+        <source>unknown option &apos;%1&apos;</source>
         <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@ and write it as an 8-bit RGBA PNG.
         <translation>Не удалось записать %1</translation>
     </message>
     <message>
-        <source>option '%1' needs a file name</source>
+        <source>option &apos;%1&apos; needs a file name</source>
         <translation>для параметра «%1» нужно имя файла</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@ a program and its arguments with %f for the file, comes before every desktop.
     <message>
         <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
 </source>
         <translation>Использование: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
 Ставит случайную картинку из DIRECTORY (по умолчанию: папка коллекции, сохранённая
@@ -207,7 +207,7 @@ Pellucarion Diri) обоями с календарём, как это делае
     </message>
     <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program's Install button does.
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
         <translation>Использование: pellucarion-diri-cli install PICTURE [OPTIONS]
 Ставит PICTURE обоями с календарём, как кнопка «Установить» в программе.
@@ -215,14 +215,14 @@ Install PICTURE as the calendar wallpaper, as the tray program's Install button 
     </message>
     <message>
         <source>
-The wallpaper is composed at the primary screen's size with today's calendar, written to
-Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file
-then records the picture and today's date.
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
 
 Options:
   --stretch       stretch the picture to the screen
   --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen's
+  --screen WxH    compose at this size instead of the primary screen&apos;s
   -v, --verbose   print the installed picture
   -h, --help      show this help
 
@@ -248,7 +248,7 @@ Pellucarion.bmp в папке данных программы и ставятс�
         <translation>для --screen нужен размер ШИРИНАxВЫСОТА</translation>
     </message>
     <message>
-        <source>invalid screen size '%1' (expected WIDTHxHEIGHT)</source>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
         <translation>неверный размер экрана «%1» (ожидается ШИРИНАxВЫСОТА)</translation>
     </message>
     <message>
@@ -264,7 +264,7 @@ Pellucarion.bmp в папке данных программы и ставятс�
         <translation>можно только одну папку (DIRECTORY)</translation>
     </message>
     <message>
-        <source>no pictures in '%1'</source>
+        <source>no pictures in &apos;%1&apos;</source>
         <translation>нет картинок в «%1»</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@ filter the wallpapers use, and write it as an 8-bit RGBA PNG.
 </translation>
     </message>
     <message>
-        <source>'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
         <translation>«%1» — не размер ШИРИНАxВЫСОТА от 1x1 до 65535x65535 (не больше 268435456 пикселей)</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ filter the wallpapers use, and write it as an 8-bit RGBA PNG.
         <translation>Декодировать картинку и изменить её размер</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli %1 --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
         <translation>Попробуйте «pellucarion-diri-cli %1 --help».</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@ Commands:
     </message>
     <message>
         <source>
-  --help     show this help; COMMAND --help shows a command's own
+  --help     show this help; COMMAND --help shows a command&apos;s own
   --version  show the version
 </source>
         <translation>
@@ -330,11 +330,11 @@ Commands:
 </translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <source>Try 'pellucarion-diri-cli --help'.</source>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Попробуйте «pellucarion-diri-cli --help».</translation>
     </message>
 </context>
@@ -407,7 +407,7 @@ Commands:
     <name>TFormFull</name>
     <message>
         <source>Pellucarion Full</source>
-        <extracomment>The window's name in window lists: the full edition of the program.</extracomment>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
         <translation>Полная версия Pellucarion</translation>
     </message>
     <message>
