@@ -596,8 +596,9 @@ TEST_F(TwallTest, AssistiveToolsSeeEveryControlNamedWithItsRole)
 
     bool itemNamed = false;
     for (const auto &n : tree) {
-        if (pdtest::isControlRole(n.role) && !n.state.invisible)
+        if (pdtest::isControlRole(n.role) && !n.state.invisible) {
             EXPECT_FALSE(n.name.trimmed().isEmpty()) << "unnamed control in\n" << pdtest::describe(tree).toStdString();
+        }
         itemNamed = itemNamed || (n.role == QAccessible::ListItem && n.name == QStringLiteral("sky.png"));
     }
     EXPECT_TRUE(itemNamed) << "the pictures are the list's items";

@@ -28,9 +28,11 @@ void expectTree(QWidget *window, const std::map<QWidget *, std::pair<QAccessible
         EXPECT_EQ(n->role, want.first) << want.second.toStdString();
         EXPECT_EQ(n->name, want.second);
     }
-    for (const auto &n : tree)
-        if (pdtest::isControlRole(n.role) && !n.state.invisible) // a closed pop-up's list is no control
+    for (const auto &n : tree) {
+        if (pdtest::isControlRole(n.role) && !n.state.invisible) { // a closed pop-up's list is no control
             EXPECT_FALSE(n.name.trimmed().isEmpty()) << "unnamed control in\n" << describe(tree).toStdString();
+        }
+    }
 }
 
 TEST(AccessibleTree, MessageBox)

@@ -111,11 +111,13 @@ void expectFits(const QString &language, const QString &name, QWidget *window, c
             EXPECT_TRUE(within || !frame.intersects(r))
                 << (where + QStringLiteral("'%1' crosses a frame").arg(l->text())).toStdString();
         }
-        for (QWidget *other : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (other != l && !qobject_cast<QLabel *>(other) && other->isVisibleTo(window))
+        for (QWidget *other : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != l && !qobject_cast<QLabel *>(other) && other->isVisibleTo(window)) {
                 EXPECT_FALSE(other->geometry().intersects(r))
                     << (where + QStringLiteral("'%1' runs under a %2").arg(l->text(), QLatin1String(other->metaObject()->className())))
                            .toStdString();
+            }
+        }
     }
 }
 
