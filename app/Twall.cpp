@@ -1,5 +1,6 @@
 #include "app/Twall.h"
 
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
@@ -150,6 +151,7 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         return a;
     };
     ShowOptions1 = item(tr("Show Options"), &Twall::ShowOptions1Click);
+    CalendarOptions1 = item(tr("Calendar options\u2026"), &Twall::CalendarOptions1Click);
     Upgradetofullversion1 = item(tr("Upgrade to full version"), &Twall::Upgradetofullversion1Click);
     PopupMenu1->addSeparator();
     VisitHomePage1 = item(tr("Visit Home Page"), &Twall::VisitHomePage1Click);
@@ -214,6 +216,8 @@ void Twall::FormCreate()
     Label1->setText(QString::fromStdString(productTitle));
     setWindowTitle(Label1->text());
 
+    // What a kill or a power loss cut short in an earlier run (never another copy's write).
+    removeStaleTemporaryFiles();
     Config.load();
     settingsToControls();
     scanCollection();
@@ -359,19 +363,44 @@ void Twall::ShowOptions1Click()
     updateTrayMenu();
 }
 
+void Twall::CalendarOptions1Click()
+{
+    if (Config.busy)
+        return; // one of the program's windows is open, maybe this one
+    TFormCalendar window(this);
+    const std::string current = currentPictureOpens(Config.currentImage) ? Config.currentImage : std::string();
+    window.setPreview(current, installEnvironment());
+    window.onChange = [this] { calendarOptionsChanged(); };
+    openModal(window);
+    updateTrayMenu();
+}
+
+void Twall::calendarOptionsChanged()
+{
+    try {
+        redrawCurrentWallpaper(Config, installEnvironment());
+    } catch (const InstallError &e) {
+        throw std::runtime_error(e.describe());
+    }
+}
+
 void Twall::iconClick() { ShowOptions1Click(); }
 void Twall::iconMouseDown() { updateTrayMenu(); }
 
 void Twall::updateTrayMenu()
 {
     ShowOptions1->setEnabled(!Config.busy);
+    CalendarOptions1->setEnabled(!Config.busy);
     ShowOptions1->setText(optionsShown() ? tr("Hide Options") : tr("Show Options"));
 }
 
-void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath)); }
-void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath)); }
+void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), this); }
+// The tray menu's pages: while the window is hidden a failure is told on its own.
+void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), messageOwner()); }
+void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath), messageOwner()); }
+void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath), messageOwner()); }
+
+QWidget *Twall::messageOwner() { return optionsShown() ? this : nullptr; }
 
 void Twall::openModal(QDialog &dialog)
 {
@@ -417,7 +446,14 @@ void Twall::SButtonPreviewClick()
         showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
-    const QImage bitmap = composeWallpaper(joinPath(directoryText(), name), 640, 480);
+    const std::string path = joinPath(directoryText(), name);
+    QImage bitmap;
+    try {
+        bitmap = composeWallpaper(path, 640, 480);
+    } catch (const std::exception &e) {
+        //: %1 is the picture's path, %2 the decoder's own words (English).
+        throw std::runtime_error(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
+    }
     TFormPreview preview(this);
     preview.setBitmap(&bitmap);
     openModal(preview);
@@ -564,7 +600,7 @@ void Twall::showError(const QString &message)
 {
     if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
         BusyScope busy;
-        showMessageBox(tr("Error"), message, optionsShown() ? this : nullptr);
+        showMessageBox(tr("Error"), message, messageOwner());
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }

@@ -34,8 +34,8 @@ public:
     QListWidget *listBox;
     QSystemTrayIcon *icon;
     QMenu *PopupMenu1;
-    QAction *ShowOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1, *ConsultOnlineHelp1,
-        *Close1;
+    QAction *ShowOptions1, *CalendarOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1,
+        *ConsultOnlineHelp1, *Close1;
     QTimer *Timer1, *Timer2;
     // Without a notification area at start: checks for one that comes up a moment after us.
     QTimer *trayWait = nullptr;
@@ -50,6 +50,9 @@ public:
     void SButton1Click();  // Hide
     void SButton10Click(); // Close
     void ShowOptions1Click();
+    // "Calendar options…": the calendar settings' window; each change redraws today's wallpaper.
+    void CalendarOptions1Click();
+    void calendarOptionsChanged();
     void iconClick();
     void iconMouseDown();
     void Close1Click(); // Exit
@@ -87,6 +90,8 @@ public:
     // Shows an error raised inside a handler: in the message box while the window is shown, as
     // a tray notification while it is hidden.
     void showError(const QString &message);
+    // The window a message box goes over: this one while it is shown, none while hidden.
+    QWidget *messageOwner();
 
     // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();

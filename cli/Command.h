@@ -48,6 +48,16 @@ int usageError(const char *command, const QString &message);
 // Prints "pellucarion-diri-cli: MESSAGE" on stderr (one line); returns 1.
 int failure(const QString &message);
 
+struct ConfigRecord;
+struct OptionSetting;
+// The flags of the opt-in calendar settings: --week-start DAY, --week-numbers, --no-week-numbers,
+// --corner CORNER, --calendar-size PERCENT (a word also as --flag=WORD). When args[i] is one, its
+// value goes into record, i steps past its word, and the setting is returned; otherwise null, with
+// *error saying what is wrong when it was such a flag with a wrong or missing word.
+const OptionSetting *takeOptionFlag(const QStringList &args, int &i, ConfigRecord &record, QString *error);
+// Their lines for a command's --help, each default described by defaults.
+QString optionFlagsHelp(const QString &defaults);
+
 class BitmapComposer;
 // The composition the launcher set going for `compose`, if any; the caller owns it from then on.
 std::unique_ptr<BitmapComposer> takeEarlyComposition();

@@ -37,6 +37,11 @@ QString execArgument(const QString &path)
             quoted += QLatin1String("\\\\") + c;
         else if (c == QLatin1Char('%'))
             quoted += QLatin1String("%%");
+        // A line break would end the entry's line: the string level's escapes instead.
+        else if (c == QLatin1Char('\n'))
+            quoted += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            quoted += QLatin1String("\\r");
         else
             quoted += c;
     }

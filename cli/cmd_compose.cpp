@@ -7,6 +7,7 @@
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,7 +22,7 @@ namespace {
 const char *const name = "compose";
 const char *const synopsis =
     "PICTURE -o OUT.bmp|OUT.png [--size WxH] [--screen WxH] [--stretch|--no-stretch] [--date YYYY-MM-DD] "
-    "[--locale NAME]";
+    "[--locale NAME] [--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]";
 
 void printHelp()
 {
@@ -37,7 +38,10 @@ void printHelp()
                      "  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)\n"
                      "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
                      "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n")
-                    .arg(QLatin1String(name), QLatin1String(synopsis));
+                    .arg(QLatin1String(name), QLatin1String(synopsis))
+             << "\n"
+             << Cli::tr("The calendar:\n")
+             << optionFlagsHelp(Cli::tr("defaults: sunday, no week numbers, top-right, 80"));
     cliOut().flush();
 }
 
@@ -84,6 +88,7 @@ QString parse(const QStringList &args, Options &o)
             return true;
         };
         QString v;
+        const OptionSetting *setting = nullptr;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             o.help = true;
             return {};
@@ -109,6 +114,11 @@ QString parse(const QStringList &args, Options &o)
             o.locale = QLocale(v);
             if (o.locale.language() == QLocale::C && v != QLatin1String("C"))
                 return Cli::tr("unknown locale '%1'").arg(v);
+        } else if ((setting = takeOptionFlag(args, i, Config, &v)) || !v.isEmpty()) {
+            // The calendar settings go straight into the record the composition reads; this
+            // command never loads the saved ones.
+            if (!setting)
+                return v;
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             return Cli::tr("unknown option '%1'").arg(arg);
         } else if (o.picture.isNull()) {

@@ -3,6 +3,7 @@
 
 #include "platform/Screen.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"
@@ -101,8 +102,12 @@ void printHelp(bool random)
                         "  --screen WxH    compose at this size instead of the primary screen's\n"
                         "  -v, --verbose   print the installed picture\n"
                         "  -h, --help      show this help\n"
-                        "\n"
-                        "Exit status: 0 installed, 1 the installation failed, 2 usage error.\n");
+                        "\n");
+    cliOut() << Cli::tr("The calendar, for this installation only:\n")
+             << optionFlagsHelp(Cli::tr("default: as saved in Pellucarion Diri.conf, where the tray program's\n"
+                                        "                        Calendar options window keeps them"))
+             << "\n"
+             << Cli::tr("Exit status: 0 installed, 1 the installation failed, 2 usage error.\n");
     cliOut().flush();
 }
 
@@ -117,6 +122,9 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
     bool verbose = false;
     QStringList operands;
     bool optionsEnded = false;
+    ConfigRecord flagged; // values of the calendar flags given
+    std::vector<const OptionSetting *> given;
+    QString wrong;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
@@ -126,6 +134,10 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
             printHelp(random);
             return 0;
+        } else if (const OptionSetting *setting = takeOptionFlag(args, i, flagged, &wrong)) {
+            given.push_back(setting);
+        } else if (!wrong.isEmpty()) {
+            return usageError(command, wrong);
         } else if (a == QLatin1String("--stretch")) {
             stretch = true;
         } else if (a == QLatin1String("--no-stretch")) {
@@ -154,7 +166,10 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         return usageError(command, Cli::tr("only one DIRECTORY is taken"));
     const std::vector<std::string> operandBytes = argumentBytes(operands);
 
+    removeStaleTemporaryFiles();
     Config.load();
+    for (const OptionSetting *setting : given)
+        setting->set(Config, setting->get(flagged));
     if (!screen) {
         // Without a display the platform is offscreen, whose screen is made up.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -195,5 +210,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 
 static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, false); }
 
-static const CliRegistration reg{"install", "PICTURE [--no-stretch] [--screen WxH]",
+static const CliRegistration reg{"install",
+                                 "PICTURE [--no-stretch] [--screen WxH] [--week-start DAY] [--week-numbers] "
+                                 "[--corner CORNER] [--calendar-size PCT]",
                                  QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"), runInstall};

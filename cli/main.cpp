@@ -4,6 +4,7 @@
 #include "compositor/RowStream.h"
 
 #include "settings/Config.h"
+#include "settings/Options.h"
 #include "translations/Translations.h"
 
 #include <QGuiApplication>
@@ -104,6 +105,54 @@ int failure(const QString &message)
     cliErr() << "pellucarion-diri-cli: " << line << "\n";
     cliErr().flush();
     return 1;
+}
+
+const OptionSetting *takeOptionFlag(const QStringList &args, int &i, ConfigRecord &record, QString *error)
+{
+    const QString &arg = args[i];
+    const qsizetype equals = arg.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? arg : arg.left(equals);
+    bool off = false;
+    const OptionSetting *setting = optionForFlag(name.toStdString(), &off);
+    if (!setting)
+        return nullptr;
+    QStringList words;
+    for (const char *word : setting->words)
+        words << QString::fromLatin1(word);
+    if (setting->onOff()) {
+        if (equals >= 0) {
+            *error = Cli::tr("%1 takes no value").arg(name);
+            return nullptr;
+        }
+        setting->set(record, off ? 0 : 1);
+        return setting;
+    }
+    QString word;
+    if (equals >= 0)
+        word = arg.mid(equals + 1);
+    else if (i + 1 < args.size())
+        word = args[++i];
+    const int value = word.isNull() ? -1 : optionValue(*setting, word.toStdString());
+    if (value < 0) {
+        const QString last = words.takeLast();
+        //: %2 is a list of the flag's values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left
+        *error = Cli::tr("%1 takes %2 or %3").arg(name, words.join(QStringLiteral(", ")), last);
+        return nullptr;
+    }
+    setting->set(record, value);
+    return setting;
+}
+
+QString optionFlagsHelp(const QString &defaults)
+{
+    //: The flags and their values stay English; keep the columns.
+    return Cli::tr(
+               "  --week-start DAY      the first column: sunday, monday or locale (the locale's own first day)\n"
+               "  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)\n"
+               "  --corner CORNER       top-right, top-left, bottom-right or bottom-left\n"
+               "  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar\n"
+               "                        (%1)\n")
+        .arg(defaults);
 }
 
 static void printHelp()

@@ -97,8 +97,13 @@ QImage composeWallpaperWhole(const std::string &path, int width, int height, con
 {
     if (width < 1 || height < 1)
         throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
-    Picture picture = decodeFile(path);
+    return composeWallpaperOf(decodeFile(path), width, height, context);
+}
 
+QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeContext &context)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
     QImage canvas = makeCanvas(width, height);
     canvas.fill(Qt::black);
 

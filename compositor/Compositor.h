@@ -41,6 +41,10 @@ constexpr int blitStripWidth = 8;
 // into a new picture, darkened, then transferred in strips. Every picture format takes it.
 QImage composeWallpaperWhole(const std::string &path, int width, int height, const ComposeContext &context);
 
+// The same from a picture already decoded (a window that shows the wallpaper again and again
+// decodes its picture once). picture is taken by value: it is resampled and darkened.
+QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeContext &context);
+
 class RowDecoder;
 // A Format_RGB32 canvas of width x height with uninitialised pixels, in huge pages where allowed.
 QImage makeCanvas(int width, int height);

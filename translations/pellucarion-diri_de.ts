@@ -214,36 +214,6 @@ PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden d
 </translation>
     </message>
     <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>
-Das Hintergrundbild wird in der Größe des Hauptbildschirms mit dem heutigen Kalender erstellt,
-als Pellucarion.bmp im Datenordner des Programms gespeichert und auf dem Desktop gesetzt; die
-Einstellungsdatei vermerkt dann das Bild und das heutige Datum.
-
-Optionen:
-  --stretch       das Bild auf den Bildschirm strecken
-  --no-stretch    ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)
-  --screen WxH    in dieser Größe statt der des Hauptbildschirms erstellen
-  -v, --verbose   das eingesetzte Bild ausgeben
-  -h, --help      diese Hilfe zeigen
-
-Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
-</translation>
-    </message>
-    <message>
         <source>--screen needs a size WIDTHxHEIGHT</source>
         <translation>--screen braucht eine Größe BREITExHÖHE</translation>
     </message>
@@ -337,6 +307,86 @@ Befehle:
         <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Mehr mit „pellucarion-diri-cli --help“.</translation>
     </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>Der Kalender:
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>Vorgaben: sunday, keine Kalenderwochen, top-right, 80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+Das Hintergrundbild wird in der Größe des Hauptbildschirms mit dem heutigen Kalender erstellt,
+als Pellucarion.bmp im Datenordner des Programms gespeichert und auf dem Desktop gesetzt; die
+Einstellungsdatei vermerkt dann das Bild und das heutige Datum.
+
+Optionen:
+  --stretch       das Bild auf den Bildschirm strecken
+  --no-stretch    ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)
+  --screen WxH    in dieser Größe statt der des Hauptbildschirms erstellen
+  -v, --verbose   das eingesetzte Bild ausgeben
+  -h, --help      diese Hilfe zeigen
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>Der Kalender, nur für diese Installation:
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>Vorgabe: wie in Pellucarion Diri.conf gespeichert, wo das Fenster
+                        Kalenderoptionen des Programms sie ablegt</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 nimmt %2 oder %3</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      die erste Spalte: sunday, monday oder locale (der erste Tag der Sprache)
+  --week-numbers        Kalenderwochen nach ISO 8601 links vom Raster (--no-week-numbers: keine)
+  --corner CORNER       top-right, top-left, bottom-right oder bottom-left
+  --calendar-size PCT   40, 60, 80 oder 100 Prozent des größten Kalenders
+                        (%1)
+</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -401,6 +451,89 @@ Befehle:
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Wochenbeginn</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Wie in der Sprache üblich</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Klicken für den ersten Tag der Woche</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>ISO-Kalenderwochen zeigen</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Klicken: Kalenderwochen ein oder aus</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Klicken, um den Kalender in die nächste Ecke zu setzen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Klicken, um die Größe des Kalenders zu ändern</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Kalenderoptionen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Kalenderoptionen schließen</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>Die Einstellung konnte nicht in %1 gespeichert werden. Sie gilt weiter, bis das Programm endet.</translation>
     </message>
 </context>
 <context>
@@ -633,12 +766,34 @@ Befehle:
         <source>Change Every 6 hours</source>
         <translation>Alle 6 Stunden wechseln</translation>
     </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Kalenderoptionen…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Keine Vorschau von %1 möglich: %2</translation>
+    </message>
 </context>
 <context>
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>Diese Adresse ließ sich nicht im Webbrowser öffnen:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -214,36 +214,6 @@ Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.
 </translation>
     </message>
     <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>
-El fondo se compone al tamaño de la pantalla principal con el calendario de hoy, se escribe en
-Pellucarion.bmp en la carpeta de datos del programa y se pone en el escritorio; el archivo de
-configuración guarda entonces la imagen y la fecha de hoy.
-
-Opciones:
-  --stretch       estirar la imagen a la pantalla
-  --no-stretch    centrarla sin estirar (por omisión: el ajuste guardado; si no hay, estirar)
-  --screen WxH    componer a este tamaño en vez del de la pantalla principal
-  -v, --verbose   mostrar la imagen instalada
-  -h, --help      mostrar esta ayuda
-
-Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.
-</translation>
-    </message>
-    <message>
         <source>--screen needs a size WIDTHxHEIGHT</source>
         <translation>--screen necesita un tamaño ANCHOxALTO</translation>
     </message>
@@ -337,6 +307,86 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
         <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Pruebe «pellucarion-diri-cli --help».</translation>
     </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>El calendario:
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>por defecto: sunday, sin números de semana, top-right, 80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+El fondo se compone al tamaño de la pantalla principal con el calendario de hoy, se escribe en
+Pellucarion.bmp en la carpeta de datos del programa y se pone en el escritorio; el archivo de
+configuración guarda entonces la imagen y la fecha de hoy.
+
+Opciones:
+  --stretch       estirar la imagen a la pantalla
+  --no-stretch    centrarla sin estirar (por omisión: el ajuste guardado; si no hay, estirar)
+  --screen WxH    componer a este tamaño en vez del de la pantalla principal
+  -v, --verbose   mostrar la imagen instalada
+  -h, --help      mostrar esta ayuda
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>El calendario, solo para esta instalación:
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>por defecto: lo guardado en Pellucarion Diri.conf, donde la ventana
+                        Opciones del calendario del programa los guarda</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 admite %2 o %3</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      la primera columna: sunday, monday o locale (el primer día del idioma)
+  --week-numbers        números de semana ISO 8601 a la izquierda (--no-week-numbers: ninguno)
+  --corner CORNER       top-right, top-left, bottom-right o bottom-left
+  --calendar-size PCT   40, 60, 80 o 100 por ciento del calendario más grande
+                        (%1)
+</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -401,6 +451,89 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Inicio semana</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Según el idioma</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Clic para elegir el primer día de la semana</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>N.º de semana</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>Mostrar semanas ISO</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Clic para mostrar u ocultar los números de semana</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Esquina</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Clic para llevar el calendario a la esquina siguiente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Clic para cambiar el tamaño del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Opciones del calendario</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Cerrar las opciones del calendario</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>No se pudo guardar el ajuste en %1. Seguirá vigente hasta que termine el programa.</translation>
     </message>
 </context>
 <context>
@@ -633,12 +766,34 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
         <source>Change Every 6 hours</source>
         <translation>Cambiar cada 6 horas</translation>
     </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Opciones del calendario…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>No se puede previsualizar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>No se pudo abrir esta dirección en un navegador web:
+%1</translation>
     </message>
 </context>
 </TS>

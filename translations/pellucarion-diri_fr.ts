@@ -214,36 +214,6 @@ Installe PICTURE comme fond d&apos;écran à calendrier, comme le bouton Appliqu
 </translation>
     </message>
     <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>
-Le fond d&apos;écran est composé à la taille de l&apos;écran principal avec le calendrier du jour, écrit dans
-Pellucarion.bmp dans le dossier de données du programme, puis mis sur le bureau ; le fichier de
-réglages note alors l&apos;image et la date du jour.
-
-Options :
-  --stretch       étirer l&apos;image à l&apos;écran
-  --no-stretch    la centrer sans l&apos;étirer (par défaut : le réglage enregistré, sinon étirer)
-  --screen WxH    composer à cette taille au lieu de celle de l&apos;écran principal
-  -v, --verbose   afficher l&apos;image installée
-  -h, --help      afficher cette aide
-
-Code de sortie : 0 installé, 1 l&apos;installation a échoué, 2 erreur d&apos;utilisation.
-</translation>
-    </message>
-    <message>
         <source>--screen needs a size WIDTHxHEIGHT</source>
         <translation>--screen demande une taille LARGEURxHAUTEUR</translation>
     </message>
@@ -337,6 +307,86 @@ Commandes :
         <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Essayez « pellucarion-diri-cli --help ».</translation>
     </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>Le calendrier :
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>par défaut : sunday, sans numéros de semaine, top-right, 80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+Le fond d&apos;écran est composé à la taille de l&apos;écran principal avec le calendrier du jour, écrit dans
+Pellucarion.bmp dans le dossier de données du programme, puis mis sur le bureau ; le fichier de
+réglages note alors l&apos;image et la date du jour.
+
+Options :
+  --stretch       étirer l&apos;image à l&apos;écran
+  --no-stretch    la centrer sans l&apos;étirer (par défaut : le réglage enregistré, sinon étirer)
+  --screen WxH    composer à cette taille au lieu de celle de l&apos;écran principal
+  -v, --verbose   afficher l&apos;image installée
+  -h, --help      afficher cette aide
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>Le calendrier, pour cette installation seulement :
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>par défaut : comme enregistré dans Pellucarion Diri.conf, où la fenêtre
+                        Options du calendrier du programme les garde</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>Code de sortie : 0 installé, 1 l&apos;installation a échoué, 2 erreur d&apos;utilisation.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 prend %2 ou %3</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      la première colonne : sunday, monday ou locale (le premier jour de la langue)
+  --week-numbers        numéros de semaine ISO 8601 à gauche de la grille (--no-week-numbers : aucun)
+  --corner CORNER       top-right, top-left, bottom-right ou bottom-left
+  --calendar-size PCT   40, 60, 80 ou 100 pour cent du plus grand calendrier
+                        (%1)
+</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -401,6 +451,89 @@ Commandes :
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Début semaine</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Selon la langue</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Cliquer pour choisir le premier jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>N° de semaine</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>Numéros de semaine ISO</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Cliquer pour afficher ou masquer les numéros de semaine</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Cliquer pour placer le calendrier dans le coin suivant</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Cliquer pour changer la taille du calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Options du calendrier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Fermer les options du calendrier</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>Le réglage n&apos;a pas pu être enregistré dans %1. Il reste en vigueur jusqu&apos;à la fin du programme.</translation>
     </message>
 </context>
 <context>
@@ -633,12 +766,34 @@ Commandes :
         <source>Change Every 6 hours</source>
         <translation>Changer toutes les 6 heures</translation>
     </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Options du calendrier…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Impossible d&apos;afficher l&apos;aperçu de %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>Impossible d&apos;ouvrir cette adresse dans un navigateur web :
+%1</translation>
     </message>
 </context>
 </TS>

@@ -214,36 +214,6 @@ Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install bu
 </translation>
     </message>
     <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>
-壁紙は今日のカレンダー付きで主画面の大きさに作られ、プログラムのデータフォルダーの
-Pellucarion.bmp に書き出されてデスクトップに設定されます。設定ファイルには画像と今日の日付が
-記録されます。
-
-オプション:
-  --stretch       画像を画面に引き伸ばす
-  --no-stretch    拡大せずに中央に置く (既定: 保存された設定、なければ引き伸ばす)
-  --screen WxH    主画面ではなくこの大きさで作る
-  -v, --verbose   設定した画像を表示
-  -h, --help      このヘルプを表示
-
-終了コード: 0 設定した、1 設定に失敗した、2 使い方の誤り。
-</translation>
-    </message>
-    <message>
         <source>--screen needs a size WIDTHxHEIGHT</source>
         <translation>--screen には 幅x高さ の大きさが必要です</translation>
     </message>
@@ -337,6 +307,86 @@ Commands:
         <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>「pellucarion-diri-cli --help」を試してください。</translation>
     </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>カレンダー:
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>既定値: sunday、週番号なし、top-right、80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+壁紙は今日のカレンダー付きで主画面の大きさに作られ、プログラムのデータフォルダーの
+Pellucarion.bmp に書き出されてデスクトップに設定されます。設定ファイルには画像と今日の日付が
+記録されます。
+
+オプション:
+  --stretch       画像を画面に引き伸ばす
+  --no-stretch    拡大せずに中央に置く (既定: 保存された設定、なければ引き伸ばす)
+  --screen WxH    主画面ではなくこの大きさで作る
+  -v, --verbose   設定した画像を表示
+  -h, --help      このヘルプを表示
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>カレンダー (このインストールのみ):
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>既定値: Pellucarion Diri.conf に保存された値 (常駐プログラムの
+                        「カレンダーの設定」ウィンドウが保存します)</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>終了コード: 0 設定した、1 設定に失敗した、2 使い方の誤り。
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値を取りません</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 には %2 または %3 を指定します</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      最初の列: sunday、monday、locale (言語の週の始まり)
+  --week-numbers        グリッドの左に ISO 8601 の週番号 (--no-week-numbers: なし)
+  --corner CORNER       top-right、top-left、bottom-right、bottom-left
+  --calendar-size PCT   最大のカレンダーに対する 40、60、80、100 パーセント
+                        (%1)
+</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -401,6 +451,89 @@ Commands:
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>週の始まり</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>言語の設定どおり</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>クリックで週の最初の曜日を選択</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>週番号</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>ISO 週番号を表示</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>クリックで週番号の表示を切り替え</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>クリックでカレンダーを次の隅へ移動</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>クリックでカレンダーのサイズを変更</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>カレンダーの設定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>カレンダーの設定を閉じる</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>設定を %1 に保存できませんでした。プログラムが終了するまでは有効です。</translation>
     </message>
 </context>
 <context>
@@ -633,12 +766,34 @@ Commands:
         <source>Change Every 6 hours</source>
         <translation>6時間ごとに変更</translation>
     </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>カレンダーの設定…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>%1 をプレビューできません: %2</translation>
+    </message>
 </context>
 <context>
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>不明なエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>このアドレスをウェブブラウザーで開けませんでした:
+%1</translation>
     </message>
 </context>
 </TS>

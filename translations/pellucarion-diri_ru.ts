@@ -214,36 +214,6 @@ Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install bu
 </translation>
     </message>
     <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>
-Обои создаются по размеру основного экрана с сегодняшним календарём, записываются в
-Pellucarion.bmp в папке данных программы и ставятся на рабочий стол; затем в файл настроек
-записываются картинка и сегодняшняя дата.
-
-Параметры:
-  --stretch       растянуть картинку на экран
-  --no-stretch    поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)
-  --screen WxH    создать в этом размере вместо размера основного экрана
-  -v, --verbose   вывести установленную картинку
-  -h, --help      показать эту справку
-
-Код возврата: 0 установлено, 1 установка не удалась, 2 ошибка вызова.
-</translation>
-    </message>
-    <message>
         <source>--screen needs a size WIDTHxHEIGHT</source>
         <translation>для --screen нужен размер ШИРИНАxВЫСОТА</translation>
     </message>
@@ -337,6 +307,86 @@ Commands:
         <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
         <translation>Попробуйте «pellucarion-diri-cli --help».</translation>
     </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>Календарь:
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>по умолчанию: sunday, без номеров недель, top-right, 80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+Обои создаются по размеру основного экрана с сегодняшним календарём, записываются в
+Pellucarion.bmp в папке данных программы и ставятся на рабочий стол; затем в файл настроек
+записываются картинка и сегодняшняя дата.
+
+Параметры:
+  --stretch       растянуть картинку на экран
+  --no-stretch    поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)
+  --screen WxH    создать в этом размере вместо размера основного экрана
+  -v, --verbose   вывести установленную картинку
+  -h, --help      показать эту справку
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>Календарь, только для этой установки:
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>по умолчанию: как сохранено в Pellucarion Diri.conf, где их хранит окно
+                        «Параметры календаря» программы</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>Код возврата: 0 установлено, 1 установка не удалась, 2 ошибка вызова.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 принимает %2 или %3</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      первый столбец: sunday, monday или locale (первый день недели языка)
+  --week-numbers        номера недель ISO 8601 слева от сетки (--no-week-numbers: без них)
+  --corner CORNER       top-right, top-left, bottom-right или bottom-left
+  --calendar-size PCT   40, 60, 80 или 100 процентов от наибольшего календаря
+                        (%1)
+</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -401,6 +451,89 @@ Commands:
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Начало недели</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Как принято в языке</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Щёлкните, чтобы выбрать первый день недели</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>Номера недель</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>Номера недель ISO</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Щёлкните, чтобы включить или выключить номера недель</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Справа внизу</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Щёлкните, чтобы перенести календарь в следующий угол</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Щёлкните, чтобы изменить размер календаря</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Параметры календаря</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Закрыть параметры календаря</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>Не удалось сохранить настройку в %1. Она действует до завершения программы.</translation>
     </message>
 </context>
 <context>
@@ -633,12 +766,34 @@ Commands:
         <source>Change Every 6 hours</source>
         <translation>Менять каждые 6 часов</translation>
     </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Параметры календаря…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Не удалось показать %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>house</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>Не удалось открыть этот адрес в браузере:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -30,31 +30,40 @@ std::string fillIn(const std::string &text, const std::vector<std::string> &args
     return out;
 }
 
-} // namespace
-
-std::string InstallError::describe() const
+std::string oneLine(std::string text)
 {
-    // The lead-in is translated; the picture keeps its file-system bytes and the cause its words.
-    std::string line;
-    switch (stage_) {
-    case Compose:
-        line = fillIn(QCoreApplication::translate("InstallError", "Cannot make a wallpaper of %1: %2").toLocal8Bit().toStdString(),
-                      {picture_, what()});
-        break;
-    case Save:
-        line = fillIn(QCoreApplication::translate("InstallError", "Cannot save the wallpaper of %1: %2").toLocal8Bit().toStdString(),
-                      {picture_, what()});
-        break;
-    case Desktop:
-        line = fillIn(QCoreApplication::translate("InstallError", "Cannot set the desktop wallpaper: %1").toLocal8Bit().toStdString(),
-                      {what()});
-        break;
-    }
-    for (char &c : line) {
+    for (char &c : text) {
         if (c == '\n' || c == '\r')
             c = ' ';
     }
-    return line;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string pictureErrorLine(const QString &form, const std::string &picture, const std::string &message)
+{
+    // The form is translated; the picture keeps its file-system bytes and the cause its words.
+    return oneLine(fillIn(form.toLocal8Bit().toStdString(), {picture, message}));
+}
+
+std::string InstallError::describe() const
+{
+    switch (stage_) {
+    case Compose:
+        return pictureErrorLine(QCoreApplication::translate("InstallError", "Cannot make a wallpaper of %1: %2"), picture_,
+                                what());
+    case Save:
+        return pictureErrorLine(QCoreApplication::translate("InstallError", "Cannot save the wallpaper of %1: %2"), picture_,
+                                what());
+    case Desktop:
+        break;
+    }
+    return oneLine(
+        fillIn(QCoreApplication::translate("InstallError", "Cannot set the desktop wallpaper: %1").toLocal8Bit().toStdString(),
+               {what()}));
 }
 
 namespace {

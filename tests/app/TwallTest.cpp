@@ -1,8 +1,12 @@
 #include "AccessibleTree.h"
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
+#include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
+#include "dialogs/WebLinks.h"
+#include "platform/TempFiles.h"
 #include "settings/Config.h"
 
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +26,7 @@
 
 #include <ctime>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +115,29 @@ protected:
     std::unique_ptr<Twall> w;
     std::vector<std::string> desktopSet;
 };
+
+// A kill or a power loss during a write left temporaries; the start-up removes them, but not the
+// one another running copy (here the command-line tool) is writing.
+TEST_F(TwallTest, StartUpRemovesStaleTemporaries)
+{
+    const std::string data = dataDirectory();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data)));
+    const std::string stale[] = {data + "/Pellucarion.bmp.x1y2z3", data + "/pellucarionlite.cfg.a1b2c3"};
+    for (const std::string &name : stale) {
+        QFile f(QString::fromStdString(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    std::string live;
+    const int held = createLockedTemporary(wallpaperFilePath(), live);
+    ASSERT_GE(held, 0);
+    start();
+    for (const std::string &name : stale)
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(name))) << name;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(live)));
+    ::close(held);
+    QFile::remove(QString::fromStdString(live));
+}
 
 TEST_F(TwallTest, StartsHiddenCentredAtItsDesignedSize)
 {
@@ -282,6 +311,71 @@ TEST_F(TwallTest, ErrorsGoToTheMessageBoxOnlyWhileTheWindowIsShown)
     EXPECT_FALSE(Config.busy);
 }
 
+TEST_F(TwallTest, WebPagesThatCannotBeOpenedAreToldInTheMessageBox)
+{
+    start();
+    weblinks::setOpener([](const QUrl &, std::function<void()> failed) { failed(); });
+    struct Link {
+        void (Twall::*handler)();
+        bool windowShown;
+        const char *path;
+    };
+    const Link links[] = {
+        {&Twall::SButton2Click, true, "/quillornex/wallpaper.html"},
+        {&Twall::DownloadWallpapers1Click, false, "/quillornex/wallpaper.html"},
+        {&Twall::VisitHomePage1Click, false, "/quillornex/quillornex.html"},
+        {&Twall::ConsultOnlineHelp1Click, true, "/quillornex/chelp/help.html"},
+    };
+    for (const Link &link : links) {
+        if (w->optionsShown() != link.windowShown)
+            w->ShowOptions1Click();
+        QWidget *owner = reinterpret_cast<QWidget *>(1);
+        QTimer::singleShot(0, [&] {
+            if (SBox)
+                owner = SBox->parentWidget();
+        });
+        const auto [caption, text] = messageFrom([&] { (w.get()->*link.handler)(); });
+        EXPECT_EQ(caption, QStringLiteral("Error")) << link.path;
+        EXPECT_EQ(text, QStringLiteral("Could not open this address in a web browser:\nhttp://www.brastelmark.example") +
+                            QLatin1String(link.path));
+        // Over the window while it is shown; on its own while the program sits in the tray.
+        EXPECT_EQ(owner, link.windowShown ? w.get() : nullptr) << link.path;
+        EXPECT_FALSE(Config.busy);
+    }
+    weblinks::setOpener(nullptr);
+}
+
+TEST_F(TwallTest, BrowseTakesTheChosenDirectoryOnOkOnly)
+{
+    addPicture(QStringLiteral("here.png"));
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("other")));
+    addPicture(QStringLiteral("other/there.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const QString other = dir + QStringLiteral("/other");
+    // Which button closes the dialog after moving its list to "other".
+    const std::pair<const char *, bool> ways[] = {{"Cancel", false}, {"OK", true}};
+    for (const auto &[button, taken] : ways) {
+        bool busy = false;
+        QTimer::singleShot(0, [&, button = button] {
+            ASSERT_NE(FormSelDir, nullptr);
+            busy = Config.busy;
+            EXPECT_EQ(FormSelDir->DirectoryListBox1->directory().toStdString(), dir.toStdString())
+                << "opens at the field's directory";
+            FormSelDir->DirectoryListBox1->setDirectory(other);
+            QWidget *b = QLatin1String(button) == QLatin1String("OK") ? FormSelDir->SButton1 : FormSelDir->SButton2;
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        });
+        w->SButtonBrowseClick();
+        EXPECT_TRUE(busy) << button;
+        EXPECT_FALSE(Config.busy) << button;
+        EXPECT_EQ(FormSelDir, nullptr) << button;
+        EXPECT_EQ(w->EditDirectory->text().toStdString(), (taken ? other : dir).toStdString()) << button;
+        EXPECT_EQ(listed().join(QLatin1Char(' ')).toStdString(), taken ? "there.png" : "here.png") << button;
+    }
+}
+
 TEST_F(TwallTest, SettingsToControlsAndBack)
 {
     start();
@@ -421,18 +515,28 @@ TEST_F(TwallTest, PreviewClosesOnEsc)
     EXPECT_TRUE(w->isVisible()) << "Esc closed the preview only";
 }
 
-TEST_F(TwallTest, AnUnreadablePictureIsReportedAndTheProgramGoesOn)
+TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
 {
     addPicture(QStringLiteral("broken.jpg"), false);
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
-    const auto [caption, text] = messageFrom([&] { house::guard([&] { w->SButtonInstallClick(); }); });
-    EXPECT_EQ(caption, QStringLiteral("Error"));
-    EXPECT_FALSE(text.isEmpty());
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(Config.busy);
+    const QString picture = dir + QStringLiteral("/broken.jpg");
+    // The picture named, then the decoder's own words.
+    const std::pair<void (Twall::*)(), QString> buttons[] = {
+        {&Twall::SButtonPreviewClick, QStringLiteral("Cannot preview %1: Decoder error: Unknown file type.").arg(picture)},
+        {&Twall::SButtonInstallClick,
+         QStringLiteral("Cannot make a wallpaper of %1: Decoder error: Unknown file type.").arg(picture)},
+    };
+    for (const auto &[click, expected] : buttons) {
+        const auto [caption, text] = messageFrom([&] { house::guard([&] { (w.get()->*click)(); }); });
+        EXPECT_EQ(caption, QStringLiteral("Error"));
+        EXPECT_EQ(text.toStdString(), expected.toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(Config.busy);
+        EXPECT_EQ(FormPreview, nullptr);
+    }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
 }
 
@@ -616,12 +720,115 @@ TEST_F(TwallTest, DesignedPlacesOfTheControls)
     EXPECT_EQ(w->SButton1->geometry(), QRect(437, 289, 80, 24));
     EXPECT_EQ(w->SButton10->geometry(), QRect(521, 289, 80, 24));
     EXPECT_EQ(w->SButton4->geometry(), QRect(47, 285, 300, 24));
-    const QStringList items{"Show Options", "Upgrade to full version", "", "Visit Home Page",
-                            "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
+    const QStringList items{"Show Options", QStringLiteral("Calendar options\u2026"), "Upgrade to full version", "",
+                            "Visit Home Page", "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
     QStringList menu;
     for (QAction *a : w->PopupMenu1->actions())
         menu << a->text();
     EXPECT_EQ(menu, items);
+}
+
+QSettings store() { return QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)); }
+
+// The pixels of the installed wallpaper darkened from the test pictures' (10, 120, 200).
+QRect darkenedOfInstalled()
+{
+    const QImage wallpaper(QString::fromStdString(wallpaperFilePath()));
+    QRect box;
+    for (int y = 0; y < wallpaper.height(); ++y)
+        for (int x = 0; x < wallpaper.width(); ++x)
+            if (wallpaper.pixel(x, y) == qRgb(6, 83, 139))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void click(QWidget *button)
+{
+    const QPoint at(button->width() / 2, button->height() / 2), global = button->mapToGlobal(at);
+    sendMouse(button, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton);
+}
+
+// The Calendar options window end to end, from the tray menu: a click on the corner bar moves the
+// calendar of the installed wallpaper at once, and the picture, the settings file and the pace of
+// the timed changes stay as they were.
+TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    const std::string picture = Config.currentImage;
+    ASSERT_FALSE(picture.empty());
+    const QSize size = QImage(QString::fromStdString(wallpaperFilePath())).size();
+    const QRect before = darkenedOfInstalled();
+    ASSERT_TRUE(before.isValid());
+    EXPECT_EQ(before.right(), size.width() - 41); // top right, 40 pixels from the edges
+    EXPECT_EQ(before.top(), 40);
+    Config.lastInstallTime = 12345;
+    const QByteArray settingsBefore = settingsBytes();
+    const std::size_t desktopCalls = desktopSet.size();
+
+    QRect after;
+    bool busy = false, itemEnabled = true, previewMoved = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        busy = Config.busy;
+        w->updateTrayMenu();
+        itemEnabled = w->CalendarOptions1->isEnabled();
+        const QImage previewBefore = FormCalendar->preview();
+        click(FormCalendar->buttons.at(2)); // Corner: top right -> top left
+        caption = house::buttonCaption(FormCalendar->buttons.at(2));
+        after = darkenedOfInstalled();
+        previewMoved = !previewBefore.isNull() && FormCalendar->preview() != previewBefore;
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_EQ(FormCalendar, nullptr);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(itemEnabled);
+    EXPECT_EQ(caption, QStringLiteral("Top left"));
+    EXPECT_TRUE(previewMoved);
+    EXPECT_EQ(after, QRect(40, 40, before.width(), before.height()));
+    EXPECT_EQ(desktopSet.size(), desktopCalls + 1);
+    EXPECT_EQ(Config.calendarPosition, 1);
+    EXPECT_EQ(store().value(QStringLiteral("CalendarCorner")).toString(), QStringLiteral("top-left"));
+    // Nothing else: the same picture, the same pace, the settings file untouched.
+    EXPECT_EQ(Config.currentImage, picture);
+    EXPECT_EQ(Config.lastInstallTime, 12345);
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+    EXPECT_FALSE(Config.busy);
+
+    // The next start reads it back.
+    w.reset();
+    Config = ConfigRecord{};
+    start();
+    EXPECT_EQ(Config.calendarPosition, 1);
+    store().remove(QStringLiteral("CalendarCorner"));
+}
+
+TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
+{
+    start();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        EXPECT_FALSE(FormCalendar->preview().isNull()); // a plain backdrop shows the calendar
+        click(FormCalendar->buttons.at(1));             // week numbers on
+        click(FormCalendar->buttons.at(0));             // Monday first
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+    EXPECT_TRUE(Config.weekNumbers);
+    EXPECT_EQ(Config.weekStart, 1);
+    EXPECT_TRUE(desktopSet.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+    EXPECT_EQ(store().value(QStringLiteral("WeekNumbers")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(store().value(QStringLiteral("WeekStart")).toString(), QStringLiteral("monday"));
+    store().remove(QStringLiteral("WeekNumbers"));
+    store().remove(QStringLiteral("WeekStart"));
 }
 
 } // namespace

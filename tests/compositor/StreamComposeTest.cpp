@@ -130,6 +130,8 @@ struct FileCase {
     QSize canvas, screen;
     bool stretch;
     int position, size;
+    bool weekNumbers = false;
+    Qt::DayOfWeek firstDay = Qt::Sunday;
 };
 
 const FileCase fileCases[] = {
@@ -140,6 +142,9 @@ const FileCase fileCases[] = {
     {"calendar_taller_than_wallpaper", {400, 60}, {400, 60}, true, 0, 3},
     {"centred_small_black_rows", {400, 300}, {400, 300}, false, 2, 1},
     {"two_pixels", {2, 1}, {2, 1}, true, 0, 2},
+    // The week number column widens the calendar to the left of the grid.
+    {"week_numbers_monday_top_right", {301, 203}, {301, 203}, true, 0, 2, true, Qt::Monday},
+    {"week_numbers_bottom_left_largest", {400, 300}, {400, 300}, false, 3, 3, true, Qt::Saturday},
 };
 
 class FileVsWhole : public ::testing::TestWithParam<FileCase> {
@@ -166,6 +171,8 @@ TEST_P(FileVsWhole, SameBytes)
     ComposeContext context = contextFor(c.stretch, c.screen);
     context.calendar.layout.calendarPosition = c.position;
     context.calendar.layout.calendarSize = c.size;
+    context.calendar.layout.weekNumbers = c.weekNumbers;
+    context.calendar.layout.firstDayOfWeek = c.firstDay;
     const int w = c.canvas.width(), h = c.canvas.height();
     // Streamed (JPEG, PNG, TIFF) and whole-picture (BMP) formats.
     const std::vector<std::string> pictures = {

@@ -51,7 +51,7 @@ bool keyCloses(QDialog &dialog, Qt::Key key, QString *focused = nullptr)
 
 class DialogKeys : public ::testing::TestWithParam<DialogCase> {
 protected:
-    void SetUp() override { weblinks::setOpener([this](const QUrl &url) { opened << url; }); }
+    void SetUp() override { weblinks::setOpener([this](const QUrl &url, const std::function<void()> &) { opened << url; }); }
     void TearDown() override { weblinks::setOpener(nullptr); }
     QList<QUrl> opened;
 };

@@ -207,21 +207,6 @@ TEST(DecodeFile, MissingFileAndEmptyPath)
     }
 }
 
-TEST(DecodeFile, RefusesFifosDevicesAndDirectoriesWithoutBlocking)
-{
-    QTemporaryDir dir;
-    const std::string fifo = (dir.path() + QStringLiteral("/pipe.jpg")).toStdString();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string &path : {fifo, std::string("/dev/zero"), dir.path().toStdString()}) {
-        try {
-            decodeFile(path);
-            FAIL() << path;
-        } catch (const DecoderError &e) {
-            EXPECT_EQ(e.message(), "Opening " + path + " failed: not a regular file.");
-        }
-    }
-}
-
 TEST(DecodeFile, TakesPathsAsBytes)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // The options window and every dialog in every shipped language: each caption fits its control
 // and no English text is left. Each window is also saved as a screenshot,
 // <build>/language-shots/LANG-WINDOW.png, to look at.
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
 #include "controls/SButton.h"
@@ -19,6 +20,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -66,7 +68,8 @@ bool sameByRight(const QString &language, const QString &text)
         return language != QLatin1String("es") && language != QLatin1String("ru");
     if (text == QLatin1String("Error"))
         return language == QLatin1String("es");
-    return false;
+    // Numbers alone ("40 %").
+    return !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 // The frames a window draws on its own surface: a label starts inside one and stays there, or
@@ -201,6 +204,26 @@ QList<Window> windows()
         Window{QStringLiteral("full"), {}, [] { return std::unique_ptr<QWidget>(std::make_unique<TFormFull>(nullptr)); }},
         Window{QStringLiteral("directory"), {},
                [] { return std::unique_ptr<QWidget>(std::make_unique<TFormSelDir>(nullptr)); }},
+        Window{QStringLiteral("calendar"), {},
+               [] { return std::unique_ptr<QWidget>(std::make_unique<TFormCalendar>(nullptr)); },
+               [](QWidget *window) {
+                   // Every value of each bar, each checked and fitted as the one shown at first.
+                   auto *form = static_cast<TFormCalendar *>(window);
+                   QList<Shown> more;
+                   for (std::size_t row = 0; row < TFormCalendar::rows().size(); ++row) {
+                       const std::size_t values = TFormCalendar::rows()[row].captions.size();
+                       for (std::size_t step = 0; step < values; ++step) {
+                           form->rowClick(row);
+                           auto *b = static_cast<SButton *>(form->buttons[row]);
+                           const int room = b->GetIsCheckBox() ? b->width() - b->GetBevel() - SButton::checkCaptionLeft
+                                                               : b->width() - 2 * b->GetBevel();
+                           const int needed = QFontMetrics(b->font()).horizontalAdvance(b->caption());
+                           EXPECT_LE(needed, room) << b->caption().toStdString();
+                           more << Shown{QStringLiteral("row %1 caption").arg(row), b->caption()};
+                       }
+                   }
+                   return more;
+               }},
         Window{QStringLiteral("preview"), {},
                [] { return std::unique_ptr<QWidget>(std::make_unique<TFormPreview>(nullptr)); }},
     };
