@@ -64,12 +64,16 @@ Picture backdrop(int width, int height)
 const std::vector<TFormCalendar::Row> &TFormCalendar::rows()
 {
     static const std::vector<Row> table = {
-        {"Week starts on", &weekStartSetting, {"Sunday", "Monday", "As the language has it"},
-         "Click for the first day of the week"},
-        {"Week numbers", &weekNumbersSetting, {"Show ISO week numbers"}, "Click to switch week numbers"},
-        {"Corner", &calendarCornerSetting, {"Top right", "Top left", "Bottom right", "Bottom left"},
-         "Click to move the calendar to the next corner"},
-        {"Size", &calendarSizeSetting, {"40 %", "60 %", "80 %", "100 %"}, "Click to change the calendar's size"},
+        {QT_TR_NOOP("Week starts on"), &weekStartSetting,
+         {QT_TR_NOOP("Sunday"), QT_TR_NOOP("Monday"), QT_TR_NOOP("As the language has it")},
+         QT_TR_NOOP("Click for the first day of the week")},
+        {QT_TR_NOOP("Week numbers"), &weekNumbersSetting, {QT_TR_NOOP("Show ISO week numbers")},
+         QT_TR_NOOP("Click to switch week numbers")},
+        {QT_TR_NOOP("Corner"), &calendarCornerSetting,
+         {QT_TR_NOOP("Top right"), QT_TR_NOOP("Top left"), QT_TR_NOOP("Bottom right"), QT_TR_NOOP("Bottom left")},
+         QT_TR_NOOP("Click to move the calendar to the next corner")},
+        {QT_TR_NOOP("Size"), &calendarSizeSetting, {"40 %", "60 %", "80 %", "100 %"},
+         QT_TR_NOOP("Click to change the calendar's size")},
     };
     return table;
 }
@@ -78,9 +82,9 @@ TFormCalendar::TFormCalendar(QWidget *owner)
     : BorderlessDialog(owner, windowWidth, 100, house::orange, house::optionsBrown)
 {
     setObjectName(QStringLiteral("FormCalendar"));
-    setWindowTitle(QStringLiteral("Calendar options"));
+    setWindowTitle(tr("Calendar options"));
     const QFont regular = house::arial(13, false);
-    Label1 = house::makeTitle(this, QRect(1, 1, windowWidth - 2, 16), QStringLiteral("Calendar options"),
+    Label1 = house::makeTitle(this, QRect(1, 1, windowWidth - 2, 16), tr("Calendar options"),
                               house::titleBrown, house::arial(13, true), house::orange);
 
     const house::ButtonLook blue{QColor(92, 125, 186), 7, 5, 0.5, 0.5, 20, house::aqua};
@@ -88,9 +92,9 @@ TFormCalendar::TFormCalendar(QWidget *owner)
         const Row &row = rows()[i];
         const int top = rowTop + int(i) * rowPitch;
         labels.push_back(
-            house::makeLabel(this, labelLeft, top + 4, QString::fromUtf8(row.label), regular, house::aqua));
+            house::makeLabel(this, labelLeft, top + 4, tr(row.label), regular, house::aqua));
         QWidget *button = house::makeButton(this, QRect(buttonLeft, top, buttonWidth, buttonHeight), QString(), blue,
-                                            QString::fromUtf8(row.hint), [this, i] { rowClick(i); },
+                                            tr(row.hint), [this, i] { rowClick(i); },
                                             row.setting->onOff());
         if (!row.setting->onOff())
             house::onDoubleClick(button, [this, i] { rowClick(i); }); // as the policy bar: two steps
@@ -99,9 +103,9 @@ TFormCalendar::TFormCalendar(QWidget *owner)
 
     const int rowsBottom = rowTop + int(rows().size()) * rowPitch;
     const int closeTop = std::max(rowsBottom, rowTop + previewHeight + 2) + 10;
-    SButtonClose = house::makeButton(this, QRect(windowWidth - 12 - 80, closeTop, 80, 24), QStringLiteral("Close"),
+    SButtonClose = house::makeButton(this, QRect(windowWidth - 12 - 80, closeTop, 80, 24), tr("Close"),
                                      house::ButtonLook{QColor(0, 119, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                     QStringLiteral("Close Calendar options"), [this] { SButtonCloseClick(); });
+                                     tr("Close Calendar options"), [this] { SButtonCloseClick(); });
     setFixedHeight(closeTop + 24 + 10);
     previewRect_ = QRect(previewLeft + 1, rowTop + 1, previewWidth, previewHeight);
     settingsToControls();
@@ -120,10 +124,10 @@ void TFormCalendar::settingsToControls()
         const Row &row = rows()[i];
         const int value = optionIndex(*row.setting, Config);
         if (row.setting->onOff()) {
-            house::setButtonCaption(buttons[i], row.captions.value(0));
+            house::setButtonCaption(buttons[i], tr(row.captions.at(0)));
             house::setButtonChecked(buttons[i], value != 0);
         } else {
-            house::setButtonCaption(buttons[i], row.captions.value(value));
+            house::setButtonCaption(buttons[i], tr(row.captions.at(std::size_t(value))));
         }
     }
 }
@@ -182,8 +186,9 @@ void TFormCalendar::rowClick(std::size_t row)
         onChange();
     if (!saved)
         throw std::runtime_error(
-            QStringLiteral("The setting could not be saved to %1. It stays in effect until the program ends.")
+            tr("The setting could not be saved to %1. It stays in effect until the program ends.")
                 .arg(QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)).fileName())
+                .toLocal8Bit()
                 .toStdString());
 }
 

@@ -9,7 +9,6 @@
 #include "wallpaper/Installer.h"
 
 #include <QImage>
-#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -21,10 +20,11 @@ class TFormCalendar : public house::BorderlessDialog {
     Q_OBJECT
 public:
     // One row of the window. A new opt-in setting is one more entry in rows().
+    // The texts are English, marked for translation in this class's context.
     struct Row {
         const char *label;
         const OptionSetting *setting;
-        QStringList captions; // one per value; for an on/off setting, the check box's one caption
+        std::vector<const char *> captions; // one per value; for an on/off setting, the check box's one caption
         const char *hint;
     };
     static const std::vector<Row> &rows();

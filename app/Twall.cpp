@@ -14,10 +14,12 @@
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -57,6 +59,18 @@ void styleField(QWidget *w)
     w->setPalette(p);
 }
 
+// A plain QWidget is a client area to assistive tools; the options window is a window (a frame).
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Twall") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The policy captions are marked for translation where they are defined.
+QString policyCaption(const char *caption) { return QCoreApplication::translate("Twall", caption); }
+QString policyCaption(int policy) { return policyCaption(policyCaptions[std::size_t(policy)]); }
+
 QString fromBytes(const std::string &s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
 std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
 
@@ -66,6 +80,8 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 {
     wall = this;
     setObjectName(QStringLiteral("wall"));
+    static const bool accessible = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(accessible);
     resize(612, 326);
     setFont(house::arial(13, false));
     QPalette pal = palette();
@@ -78,37 +94,37 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     const QFont regular = house::arial(13, false);
     Label1 = house::makeTitle(this, QRect(1, 1, 610, 16), QString(), house::titleBrown, house::arial(13, true),
                               house::orange);
-    Label10 = house::makeLabel(this, 6, 20, QStringLiteral("Wallpaper"), regular, house::aqua);
-    Label11 = house::makeLabel(this, 10, 44, QStringLiteral("Collection directory"), regular, house::aqua);
-    Label12 = house::makeLabel(this, 10, 92, QStringLiteral("Image Auto-Change policy"), regular, house::aqua);
-    Label8 = house::makeLabel(this, 10, 148, QStringLiteral("Stretching"), regular, house::aqua);
-    Label2 = house::makeLabel(this, 400, 18, QStringLiteral("Available wallpapers:"), regular, house::aqua);
+    Label10 = house::makeLabel(this, 6, 20, tr("Wallpaper"), regular, house::aqua);
+    Label11 = house::makeLabel(this, 10, 44, tr("Collection directory"), regular, house::aqua);
+    Label12 = house::makeLabel(this, 10, 92, tr("Image Auto-Change policy"), regular, house::aqua);
+    Label8 = house::makeLabel(this, 10, 148, tr("Stretching"), regular, house::aqua);
+    Label2 = house::makeLabel(this, 400, 18, tr("Available wallpapers:"), regular, house::aqua);
 
     const house::ButtonLook blue{QColor(92, 125, 186), 7, 5, 0.5, 0.5, 20, house::aqua};
-    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), QStringLiteral("Browse"), blue,
-                                      QStringLiteral("Click to browse for directory"), [this] { SButtonBrowseClick(); });
+    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), tr("Browse"), blue,
+                                      tr("Click to browse for directory"), [this] { SButtonBrowseClick(); });
     EditDirectory = new QLineEdit(this);
     EditDirectory->setGeometry(10, 62, 373, 23);
     EditDirectory->setFrame(false);
     styleField(EditDirectory);
     connect(EditDirectory, &QLineEdit::textChanged, this, [this] { house::guard([this] { EditDirectoryChange(); }); });
 
-    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), QString::fromLatin1(policyCaptions[0]), blue,
-                                        QStringLiteral("Click to adjust Changing Policy"),
+    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), policyCaption(0), blue,
+                                        tr("Click to adjust Changing Policy"),
                                         [this] { SButtonChangingClick(); });
     house::onDoubleClick(SButtonChanging, [this] { SButtonChangingClick(); });
-    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), QStringLiteral("Stretch wallpaper to fit the screen"),
-                                       blue, QStringLiteral("Click to switch stretching"), nullptr, true);
-    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), QStringLiteral("Get Cool Wallpapers"), blue,
-                                 QStringLiteral("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
-    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), QStringLiteral("Preview"), blue,
-                                       QStringLiteral("Preview selected image"), [this] { SButtonPreviewClick(); });
-    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), QStringLiteral("About / Help"), blue, QString(),
+    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), tr("Stretch wallpaper to fit the screen"),
+                                       blue, tr("Click to switch stretching"), nullptr, true);
+    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), tr("Get Cool Wallpapers"), blue,
+                                 tr("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
+    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), tr("Preview"), blue,
+                                       tr("Preview selected image"), [this] { SButtonPreviewClick(); });
+    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), tr("About / Help"), blue, QString(),
                                  [this] { SButton3Click(); });
-    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), QStringLiteral("Install"), blue,
-                                       QStringLiteral("Install selected image"), [this] { SButtonInstallClick(); });
-    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), QStringLiteral("Upgrade to Pellucarion Full version!"),
-                                 blue, QStringLiteral("Click to know the features of Pellucarion Full"),
+    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), tr("Install"), blue,
+                                       tr("Install selected image"), [this] { SButtonInstallClick(); });
+    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), tr("Upgrade to Pellucarion Full version!"),
+                                 blue, tr("Click to know the features of Pellucarion Full"),
                                  [this] { SButton4Click(); });
 
     listBox = new QListWidget(this);
@@ -118,29 +134,31 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     listBox->setUniformItemSizes(true);
     styleField(listBox);
 
-    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), QStringLiteral("Hide"),
+    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), tr("Hide"),
                                  house::ButtonLook{QColor(0, 119, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                 QStringLiteral("Hide to System Tray"), [this] { SButton1Click(); });
-    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), QStringLiteral("Close"),
+                                 tr("Hide to System Tray"), [this] { SButton1Click(); });
+    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), tr("Close"),
                                   house::ButtonLook{QColor(128, 0, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                  QStringLiteral("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+                                  tr("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+
+    setKeyboardOrder();
 
     // The tray icon and its menu.
     PopupMenu1 = new QMenu(this);
-    auto item = [this](const char *caption, void (Twall::*handler)()) {
-        QAction *a = PopupMenu1->addAction(QString::fromUtf8(caption));
+    auto item = [this](const QString &caption, void (Twall::*handler)()) {
+        QAction *a = PopupMenu1->addAction(caption);
         connect(a, &QAction::triggered, this, [this, handler] { house::guard([this, handler] { (this->*handler)(); }); });
         return a;
     };
-    ShowOptions1 = item("Show Options", &Twall::ShowOptions1Click);
-    CalendarOptions1 = item("Calendar options\u2026", &Twall::CalendarOptions1Click);
-    Upgradetofullversion1 = item("Upgrade to full version", &Twall::Upgradetofullversion1Click);
+    ShowOptions1 = item(tr("Show Options"), &Twall::ShowOptions1Click);
+    CalendarOptions1 = item(tr("Calendar options\u2026"), &Twall::CalendarOptions1Click);
+    Upgradetofullversion1 = item(tr("Upgrade to full version"), &Twall::Upgradetofullversion1Click);
     PopupMenu1->addSeparator();
-    VisitHomePage1 = item("Visit Home Page", &Twall::VisitHomePage1Click);
-    DownloadWallpapers1 = item("Download Cool Wallpapers", &Twall::DownloadWallpapers1Click);
-    ConsultOnlineHelp1 = item("Consult Online Help", &Twall::ConsultOnlineHelp1Click);
+    VisitHomePage1 = item(tr("Visit Home Page"), &Twall::VisitHomePage1Click);
+    DownloadWallpapers1 = item(tr("Download Cool Wallpapers"), &Twall::DownloadWallpapers1Click);
+    ConsultOnlineHelp1 = item(tr("Consult Online Help"), &Twall::ConsultOnlineHelp1Click);
     PopupMenu1->addSeparator();
-    Close1 = item("Exit", &Twall::Close1Click);
+    Close1 = item(tr("Exit"), &Twall::Close1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { house::guard([this] { iconMouseDown(); }); });
 
     icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")), this);
@@ -285,7 +303,7 @@ void Twall::saveSettings()
     if (settingsSaveReported_)
         return;
     settingsSaveReported_ = true;
-    showError(QStringLiteral("The settings could not be saved to %1. They stay in effect until the program ends.")
+    showError(tr("The settings could not be saved to %1. They stay in effect until the program ends.")
                   .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
 }
 
@@ -373,7 +391,7 @@ void Twall::updateTrayMenu()
 {
     ShowOptions1->setEnabled(!Config.busy);
     CalendarOptions1->setEnabled(!Config.busy);
-    ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
+    ShowOptions1->setText(optionsShown() ? tr("Hide Options") : tr("Show Options"));
 }
 
 void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), this); }
@@ -425,7 +443,7 @@ void Twall::SButtonPreviewClick()
     const std::string name = selectedName();
     if (name.empty()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
     const std::string path = joinPath(directoryText(), name);
@@ -433,7 +451,8 @@ void Twall::SButtonPreviewClick()
     try {
         bitmap = composeWallpaper(path, 640, 480);
     } catch (const std::exception &e) {
-        throw std::runtime_error(pictureErrorLine("Cannot preview ", path, e.what()));
+        //: %1 is the picture's path, %2 the decoder's own words (English).
+        throw std::runtime_error(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
     }
     TFormPreview preview(this);
     preview.setBitmap(&bitmap);
@@ -445,7 +464,7 @@ void Twall::SButtonInstallClick()
     const std::string name = selectedName();
     if (name.empty()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
     installWallpaper(joinPath(directoryText(), name));
@@ -453,10 +472,46 @@ void Twall::SButtonInstallClick()
 
 void Twall::SButtonChangingClick()
 {
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(cyclePolicy(Config)));
+    house::setButtonCaption(SButtonChanging, policyCaption(cyclePolicy(Config)));
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
+
+void Twall::setKeyboardOrder()
+{
+    // The order of the work: where the pictures are, how they change, which one, what to do with
+    // it; then the extras and leaving. The list has the focus when the window opens.
+    const QList<QWidget *> order{EditDirectory, SButtonBrowse, SButtonChanging, SButtonStretch, listBox,
+                                 SButtonPreview, SButtonInstall, SButton2, SButton3, SButton4, SButton1, SButton10};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    listBox->installEventFilter(this);
+    listBox->setFocus();
+    // The field and the list are named after their labels for assistive tools.
+    EditDirectory->setAccessibleName(Label11->text());
+    listBox->setAccessibleName(Label2->text());
+}
+
+void Twall::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        house::guard([this] { SButton1Click(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Twall::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == listBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            house::guard([this] { SButtonInstallClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void Twall::setDirectoryText(const std::string &dir)
 {
@@ -484,7 +539,7 @@ void Twall::settingsToControls()
 {
     setDirectoryText(Config.collectionDir);
     const int policy = (Config.changePolicy >= 0 && Config.changePolicy < policyCount) ? Config.changePolicy : 0;
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(policyCaptions[policy]));
+    house::setButtonCaption(SButtonChanging, policyCaption(policy));
     house::setButtonChecked(SButtonStretch, Config.stretch);
 }
 
@@ -545,7 +600,7 @@ void Twall::showError(const QString &message)
 {
     if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Error"), message, messageOwner());
+        showMessageBox(tr("Error"), message, messageOwner());
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }

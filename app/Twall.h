@@ -107,9 +107,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Esc hides the window as the Hide button does.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Enter in the list installs the selected picture.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setDirectoryText(const std::string &dir);
+    void setKeyboardOrder();
     void showOptionsWindow();
     void hideOptionsWindow();
     void openModal(QDialog &dialog);

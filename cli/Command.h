@@ -1,21 +1,29 @@
 #pragma once
 // Subcommands of pellucarion-diri-cli. Each lives in its own cmd_*.cpp and registers itself:
 //
-//   static const CliRegistration reg{"decode", "PICTURE -o OUT.png", "Decode a picture", runDecode};
+//   static const CliRegistration reg{"decode", "PICTURE -o OUT.png",
+//                                    QT_TRANSLATE_NOOP("Cli", "Decode a picture"), runDecode};
 //
 // run() gets the arguments after the subcommand's name and returns the exit status:
 // 0 success, 1 failure of the operation, 2 usage error (use usageError()).
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
 #include <string>
 #include <vector>
 
+// The tool's texts in the user's language: Cli::tr("..."). Words a script may read (option names,
+// "on" and "off" of autostart status) stay as they are.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
 struct CliCommand {
     const char *name;
     const char *synopsis; // arguments, for the usage line
-    const char *summary;  // one line for the tool's --help
+    const char *summary;  // one line for the tool's --help, marked with QT_TRANSLATE_NOOP("Cli", ...)
     int (*run)(const QStringList &args);
 };
 

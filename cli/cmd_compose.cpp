@@ -26,19 +26,22 @@ const char *const synopsis =
 
 void printHelp()
 {
-    cliOut() << "Usage: pellucarion-diri-cli " << name << " " << synopsis << "\n"
-             << "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
-             << "under the calendar, and the month drawn on top.\n\n"
-             << "  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG\n"
-             << "  --size WxH         size of the wallpaper (default: the screen size)\n"
-             << "  --screen WxH       the screen size the layout assumes (default: the primary screen in\n"
-             << "                     device pixels; 1920x1080 without a display)\n"
-             << "  --stretch          stretch the picture over the whole wallpaper (default)\n"
-             << "  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)\n"
-             << "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
-             << "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n"
-             << "\nThe calendar:\n"
-             << optionFlagsHelp(QStringLiteral("defaults: sunday, no week numbers, top-right, 80"));
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli %1 %2\n"
+                     "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
+                     "under the calendar, and the month drawn on top.\n"
+                     "\n"
+                     "  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG\n"
+                     "  --size WxH         size of the wallpaper (default: the screen size)\n"
+                     "  --screen WxH       the screen size the layout assumes (default: the primary screen in\n"
+                     "                     device pixels; 1920x1080 without a display)\n"
+                     "  --stretch          stretch the picture over the whole wallpaper (default)\n"
+                     "  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)\n"
+                     "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
+                     "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n")
+                    .arg(QLatin1String(name), QLatin1String(synopsis))
+             << "\n"
+             << Cli::tr("The calendar:\n")
+             << optionFlagsHelp(Cli::tr("defaults: sunday, no week numbers, top-right, 80"));
     cliOut().flush();
 }
 
@@ -91,11 +94,11 @@ QString parse(const QStringList &args, Options &o)
             return {};
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
             if (!value(o.output))
-                return QStringLiteral("%1 needs a file name").arg(arg);
+                return Cli::tr("%1 needs a file name").arg(arg);
         } else if (arg == QLatin1String("--size") || arg == QLatin1String("--screen")) {
             QSize &target = arg == QLatin1String("--size") ? o.size : o.screen;
             if (!value(v) || !parseSize(v, target))
-                return QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
+                return Cli::tr("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
                     .arg(arg)
                     .arg(Picture::kMaxPixels);
         } else if (arg == QLatin1String("--stretch")) {
@@ -104,33 +107,33 @@ QString parse(const QStringList &args, Options &o)
             o.stretch = false;
         } else if (arg == QLatin1String("--date")) {
             if (!value(v) || !(o.today = QDate::fromString(v, Qt::ISODate)).isValid())
-                return QStringLiteral("--date takes a date as YYYY-MM-DD");
+                return Cli::tr("--date takes a date as YYYY-MM-DD");
         } else if (arg == QLatin1String("--locale")) {
             if (!value(v))
-                return QStringLiteral("--locale needs a name");
+                return Cli::tr("--locale needs a name");
             o.locale = QLocale(v);
             if (o.locale.language() == QLocale::C && v != QLatin1String("C"))
-                return QStringLiteral("unknown locale '%1'").arg(v);
+                return Cli::tr("unknown locale '%1'").arg(v);
         } else if ((setting = takeOptionFlag(args, i, Config, &v)) || !v.isEmpty()) {
             // The calendar settings go straight into the record the composition reads; this
             // command never loads the saved ones.
             if (!setting)
                 return v;
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return Cli::tr("unknown option '%1'").arg(arg);
         } else if (o.picture.isNull()) {
             o.picture = arg;
         } else {
-            return QStringLiteral("one picture only");
+            return Cli::tr("one picture only");
         }
     }
     if (o.picture.isNull())
-        return QStringLiteral("no picture given");
+        return Cli::tr("no picture given");
     if (o.output.isEmpty())
-        return QStringLiteral("no output file given (-o OUT.bmp or OUT.png)");
+        return Cli::tr("no output file given (-o OUT.bmp or OUT.png)");
     o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return QStringLiteral("the output file must end in .bmp or .png");
+        return Cli::tr("the output file must end in .bmp or .png");
     return {};
 }
 
@@ -162,7 +165,7 @@ int run(const QStringList &args)
             const QImage wallpaper = composeWallpaper(cliBytes(o.picture), o.size.width(), o.size.height(), context);
             QSaveFile file(o.output);
             if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
-                return failure(QStringLiteral("Cannot write %1: %2").arg(o.output, file.errorString()));
+                return failure(Cli::tr("Cannot write %1: %2").arg(o.output, file.errorString()));
         } else if (started) {
             WallpaperFileComposer(std::move(started), context).finish();
         } else {
@@ -175,6 +178,6 @@ int run(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run};
+const CliRegistration registration{name, synopsis, QT_TRANSLATE_NOOP("Cli", "Compose the calendar wallpaper of a picture"), run};
 
 } // namespace

@@ -85,26 +85,29 @@ std::optional<QSize> parseSize(const QString &text)
 void printHelp(bool random)
 {
     if (random)
-        cliOut() << "Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
-                 << "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
-                 << "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n";
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
+                            "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
+                            "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n");
     else
-        cliOut() << "Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
-                 << "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n";
-    cliOut() << "\nThe wallpaper is composed at the primary screen's size with today's calendar, written to\n"
-             << "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
-             << "then records the picture and today's date.\n\n"
-             << "Options:\n"
-             << "  --stretch       stretch the picture to the screen\n"
-             << "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
-             << "  --screen WxH    compose at this size instead of the primary screen's\n"
-             << "  -v, --verbose   print the installed picture\n"
-             << "  -h, --help      show this help\n\n"
-             << "The calendar, for this installation only:\n"
-             << optionFlagsHelp(QStringLiteral("default: as saved in Pellucarion Diri.conf, where the tray program's\n"
-                                               "                        Calendar options window keeps them"))
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
+                            "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n");
+    cliOut() << Cli::tr("\n"
+                        "The wallpaper is composed at the primary screen's size with today's calendar, written to\n"
+                        "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
+                        "then records the picture and today's date.\n"
+                        "\n"
+                        "Options:\n"
+                        "  --stretch       stretch the picture to the screen\n"
+                        "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
+                        "  --screen WxH    compose at this size instead of the primary screen's\n"
+                        "  -v, --verbose   print the installed picture\n"
+                        "  -h, --help      show this help\n"
+                        "\n");
+    cliOut() << Cli::tr("The calendar, for this installation only:\n")
+             << optionFlagsHelp(Cli::tr("default: as saved in Pellucarion Diri.conf, where the tray program's\n"
+                                        "                        Calendar options window keeps them"))
              << "\n"
-             << "Exit status: 0 installed, 1 the installation failed, 2 usage error.\n";
+             << Cli::tr("Exit status: 0 installed, 1 the installation failed, 2 usage error.\n");
     cliOut().flush();
 }
 
@@ -148,19 +151,19 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                return usageError(command, QStringLiteral("--screen needs a size WIDTHxHEIGHT"));
+                return usageError(command, Cli::tr("--screen needs a size WIDTHxHEIGHT"));
             screen = parseSize(value);
             if (!screen)
-                return usageError(command, QStringLiteral("invalid screen size '%1' (expected WIDTHxHEIGHT)").arg(value));
+                return usageError(command, Cli::tr("invalid screen size '%1' (expected WIDTHxHEIGHT)").arg(value));
         } else {
-            return usageError(command, QStringLiteral("unknown option '%1'").arg(a));
+            return usageError(command, Cli::tr("unknown option '%1'").arg(a));
         }
     }
     if (!random && operands.size() != 1)
-        return usageError(command, operands.isEmpty() ? QStringLiteral("a PICTURE is needed")
-                                                      : QStringLiteral("only one PICTURE is taken"));
+        return usageError(command, operands.isEmpty() ? Cli::tr("a PICTURE is needed")
+                                                      : Cli::tr("only one PICTURE is taken"));
     if (random && operands.size() > 1)
-        return usageError(command, QStringLiteral("only one DIRECTORY is taken"));
+        return usageError(command, Cli::tr("only one DIRECTORY is taken"));
     const std::vector<std::string> operandBytes = argumentBytes(operands);
 
     removeStaleTemporaryFiles();
@@ -183,7 +186,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
             if (installed.empty())
-                return failure(QStringLiteral("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
+                return failure(Cli::tr("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
         } else {
             installed = absolute(operandBytes[0]);
             installWallpaper(Config, installed, env);
@@ -196,7 +199,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         return failure(QString::fromLocal8Bit(e.what()));
     }
     if (!Config.save())
-        return failure(QStringLiteral("the wallpaper is set, but the settings file %1 could not be written")
+        return failure(Cli::tr("the wallpaper is set, but the settings file %1 could not be written")
                            .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
     if (verbose) {
         cliOut() << QFile::decodeName(QByteArray::fromStdString(installed)) << "\n";
@@ -210,4 +213,4 @@ static int runInstall(const QStringList &args) { return runStandaloneInstallatio
 static const CliRegistration reg{"install",
                                  "PICTURE [--no-stretch] [--screen WxH] [--week-start DAY] [--week-numbers] "
                                  "[--corner CORNER] [--calendar-size PCT]",
-                                 "Install a picture as the calendar wallpaper", runInstall};
+                                 QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"), runInstall};

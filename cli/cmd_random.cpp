@@ -8,4 +8,4 @@ static int runRandom(const QStringList &args) { return runStandaloneInstallation
 static const CliRegistration reg{"random",
                                  "[DIRECTORY] [--no-stretch] [--screen WxH] [--week-start DAY] [--week-numbers] "
                                  "[--corner CORNER] [--calendar-size PCT]",
-                                 "Install a random picture of the collection as the calendar wallpaper", runRandom};
+                                 QT_TRANSLATE_NOOP("Cli", "Install a random picture of the collection as the calendar wallpaper"), runRandom};

@@ -24,9 +24,11 @@ const std::string productTitle = std::string(productName) + " " + productVersion
 const char *const organizationName = "Brastelmark Group";
 const char *const settingsFileName = "pellucarionlite.cfg";
 const char *const wallpaperFileName = "Pellucarion.bmp";
+// Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
-    "Never Change - Use Current Image", "Change On Startup", "Change Every 30 min",
-    "Change Every Hour", "Change Every 6 hours",
+    QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
+    QT_TRANSLATE_NOOP("Twall", "Change Every 30 min"),              QT_TRANSLATE_NOOP("Twall", "Change Every Hour"),
+    QT_TRANSLATE_NOOP("Twall", "Change Every 6 hours"),
 };
 
 namespace {

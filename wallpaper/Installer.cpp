@@ -2,6 +2,8 @@
 
 #include "Collection.h"
 
+#include <QCoreApplication>
+
 #include <ctime>
 #include <filesystem>
 
@@ -11,6 +13,22 @@ InstallError::InstallError(std::string picture, Stage stage, const std::string &
 }
 
 namespace {
+
+// The template with %1, %2 … replaced in one pass, so that a path holding "%2" stays as it is.
+std::string fillIn(const std::string &text, const std::vector<std::string> &args)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && std::size_t(next - '1') < args.size()) {
+            out += args[std::size_t(next - '1')];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 std::string oneLine(std::string text)
 {
@@ -25,22 +43,27 @@ std::string oneLine(std::string text)
 
 } // namespace
 
-std::string pictureErrorLine(const std::string &lead, const std::string &picture, const std::string &message)
+std::string pictureErrorLine(const QString &form, const std::string &picture, const std::string &message)
 {
-    return oneLine(lead + picture + ": " + message);
+    // The form is translated; the picture keeps its file-system bytes and the cause its words.
+    return oneLine(fillIn(form.toLocal8Bit().toStdString(), {picture, message}));
 }
 
 std::string InstallError::describe() const
 {
     switch (stage_) {
     case Compose:
-        return pictureErrorLine("Cannot make a wallpaper of ", picture_, what());
+        return pictureErrorLine(QCoreApplication::translate("InstallError", "Cannot make a wallpaper of %1: %2"), picture_,
+                                what());
     case Save:
-        return pictureErrorLine("Cannot save the wallpaper of ", picture_, what());
+        return pictureErrorLine(QCoreApplication::translate("InstallError", "Cannot save the wallpaper of %1: %2"), picture_,
+                                what());
     case Desktop:
         break;
     }
-    return oneLine(std::string("Cannot set the desktop wallpaper: ") + what());
+    return oneLine(
+        fillIn(QCoreApplication::translate("InstallError", "Cannot set the desktop wallpaper: %1").toLocal8Bit().toStdString(),
+               {what()}));
 }
 
 namespace {

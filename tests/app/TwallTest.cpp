@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
@@ -14,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -495,6 +498,25 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
 }
 
+TEST_F(TwallTest, PreviewClosesOnEsc)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = FormPreview != nullptr;
+        if (opened)
+            QTest::keyClick(FormPreview, Qt::Key_Escape);
+    });
+    w->SButtonPreviewClick(); // returns once the preview has closed
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(FormPreview, nullptr);
+    EXPECT_TRUE(w->isVisible()) << "Esc closed the preview only";
+}
+
 TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
 {
     addPicture(QStringLiteral("broken.jpg"), false);
@@ -564,6 +586,128 @@ TEST_F(TwallTest, DraggingTheTitleOrBackgroundMovesTheWindowAButtonDoesNot)
     drag(w->SButtonChanging, QPoint(100, 10), QPoint(50, 50));
     EXPECT_EQ(w->pos(), start + QPoint(30, 30));
     EXPECT_EQ(w->SButtonChanging->pos(), QPoint(8, 110)); // back in its place after the press
+}
+
+TEST_F(TwallTest, KeyboardAloneChoosesAndInstallsAPicture)
+{
+    addPicture(QStringLiteral("a.png"));
+    addPicture(QStringLiteral("b.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    ASSERT_TRUE(runUntil([&] { return QApplication::activeWindow() == w.get(); }));
+    EXPECT_EQ(QApplication::focusWidget(), w->listBox) << "the list has the focus when the window opens";
+
+    // Tab visits every control in the order of the work, then wraps round.
+    auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> order{w->EditDirectory, w->SButtonBrowse, w->SButtonChanging, w->SButtonStretch,
+                                 w->listBox, w->SButtonPreview, w->SButtonInstall, w->SButton2,
+                                 w->SButton3, w->SButton4, w->SButton1, w->SButton10, w->EditDirectory};
+    QList<QWidget *> visited{QApplication::focusWidget()};
+    for (int i = 1; i < order.size(); ++i) {
+        key(Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, order);
+
+    // Arrows choose a picture; Tab, Tab and Space press Install.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->selectedName(), "b.png");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->SButtonInstall);
+    QTest::keyPress(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_TRUE(Config.currentImage.empty()) << "Space clicks on its release";
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(259, 246)) << "held down as under the mouse";
+    QTest::keyRelease(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(258, 245));
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/b.png")));
+
+    // Enter in the list installs the selected picture.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/a.png")));
+    EXPECT_EQ(desktopSet.size(), 2u);
+
+    // Space on the stretch box switches it; Esc hides the window and saves, as Hide does.
+    w->SButtonStretch->setFocus(Qt::TabFocusReason);
+    const bool stretch = house::buttonChecked(w->SButtonStretch);
+    key(Qt::Key_Space);
+    EXPECT_EQ(house::buttonChecked(w->SButtonStretch), !stretch);
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    ConfigRecord back;
+    back.load();
+    EXPECT_EQ(back.stretch, !stretch);
+    EXPECT_EQ(back.currentImage, bytes(dir + QStringLiteral("/a.png")));
+}
+
+TEST_F(TwallTest, EnterInTheListWithoutASelectionAsksForOne)
+{
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir); // empty: nothing to select
+    const auto seen = messageFrom([&] { QTest::keyClick(w->listBox, Qt::Key_Return); });
+    EXPECT_EQ(seen.second, QStringLiteral("Please select an image."));
+}
+
+TEST_F(TwallTest, AssistiveToolsSeeEveryControlNamedWithItsRole)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    house::setButtonChecked(w->SButtonStretch, true);
+    const auto tree = pdtest::accessibleTree(w.get());
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().role, QAccessible::Window);
+    EXPECT_EQ(tree.front().name, QStringLiteral("Pellucarion Diri 1.0"));
+    const std::map<QWidget *, std::pair<QAccessible::Role, QString>> expected{
+        {w->SButtonBrowse, {QAccessible::Button, QStringLiteral("Browse")}},
+        {w->EditDirectory, {QAccessible::EditableText, QStringLiteral("Collection directory")}},
+        {w->SButtonChanging, {QAccessible::Button, QStringLiteral("Never Change - Use Current Image")}},
+        {w->SButtonStretch, {QAccessible::CheckBox, QStringLiteral("Stretch wallpaper to fit the screen")}},
+        {w->SButton2, {QAccessible::Button, QStringLiteral("Get Cool Wallpapers")}},
+        {w->SButtonPreview, {QAccessible::Button, QStringLiteral("Preview")}},
+        {w->SButton3, {QAccessible::Button, QStringLiteral("About / Help")}},
+        {w->SButtonInstall, {QAccessible::Button, QStringLiteral("Install")}},
+        {w->SButton4, {QAccessible::Button, QStringLiteral("Upgrade to Pellucarion Full version!")}},
+        {w->listBox, {QAccessible::List, QStringLiteral("Available wallpapers:")}},
+        {w->SButton1, {QAccessible::Button, QStringLiteral("Hide")}},
+        {w->SButton10, {QAccessible::Button, QStringLiteral("Close")}},
+        {w->Label12, {QAccessible::StaticText, QStringLiteral("Image Auto-Change policy")}},
+    };
+    for (const auto &[widget, want] : expected) {
+        const pdtest::AccessibleNode *n = pdtest::nodeOf(tree, widget);
+        ASSERT_NE(n, nullptr) << want.second.toStdString() << "\n" << pdtest::describe(tree).toStdString();
+        EXPECT_EQ(n->role, want.first) << want.second.toStdString();
+        EXPECT_EQ(n->name, want.second);
+    }
+    EXPECT_EQ(pdtest::nodeOf(tree, w->SButtonInstall)->description, QStringLiteral("Install selected image"))
+        << "the hint describes the button";
+    const pdtest::AccessibleNode *stretch = pdtest::nodeOf(tree, w->SButtonStretch);
+    EXPECT_TRUE(stretch->state.checkable);
+    EXPECT_TRUE(stretch->state.checked);
+    house::setButtonChecked(w->SButtonStretch, false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w->SButtonStretch)->state().checked);
+    // The policy button's name follows its caption.
+    w->SButtonChangingClick();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->SButtonChanging)->text(QAccessible::Name),
+              QStringLiteral("Change On Startup"));
+
+    bool itemNamed = false;
+    for (const auto &n : tree) {
+        if (pdtest::isControlRole(n.role) && !n.state.invisible) {
+            EXPECT_FALSE(n.name.trimmed().isEmpty()) << "unnamed control in\n" << pdtest::describe(tree).toStdString();
+        }
+        itemNamed = itemNamed || (n.role == QAccessible::ListItem && n.name == QStringLiteral("sky.png"));
+    }
+    EXPECT_TRUE(itemNamed) << "the pictures are the list's items";
 }
 
 TEST_F(TwallTest, DesignedPlacesOfTheControls)

@@ -524,8 +524,9 @@ TEST_P(GlyphFallback, NoMissingGlyphs)
     const QFont font = calendarFont("Arial", 41);
     for (const QString &text : texts) {
         for (char32_t c : text.toUcs4())
-            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format)
+            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format) {
                 EXPECT_TRUE(drawable(c)) << text.toStdString() << ": no font has U+" << std::hex << unsigned(c);
+            }
         QTextLayout layout(text, font);
         layout.beginLayout();
         layout.createLine();

@@ -123,7 +123,7 @@ TEST(Installer, TheMessageNamesThePictureAndKeepsTheDecodersWordsOnOneLine)
               "Cannot save the wallpaper of /pics/a.png: No space left  on device");
     EXPECT_EQ(InstallError("/pics/a.png", InstallError::Desktop, "dconf refused it\n").describe(),
               "Cannot set the desktop wallpaper: dconf refused it");
-    EXPECT_EQ(pictureErrorLine("Cannot preview ", "/pics/x.jpg", "Decoder error: Unknown file type.\n"),
+    EXPECT_EQ(pictureErrorLine(QStringLiteral("Cannot preview %1: %2"), "/pics/x.jpg", "Decoder error: Unknown file type.\n"),
               "Cannot preview /pics/x.jpg: Decoder error: Unknown file type.");
 }
 
