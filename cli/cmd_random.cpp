@@ -5,5 +5,5 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 
 static int runRandom(const QStringList &args) { return runStandaloneInstallation("random", args, true); }
 
-static const CliRegistration reg{"random", "[DIRECTORY] [--no-stretch] [--screen WxH]",
+static const CliRegistration reg{"random", "[DIRECTORY] [--no-stretch] [--screen WxH] [--calendar-monitors primary|all]",
                                  "Install a random picture of the collection as the calendar wallpaper", runRandom};
