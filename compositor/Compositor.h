@@ -98,5 +98,13 @@ struct WallpaperFile {
 // throws, and std::invalid_argument for a size below 1 before anything is written.
 void composeWallpaperFiles(const std::string &picture, const std::vector<WallpaperFile> &files,
                            const ComposeContext &context);
+// One picture of size, black, with each of the bitmap files drawn at its place (clipped), for
+// desktops that span one picture over every monitor. Replaced atomically; throws
+// BmpWriteError, and std::runtime_error when a part cannot be read.
+struct SpannedPart {
+    std::string bmpPath;
+    QPoint place;
+};
+void composeSpannedFile(const std::vector<SpannedPart> &parts, const QSize &size, const std::string &bmpPath);
 // The context of one file of a set: context with the file's size as the screen.
 ComposeContext contextForFile(const ComposeContext &context, const WallpaperFile &file);

@@ -8,6 +8,8 @@
 #include "imaging/Decoder.h"
 #include "imaging/RowDecoder.h"
 
+#include <QFile>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -158,4 +160,22 @@ void composeWallpaperFiles(const std::string &picture, const std::vector<Wallpap
     for (const WallpaperFile &file : files)
         saveBmp(composeDecodedWallpaper(decoded, file.width, file.height, contextForFile(context, file), file.calendar),
                 file.bmpPath);
+}
+
+void composeSpannedFile(const std::vector<SpannedPart> &parts, const QSize &size, const std::string &bmpPath)
+{
+    QImage canvas = makeCanvas(size.width(), size.height());
+    canvas.fill(Qt::black);
+    for (const SpannedPart &part : parts) {
+        const QImage picture = QImage(QFile::decodeName(QByteArray::fromStdString(part.bmpPath)))
+                                   .convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull())
+            throw std::runtime_error("Cannot read the wallpaper " + part.bmpPath);
+        const QRect target = QRect(part.place, picture.size()).intersected(canvas.rect());
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            std::memcpy(canvas.scanLine(y) + std::size_t(target.left()) * 4,
+                        picture.constScanLine(y - part.place.y()) + std::size_t(target.left() - part.place.x()) * 4,
+                        std::size_t(target.width()) * 4);
+    }
+    saveBmp(canvas, bmpPath);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Backends.h"
 #include "platform/DesktopWallpaper.h"
-#include "platform/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -175,12 +174,6 @@ MonitorLayout genericMonitors()
     MonitorLayout layout = wayland ? qtScreenMonitors() : randrMonitors();
     if (layout.monitors.empty())
         layout = wayland ? randrMonitors() : qtScreenMonitors();
-    if (layout.monitors.empty()) {
-        Monitor m;
-        m.name = QStringLiteral("screen");
-        m.geometry = QRect(QPoint(0, 0), primaryScreenSize());
-        layout = tidyMonitors({m}, QStringLiteral("default"));
-    }
     return layout;
 }
 

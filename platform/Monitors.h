@@ -41,7 +41,8 @@ enum class DesktopBackend;
 // The monitors of this session, from the source that belongs with the desktop backend: sway's
 // get_outputs over its socket, plasmashell's screens over D-Bus, RandR with the output names
 // xfdesktop keys its backdrops by for Xfce; otherwise RandR 1.5 monitors on an X display, the
-// QScreens of a Wayland session; at the very least one monitor of primaryScreenSize().
+// QScreens of a Wayland session. Empty when nothing tells (no display, a job without a session):
+// the caller then has the one screen of primaryScreenSize().
 MonitorLayout findMonitors(DesktopBackend backend);
 // The same for the backend this session would use.
 MonitorLayout findMonitors();
