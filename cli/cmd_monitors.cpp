@@ -2,6 +2,7 @@
 #include "Command.h"
 
 #include "platform/DesktopWallpaper.h"
+#include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/MonitorFiles.h"
 
@@ -31,6 +32,14 @@ int runMonitors(const QStringList &args)
         }
     }
     const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
+    if (layout.monitors.empty()) {
+        const QSize size = primaryScreenSize();
+        cliOut() << "No monitors reported (wallpaper set by " << desktopBackendName(backend) << "): one wallpaper of "
+                 << size.width() << "x" << size.height() << "\t"
+                 << QFile::decodeName(QByteArray::fromStdString(wallpaperFilePath())) << "\n";
+        cliOut().flush();
+        return 0;
+    }
     cliOut() << "Monitors reported by " << layout.source << " (wallpaper set by " << desktopBackendName(backend)
              << "):\n";
     const std::vector<std::string> files = monitorFilePaths(layout, wallpaperFilePath());

@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QJsonArray>
+#include <cmath>
 
 // Plasma's shell takes scripts over D-Bus; the script sets the image wallpaper on every desktop
 // (one per screen and activity). Paths go in as percent-encoded file: URIs inside string
@@ -108,8 +109,11 @@ MonitorLayout monitorsFromPlasmaScreens(const QJsonDocument &screens, const Moni
         Monitor m;
         m.name = QStringLiteral("screen%1").arg(i);
         m.geometry = logical;
+        // The same place and, at its scale, the same size.
         for (const Monitor &k : known.monitors)
-            if (k.geometry.topLeft() == logical.topLeft()) {
+            if (k.geometry.topLeft() == logical.topLeft() &&
+                std::lround(k.geometry.width() / k.scale) == logical.width() &&
+                std::lround(k.geometry.height() / k.scale) == logical.height()) {
                 m.name = k.name;
                 m.scale = k.scale;
                 m.geometry.setSize(k.geometry.size());

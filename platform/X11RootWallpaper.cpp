@@ -113,9 +113,18 @@ public:
 
     void apply(const std::string &bmpPath) override
     {
-        // The picture is made for the primary screen; a root spanning several monitors gets
-        // it stretched over all of them.
-        setRoot(readImage(bmpPath), [](QImage &image, QSize root) {
+        // The picture is made for the primary screen. The one monitor of a root larger than
+        // itself gets it at its place; otherwise the root gets it stretched over all of it.
+        const MonitorLayout layout = randrMonitors();
+        QImage image = readImage(bmpPath);
+        if (layout.monitors.size() == 1 && layout.monitors.front().geometry.size() == image.size()) {
+            MonitorWallpapers one;
+            one.layout = layout;
+            one.files = {bmpPath};
+            applyMonitors(one);
+            return;
+        }
+        setRoot(std::move(image), [](QImage &image, QSize root) {
             if (image.size() != root)
                 image = image.scaled(root, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         });

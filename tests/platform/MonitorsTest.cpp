@@ -66,13 +66,17 @@ TEST(Monitors, PlasmaScreensTakeNamesAndDeviceSizesFromKnownMonitors)
     const MonitorLayout known = tidyMonitors(
         {monitor("DP-1", {0, 0, 2560, 1440}, 1, true), monitor("eDP-1", {2560, 0, 3840, 2160}, 2)}, "RandR");
     // Plasma's own numbering: its screen 0 is its primary, whatever the list says.
+    // A screen at a known monitor's place but of another size is not that monitor (a shell that
+    // sees one screen over two monitors).
     const MonitorLayout l = monitorsFromPlasmaScreens(
-        QJsonDocument::fromJson("[[2560, 0, 1920, 1080], [0, 0, 2560, 1440], [5000, 0, 800, 600]]"), known);
+        QJsonDocument::fromJson("[[2560, 0, 1920, 1080], [0, 0, 2560, 1440], [5000, 0, 800, 600], [0, 0, 4480, 1440]]"),
+        known);
     EXPECT_EQ(l.source, "Plasma");
-    ASSERT_EQ(l.monitors.size(), 3u);
+    ASSERT_EQ(l.monitors.size(), 4u);
     EXPECT_EQ(l.monitors[0], monitor("eDP-1", {2560, 0, 3840, 2160}, 2, true));
     EXPECT_EQ(l.monitors[1], monitor("DP-1", {0, 0, 2560, 1440}));
     EXPECT_EQ(l.monitors[2], monitor("screen2", {5000, 0, 800, 600}));
+    EXPECT_EQ(l.monitors[3], monitor("screen3", {0, 0, 4480, 1440}));
     // A screen the layout would drop would shift the numbering: no layout at all then.
     EXPECT_TRUE(monitorsFromPlasmaScreens(QJsonDocument::fromJson("[[5, 5, 0, 0], [0, 0, 10, 10]]"), known)
                     .monitors.empty());
