@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # KDE Plasma: the monitors are plasmashell's screens, asked over D-Bus. Under Xvfb the shell sees
 # one screen whatever RandR monitors are set (its Qt 5 goes by outputs, and Xvfb has one), so this
-# checks that its one screen is what gets composed and set; several screens cannot be made here.
+# checks that its one screen is what gets composed and set, and that the script giving each screen
+# its own file runs in the real shell (screen 0 gets the first); several screens cannot be made
+# here.
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/monitors-common.sh"
@@ -36,4 +38,12 @@ rc="$XDG_CONFIG_HOME/plasma-org.kde.plasma.desktop-appletsrc"
 image() { grep -q "^Image=file://$data/Pellucarion.bmp\$" "$rc" 2>/dev/null; }
 wait_until "the appletsrc's Image" image
 note "appletsrc: $(grep '^Image=' "$rc" | head -1)"
+
+# One file per screen: the shell takes the script, and its one desktop (screen 0) shows the first.
+make_wallpapers "$WORK/walls"
+"$D" --backend plasma --monitors "$WORK/walls/red.bmp" "$WORK/walls/blue.bmp" >/dev/null
+red() { grep -q "^Image=file://$WORK/walls/red.bmp\$" "$rc" 2>/dev/null; }
+wait_until "the appletsrc's Image for screen 0" red
+shots=$(out_dir)
+wait_for_pixel x_shot "$shots/monitors-plasma-red.png" 640 600 ff0000
 echo "PASS: monitors-plasma"

@@ -1,5 +1,8 @@
 // Test driver for the desktop backends:
 //   pd-set-wallpaper [--backend NAME] FILE   set FILE as the wallpaper (NAME as printed by --which)
+//   pd-set-wallpaper [--backend NAME] --monitors FILE...
+//                                            set FILE i on monitor i of the backend's monitors
+//                                            (made-up ones beyond those it reports)
 //   pd-set-wallpaper --which                 print the backend this session would use
 //   pd-set-wallpaper --make FILE W H RRGGBB  write a 24-bit BMP: the colour, and a white square
 //                                            in the top-right corner
@@ -142,6 +145,29 @@ int main(int argc, char **argv)
         }
         std::unique_ptr<DesktopWallpaper> wallpaper;
         std::string file;
+        const int monitorsAt = int(args.indexOf(QLatin1String("--monitors")));
+        if (monitorsAt == 0 || monitorsAt == 2) {
+            wallpaper = monitorsAt == 0 ? createDesktopWallpaper() : nullptr;
+            for (int b = int(DesktopBackend::None); monitorsAt == 2 && b <= int(DesktopBackend::X11Root); ++b)
+                if (args[0] == QLatin1String("--backend") && desktopBackendName(DesktopBackend(b)) == args[1])
+                    wallpaper = createDesktopWallpaper(DesktopBackend(b));
+            if (!wallpaper || args.size() <= monitorsAt + 1)
+                return usage();
+            MonitorWallpapers set;
+            std::vector<Monitor> monitors = wallpaper->monitors().monitors;
+            for (int i = monitorsAt + 1; i < args.size(); ++i) {
+                set.files.push_back(argv[i + 1]);
+                const int n = i - monitorsAt - 1;
+                if (n >= int(monitors.size()))
+                    monitors.push_back({QStringLiteral("screen%1").arg(n), QRect(10000 * n, 0, 100, 100), 1, n == 0});
+            }
+            monitors.resize(set.files.size());
+            set.layout = tidyMonitors(monitors, QStringLiteral("test"));
+            std::printf("%s\n", qPrintable(wallpaper->name()));
+            std::fflush(stdout);
+            wallpaper->applyMonitors(set);
+            return 0;
+        }
         if (args.value(0) == QLatin1String("--backend") && args.size() == 3) {
             for (int b = int(DesktopBackend::None); b <= int(DesktopBackend::X11Root); ++b)
                 if (desktopBackendName(DesktopBackend(b)) == args[1])
