@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QSettings>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 const char *const calendarMonitorsKey = "CalendarMonitors";
@@ -54,12 +56,22 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
     }
     composeWallpaperFiles(picture, files, composeContextFromConfig(e.screen, e.today, e.locale, e.stretch));
     if (spanned) {
-        made.spanned = spannedFilePath(file);
-        const QRect bounds = layout.bounds();
+        // Positions are device pixels on X11 (scale 1) but logical on Wayland: there they are
+        // taken at the largest scale, so that no monitor's part covers another's.
+        double scale = 1;
+        for (const Monitor &m : layout.monitors)
+            scale = std::max(scale, m.scale);
+        const QPoint origin = layout.bounds().topLeft();
         std::vector<SpannedPart> parts;
-        for (std::size_t i = 0; i < layout.monitors.size(); ++i)
-            parts.push_back({made.files[i], layout.monitors[i].geometry.topLeft() - bounds.topLeft()});
-        composeSpannedFile(parts, bounds.size(), made.spanned);
+        QSize size;
+        for (std::size_t i = 0; i < layout.monitors.size(); ++i) {
+            const QRect &g = layout.monitors[i].geometry;
+            const QPoint place(int(std::lround((g.x() - origin.x()) * scale)), int(std::lround((g.y() - origin.y()) * scale)));
+            parts.push_back({made.files[i], place});
+            size = size.expandedTo(QSize(place.x() + g.width(), place.y() + g.height()));
+        }
+        made.spanned = spannedFilePath(file);
+        composeSpannedFile(parts, size, made.spanned);
     }
     return made;
 }
