@@ -10,6 +10,7 @@
 # sum of the two canvases (2 x 3840 x 2160 x 4 bytes).
 #   bench/monitors.sh [BUILD_DIR]   (default build/; PD_DESKTOP_SESSION to use another launcher)
 set -euo pipefail
+self=$(realpath "$0")
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != inner ]; then
   build=$(realpath "${1:-build}")
@@ -18,7 +19,7 @@ if [ "${1:-}" != inner ]; then
     command -v "$tool" >/dev/null || { echo "monitors.sh: $tool is missing (scripts/deps/)" >&2; exit 1; }
   done
   session=${PD_DESKTOP_SESSION:-tests/support/desktop-session}
-  PD_CLI=$build/bin/pellucarion-diri-cli exec bash "$session" --tray none --screen 7680x2160x24 -- bash "$0" inner
+  PD_CLI=$build/bin/pellucarion-diri-cli exec bash "$session" --tray none --screen 7680x2160x24 -- bash "$self" inner
 fi
 cli=$PD_CLI
 runs=${RUNS:-7}

@@ -6,12 +6,13 @@
 #   docs/images/make-two-monitors.sh [BUILD_DIR]   (default build/; PD_DESKTOP_SESSION to use
 #   another launcher than tests/support/desktop-session)
 set -euo pipefail
+self=$(realpath "$0")
 cd "$(dirname "$0")/../.."
 if [ "${1:-}" != inner ]; then
   build=$(realpath "${1:-build}")
   session=${PD_DESKTOP_SESSION:-tests/support/desktop-session}
   PD_CLI=$build/bin/pellucarion-diri-cli OUT=$PWD/docs/images/two-monitors.png \
-    exec bash "$session" --tray none --screen 2880x1200x24 -- bash "$0" inner
+    exec bash "$session" --tray none --screen 2880x1200x24 -- bash "$self" inner
 fi
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION
 xrandr --setmonitor DP-1 1600/423x900/238+0+0 screen >/dev/null
