@@ -374,17 +374,101 @@ void composeRows(RowDecoder &decoder, const std::vector<RowOutput> &outputs, boo
 
 namespace {
 
+// Writes blocks of wallpaper rows into a bitmap on a thread of its own, one block while the caller
+// fills the next, so that the packing and writing of a further monitor's file leave the composing
+// thread (the one that is the limit when the decoder is quick).
+class BackgroundWriter {
+public:
+    explicit BackgroundWriter(BmpFileWriter &writer) : writer_(writer), thread_([this] { run(); }) {}
+    ~BackgroundWriter()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    BackgroundWriter(const BackgroundWriter &) = delete;
+    BackgroundWriter &operator=(const BackgroundWriter &) = delete;
+
+    // Rows y .. y + count - 1 from block (stride bytes apart), which stays untouched until the next
+    // hand() or drain() returns. Waits for the block handed before; rethrows its failure.
+    void hand(int y, int count, const std::uint8_t *block, std::size_t stride)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !busy_; });
+        if (error_)
+            std::rethrow_exception(std::exchange(error_, nullptr));
+        job_ = {y, count, block, stride};
+        busy_ = true;
+        lock.unlock();
+        changed_.notify_all();
+    }
+    // Waits for the last block; rethrows its failure.
+    void drain()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !busy_; });
+        if (error_)
+            std::rethrow_exception(std::exchange(error_, nullptr));
+    }
+
+private:
+    struct Job {
+        int y = 0, count = 0;
+        const std::uint8_t *block = nullptr;
+        std::size_t stride = 0;
+    };
+    void run()
+    {
+        std::vector<std::uint8_t> scratch;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return busy_ || stopping_; });
+            if (!busy_)
+                return;
+            const Job job = job_;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                writer_.writeRows(job.y, job.count, job.block, job.stride, scratch);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            error_ = error;
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    BmpFileWriter &writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Job job_;
+    bool busy_ = false, stopping_ = false;
+    std::exception_ptr error_;
+    std::thread thread_;
+};
+
 // Wallpaper rows on their way to the bitmap file, in blocks as they come. What lies under the
 // calendar is kept in band as well, to be drawn on and written over once the calendar is there.
+// background: a file without a calendar, written by a thread of its own.
 class FileTarget final : public RowTarget {
 public:
-    FileTarget(BmpFileWriter &writer, std::uint8_t *band, const PixelArea &area)
+    FileTarget(BmpFileWriter &writer, std::uint8_t *band, const PixelArea &area, bool background = false)
         : writer_(writer), band_(band), area_(area), width_(writer.width()), height_(writer.height())
     {
         const std::size_t rowBytes = std::size_t(width_) * 4;
-        // Small blocks: fresh memory costs more to touch here than a few more system calls.
-        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(256) << 10) / rowBytes), 1, 64);
+        // Small blocks: fresh memory costs more to touch here than a few more system calls. Larger
+        // ones for a thread of its own, which is woken once a block.
+        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(background ? 1024 : 256) << 10) / rowBytes), 1, 64);
         block_.resize(std::size_t(blockRows_) * rowBytes);
+        if (background && area.empty()) {
+            spare_.resize(block_.size());
+            background_ = std::make_unique<BackgroundWriter>(writer);
+        }
     }
 
     std::uint32_t *row(std::int64_t y) override
@@ -406,8 +490,15 @@ public:
         // The band's rows are in the file before the calendar is written over them; they go to
         // the disk once it is.
         if (blockCount_ == blockRows_ || y + 1 == height_ || (inBand && y + 1 == area_.bottom())) {
-            writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4, scratch_,
-                              !blockTouchesBand_);
+            if (background_) {
+                background_->hand(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4);
+                block_.swap(spare_);
+                if (y + 1 == height_)
+                    background_->drain();
+            } else {
+                writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4,
+                                  scratch_, !blockTouchesBand_);
+            }
             blockCount_ = 0;
             blockTouchesBand_ = false;
         }
@@ -420,7 +511,8 @@ private:
     std::int64_t width_, height_;
     std::int64_t blockRows_ = 1, blockFirst_ = 0, blockCount_ = 0;
     bool blockTouchesBand_ = false;
-    std::vector<std::uint8_t> block_, scratch_;
+    std::vector<std::uint8_t> block_, spare_, scratch_;
+    std::unique_ptr<BackgroundWriter> background_;
 };
 
 // Tells the waiting thread when the pipeline is set up, when the calendar's rows are complete,
@@ -530,7 +622,10 @@ BitmapComposer::BitmapComposer(const std::string &picture, const std::vector<Bit
             // first touch then falls to the worker rather than to this thread before it starts.
             if (!o.area.empty())
                 o.band = Picture::allocate(o.area.width, o.area.height);
-            o.file = std::make_unique<FileTarget>(*o.writer, o.band.data(), o.area);
+            // The files after the first that have no calendar are written by threads of their
+            // own, beside the one that resamples.
+            const bool background = &o != &s.outputs.front() && o.area.empty();
+            o.file = std::make_unique<FileTarget>(*o.writer, o.band.data(), o.area, background);
             o.watch = std::make_unique<BandWatch>(*o.file, o.area.empty() ? -1 : o.area.bottom());
             if (o.area.empty())
                 o.watch->signal();
