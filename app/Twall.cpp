@@ -8,6 +8,7 @@
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
+#include "platform/MonitorWatch.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
@@ -185,6 +186,12 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     trayWait->setInterval(250);
     connect(trayWait, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
 
+    monitorSettle_ = new QTimer(this);
+    monitorSettle_->setSingleShot(true);
+    monitorSettle_->setInterval(monitorSettleMs);
+    connect(monitorSettle_, &QTimer::timeout, this, [this] { house::guard([this] { monitorsSettled(); }); });
+    connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
+
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
     // Seeded here, before FormCreate, so the start-up choice already draws from it.
@@ -221,6 +228,7 @@ void Twall::FormCreate()
     Config.load();
     settingsToControls();
     scanCollection();
+    knownMonitors_ = findMonitors();
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
@@ -260,6 +268,29 @@ void Twall::Timer2Timer()
         input.environment = installEnvironment();
     }
     scheduler_.tick(Config, input, [this](const InstallError &e) { showError(QString::fromLocal8Bit(e.describe())); });
+}
+
+void Twall::monitorsSettled()
+{
+    // An installation under way (its error box open, say) finishes first; look again after it.
+    if (scheduler_.running() || redrawing_) {
+        monitorSettle_->start();
+        return;
+    }
+    MonitorLayout now = findMonitors();
+    if (now == knownMonitors_)
+        return;
+    knownMonitors_ = std::move(now);
+    redrawing_ = true;
+    struct Release {
+        bool &flag;
+        ~Release() { flag = false; }
+    } release{redrawing_};
+    try {
+        redrawWallpaper(Config, installEnvironment());
+    } catch (const InstallError &e) {
+        showError(QString::fromLocal8Bit(e.describe()));
+    }
 }
 
 void Twall::refreshCurrentWallpaper()

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "dialogs/HouseStyle.h"
+#include "platform/Monitors.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/Scheduler.h"
 
@@ -45,6 +46,11 @@ public:
     void FormCreate();
     void Timer1Timer();
     void Timer2Timer();
+    // The monitors changed and settled: today's wallpaper is composed anew for them, without
+    // touching the current picture, the install date or the timer.
+    void monitorsSettled();
+    // Quiet time after the last monitor event before the layout is read.
+    static constexpr int monitorSettleMs = 500;
 
     // Window and tray handlers.
     void SButton1Click();  // Hide
@@ -124,6 +130,9 @@ private:
 
     static constexpr int trayWaitLimit = 12; // quarter seconds
     int trayWaitTicks_ = 0;
+    QTimer *monitorSettle_ = nullptr;
+    MonitorLayout knownMonitors_; // the layout the wallpaper was last made for
+    bool redrawing_ = false;
 
     std::string shownDirBytes_;
     QString shownDirText_;

@@ -6,9 +6,12 @@
 #include "compositor/Compositor.h"
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
+#include "platform/DesktopWallpaper.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
+#include "wallpaper/StandardEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -16,13 +19,16 @@
 #include <QScreen>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const char *const name = "compose";
 const char *const synopsis =
     "PICTURE -o OUT.bmp|OUT.png [--size WxH] [--screen WxH] [--stretch|--no-stretch] [--date YYYY-MM-DD] "
-    "[--locale NAME] [--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]";
+    "[--locale NAME] [--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]\n"
+    "       pellucarion-diri-cli compose PICTURE --monitors -o DIR [--calendar-monitors primary|all] "
+    "[--stretch|--no-stretch] [--date YYYY-MM-DD] [--locale NAME] [CALENDAR FLAGS]";
 
 void printHelp()
 {
@@ -39,6 +45,13 @@ void printHelp()
                      "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
                      "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n")
                     .arg(QLatin1String(name), QLatin1String(synopsis))
+             << Cli::tr("  --monitors         a wallpaper for every monitor, into the files install would write\n"
+                        "                     (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others,\n"
+                        "                     Pellucarion-all.bmp where the desktop spans one picture) in the\n"
+                        "                     directory given by -o\n"
+                        "  --calendar-monitors primary|all\n"
+                        "                     with --monitors: the calendar on the primary monitor or on every one\n"
+                        "                     (default: the CalendarMonitors setting, primary when none)\n")
              << "\n"
              << Cli::tr("The calendar:\n")
              << optionFlagsHelp(Cli::tr("defaults: sunday, no week numbers, top-right, 80"));
@@ -74,6 +87,8 @@ struct Options {
     QLocale locale = QLocale::system();
     bool help = false;
     bool png = false;
+    bool monitors = false;
+    std::optional<bool> calendarEverywhere;
 };
 
 // Fills options from args; returns the usage error, or an empty string.
@@ -101,6 +116,12 @@ QString parse(const QStringList &args, Options &o)
                 return Cli::tr("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
                     .arg(arg)
                     .arg(Picture::kMaxPixels);
+        } else if (arg == QLatin1String("--monitors")) {
+            o.monitors = true;
+        } else if (arg == QLatin1String("--calendar-monitors")) {
+            if (!value(v) || (v != QLatin1String("primary") && v != QLatin1String("all")))
+                return Cli::tr("--calendar-monitors takes primary or all");
+            o.calendarEverywhere = v == QLatin1String("all");
         } else if (arg == QLatin1String("--stretch")) {
             o.stretch = true;
         } else if (arg == QLatin1String("--no-stretch")) {
@@ -129,12 +150,58 @@ QString parse(const QStringList &args, Options &o)
     }
     if (o.picture.isNull())
         return Cli::tr("no picture given");
+    if (o.monitors) {
+        if (o.output.isEmpty())
+            return Cli::tr("no output directory given (--monitors -o DIR)");
+        if (o.size.isValid() || o.screen.isValid())
+            return Cli::tr("--monitors composes at the monitors' own sizes: no --size or --screen");
+        return {};
+    }
+    if (o.calendarEverywhere)
+        return Cli::tr("--calendar-monitors goes with --monitors");
     if (o.output.isEmpty())
         return Cli::tr("no output file given (-o OUT.bmp or OUT.png)");
     o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
         return Cli::tr("the output file must end in .bmp or .png");
     return {};
+}
+
+// --monitors: what install would write for the monitors of this moment, into o.output.
+int composeForMonitors(const Options &o)
+{
+    const QString dir = o.output;
+    if (!QDir().mkpath(dir))
+        return failure(Cli::tr("Cannot make the directory %1").arg(dir));
+    std::shared_ptr<DesktopWallpaper> desktop;
+    try {
+        desktop = createDesktopWallpaper();
+    } catch (const DesktopError &) {
+        // No desktop to set: the monitors all the same, and no spanned picture.
+    }
+    const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
+    InstallEnvironment env = standardInstallEnvironment(o.stretch, primaryScreenSize());
+    env.today = o.today;
+    env.locale = o.locale;
+    env.calendarOnEveryMonitor = o.calendarEverywhere.value_or(calendarOnEveryMonitorSetting());
+    const std::string file = cliBytes(QDir(dir).filePath(QString::fromLatin1(wallpaperFileName)));
+    try {
+        const MonitorWallpapers made =
+            composeMonitorWallpapers(cliBytes(o.picture), env, file, layout, desktop && desktop->spansMonitors());
+        for (std::size_t i = 0; i < made.files.size(); ++i) {
+            if (made.layout.monitors.empty())
+                cliOut() << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+            else
+                cliOut() << describeMonitor(made.layout.monitors[i]) << "\t"
+                         << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+        }
+        if (!made.spanned.empty())
+            cliOut() << Cli::tr("all monitors") << "\t" << QFile::decodeName(QByteArray::fromStdString(made.spanned)) << "\n";
+        cliOut().flush();
+    } catch (const std::exception &e) {
+        return failure(QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
 }
 
 int run(const QStringList &args)
@@ -147,6 +214,8 @@ int run(const QStringList &args)
         printHelp();
         return 0;
     }
+    if (o.monitors)
+        return composeForMonitors(o);
     if (!o.screen.isValid())
         o.screen = primaryScreenSize();
     if (!o.size.isValid())

@@ -94,12 +94,17 @@ void printHelp(bool random)
     cliOut() << Cli::tr("\n"
                         "The wallpaper is composed at the primary screen's size with today's calendar, written to\n"
                         "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
-                        "then records the picture and today's date.\n"
+                        "then records the picture and today's date. With several monitors each gets its own\n"
+                        "wallpaper at its own size, the others' files beside Pellucarion.bmp named after them\n"
+                        "(see the monitors command).\n"
                         "\n"
                         "Options:\n"
                         "  --stretch       stretch the picture to the screen\n"
                         "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
-                        "  --screen WxH    compose at this size instead of the primary screen's\n"
+                        "  --screen WxH    compose one wallpaper at this size instead of the monitors' own\n"
+                        "  --calendar-monitors primary|all\n"
+                        "                  the calendar on the primary monitor or on every one (default: the\n"
+                        "                  CalendarMonitors setting, primary when none)\n"
                         "  -v, --verbose   print the installed picture\n"
                         "  -h, --help      show this help\n"
                         "\n");
@@ -119,6 +124,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 {
     std::optional<bool> stretch;
     std::optional<QSize> screen;
+    std::optional<bool> calendarEverywhere;
     bool verbose = false;
     QStringList operands;
     bool optionsEnded = false;
@@ -155,6 +161,12 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             screen = parseSize(value);
             if (!screen)
                 return usageError(command, Cli::tr("invalid screen size '%1' (expected WIDTHxHEIGHT)").arg(value));
+        } else if (a == QLatin1String("--calendar-monitors") || a.startsWith(QLatin1String("--calendar-monitors="))) {
+            const int eq = int(a.indexOf(QLatin1Char('=')));
+            const QString value = eq > 0 ? a.mid(eq + 1) : (i + 1 < args.size() ? args[++i] : QString());
+            if (value != QLatin1String("primary") && value != QLatin1String("all"))
+                return usageError(command, Cli::tr("--calendar-monitors takes primary or all"));
+            calendarEverywhere = value == QLatin1String("all");
         } else {
             return usageError(command, Cli::tr("unknown option '%1'").arg(a));
         }
@@ -170,6 +182,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
     Config.load();
     for (const OptionSetting *setting : given)
         setting->set(Config, setting->get(flagged));
+    const bool oneScreen = screen.has_value();
     if (!screen) {
         // Without a display the platform is offscreen, whose screen is made up.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -177,7 +190,10 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         else
             screen = primaryScreenSize();
     }
-    const InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    env.everyMonitor = !oneScreen;
+    if (calendarEverywhere)
+        env.calendarOnEveryMonitor = *calendarEverywhere;
 
     std::string installed;
     try {
@@ -211,6 +227,6 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, false); }
 
 static const CliRegistration reg{"install",
-                                 "PICTURE [--no-stretch] [--screen WxH] [--week-start DAY] [--week-numbers] "
-                                 "[--corner CORNER] [--calendar-size PCT]",
+                                 "PICTURE [--no-stretch] [--screen WxH] [--calendar-monitors primary|all] "
+                                 "[--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]",
                                  QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"), runInstall};

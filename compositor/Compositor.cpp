@@ -120,3 +120,24 @@ QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeC
     drawCalendar(canvas, width, height, context.calendar);
     return canvas;
 }
+
+QImage composeDecodedWallpaper(const Picture &picture, int width, int height, const ComposeContext &context,
+                               bool calendar)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
+    QImage canvas = makeCanvas(width, height);
+    canvas.fill(Qt::black);
+    const Fit fit = fitPicture(picture.width, picture.height, width, height, context.stretch,
+                               context.calendar.layout.screen);
+    // The darkening changes the picture: the caller's stays as it is.
+    Picture fitted = fit.width != picture.width || fit.height != picture.height
+        ? resizeBilinear(picture, fit.width, fit.height)
+        : picture;
+    if (calendar)
+        dimCalendarArea(fitted, calendarRect(width, height, context.calendar.layout), width, height);
+    blitPicture(fitted, canvas, fit.x, fit.y);
+    if (calendar)
+        drawCalendar(canvas, width, height, context.calendar);
+    return canvas;
+}

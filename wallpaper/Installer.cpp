@@ -1,6 +1,7 @@
 #include "Installer.h"
 
 #include "Collection.h"
+#include "Scheduler.h"
 
 #include <QCoreApplication>
 
@@ -87,6 +88,9 @@ std::int32_t stamp(const InstallEnvironment &env)
 
 void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env);
 
+// Composes picture into env.wallpaperFile (and its monitors' files) and sets the desktop to it.
+void composeAndSet(const std::string &picture, const InstallEnvironment &env, const std::function<void()> &setDesktop);
+
 } // namespace
 
 void installWallpaper(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
@@ -97,7 +101,28 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
     config.installDay = env.today.day();
     config.installMonth = env.today.month();
     config.installYear = env.today.year();
+    composeAndSet(picture, env, [&] { setDesktopAndStamp(config, picture, env); });
+}
 
+bool redrawWallpaper(const ConfigRecord &config, const InstallEnvironment &env)
+{
+    const std::string picture = config.currentImage;
+    if (!currentPictureOpens(picture))
+        return false;
+    composeAndSet(picture, env, [&] {
+        runStep(picture, InstallError::Desktop, [&] {
+            if (!env.setDesktop)
+                throw std::runtime_error("no desktop to set");
+            env.setDesktop(env.wallpaperFile);
+        });
+    });
+    return true;
+}
+
+namespace {
+
+void composeAndSet(const std::string &picture, const InstallEnvironment &env, const std::function<void()> &setDesktop)
+{
     if (env.composeToFile) {
         // The data directory is made on first use.
         runStep(picture, InstallError::Save, [&] {
@@ -107,7 +132,7 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
                 std::filesystem::create_directories(dir, ignored);
         });
         runStep(picture, InstallError::Compose, [&] { env.composeToFile(picture, env, env.wallpaperFile); });
-        setDesktopAndStamp(config, picture, env);
+        setDesktop();
         return;
     }
 
@@ -128,10 +153,8 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
         env.save(canvas, env.wallpaperFile);
     });
     canvas = QImage(); // the composed canvas is large; free it before the desktop reads the file
-    setDesktopAndStamp(config, picture, env);
+    setDesktop();
 }
-
-namespace {
 
 void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
 {
