@@ -1,6 +1,8 @@
 #include "app/Twall.h"
 
 #include "app/FormPreview.h"
+#include "app/JobRunner.h"
+#include "app/TrayServiceAdaptor.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
@@ -167,12 +169,20 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
+    jobs_ = new JobRunner(this);
+    connect(jobs_, &JobRunner::busyChanged, this, [this](bool busy) {
+        if (busy)
+            setBusyLook(true);
+    });
+    qApp->installEventFilter(this);
+
     // Seeded here, before FormCreate, so the start-up choice already draws from it.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
 Twall::~Twall()
 {
+    qApp->removeEventFilter(this);
     house::setErrorReporter(nullptr);
     if (wall == this)
         wall = nullptr;
@@ -211,9 +221,16 @@ void Twall::Timer1Timer()
     Timer1->stop();
     hide();
     resize(width(), savedFormHeight > 0 ? savedFormHeight : 326);
+    if (start == Start::Show) {
+        showOptionsWindow();
+        updateTrayMenu();
+        return;
+    }
     // Without a notification area the window is the only way in. A panel started with the same
     // session may come up a moment after us, so give it a few seconds before showing the window.
-    if (!trayAvailable()) {
+    // Not at login (the autostart entry): the window would pop up at every login; the
+    // application menu brings it (through the running copy's service).
+    if (!trayAvailable() && start == Start::User) {
         trayWaitTicks_ = 0;
         trayWait->start();
     }
@@ -231,23 +248,28 @@ void Twall::trayWaitTick()
 
 void Twall::Timer2Timer()
 {
-    SchedulerInput input;
-    input.windowVisible = optionsShown();
-    if (!input.windowVisible) {
-        input.directoryText = directoryText();
-        input.environment = installEnvironment();
-    }
-    scheduler_.tick(Config, input, [this](const InstallError &e) { showError(QString::fromLocal8Bit(e.describe())); });
+    // Only while the window is hidden; a run that finds the job thread busy waits for the next
+    // tick (the scheduler's own guard, one level up).
+    if (optionsShown() || jobRunning())
+        return;
+    runInstallation({InstallRequest::Schedule, {}}, [this](const InstallResult &r) {
+        if (r.error && r.reported)
+            showError(QString::fromLocal8Bit(r.error->describe()));
+    });
 }
 
-void Twall::refreshCurrentWallpaper()
+namespace {
+// What the window's own installations do when they end: a failure is told to the user.
+Twall::InstallDone reportFailure(Twall *w)
 {
-    try {
-        ::refreshCurrentWallpaper(Config, directoryText(), installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
+    return [w](const InstallResult &r) {
+        if (r.error && r.reported)
+            w->showError(QString::fromLocal8Bit(r.error->describe()));
+    };
 }
+} // namespace
+
+void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, reportFailure(this)); }
 
 bool Twall::optionsShown() const { return isVisible() && !isMinimized(); }
 
@@ -325,6 +347,17 @@ void Twall::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
+void Twall::showFromService()
+{
+    if (!optionsShown() && !Config.busy)
+        showOptionsWindow();
+    else {
+        raise();
+        activateWindow();
+    }
+    updateTrayMenu();
+}
+
 void Twall::ShowOptions1Click()
 {
     if (optionsShown()) {
@@ -399,10 +432,30 @@ void Twall::SButtonPreviewClick()
         showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
         return;
     }
-    const QImage bitmap = composeWallpaper(joinPath(directoryText(), name), 640, 480);
-    TFormPreview preview(this);
-    preview.setBitmap(&bitmap);
-    openModal(preview);
+    // Composed on the job thread; the window ignores clicks meanwhile.
+    const std::string path = joinPath(directoryText(), name);
+    const InstallEnvironment env = installEnvironment();
+    auto bitmap = std::make_shared<QImage>();
+    auto failure = std::make_shared<QString>();
+    jobs_->start(
+        [path, env, bitmap, failure] {
+            try {
+                *bitmap = ::composeWallpaper(path, 640, 480,
+                                             composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
+            } catch (const std::exception &e) {
+                *failure = QString::fromLocal8Bit(e.what());
+            }
+        },
+        [this, bitmap, failure] {
+            setBusyLook(false);
+            if (!failure->isEmpty()) {
+                showError(*failure);
+                return;
+            }
+            TFormPreview preview(this);
+            preview.setBitmap(bitmap.get());
+            openModal(preview);
+        });
 }
 
 void Twall::SButtonInstallClick()
@@ -462,33 +515,42 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    const std::vector<std::string> names = ::scanCollection(dir);
+    fillList(::scanCollection(dir), dir, Config.currentImage);
+}
+
+void Twall::showListed(const InstallResult &result)
+{
+    // As when the list was scanned before the installation: the new picture is selected by the
+    // next scan, not now.
+    if (result.listed && directoryText() == result.directory)
+        fillList(result.scanned, result.directory, result.previous);
+}
+
+void Twall::fillList(const std::vector<std::string> &names, const std::string &dir, const std::string &current)
+{
     listBox->clear();
     for (const std::string &name : names) {
         auto *item = new QListWidgetItem(fromBytes(name), listBox);
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         item->setSizeHint(QSize(0, 16));
     }
-    if (const int current = findCurrentImage(names, dir, Config.currentImage); current >= 0)
-        listBox->setCurrentRow(current);
+    if (const int row = findCurrentImage(names, dir, current); row >= 0)
+        listBox->setCurrentRow(row);
 }
 
 void Twall::installRandomWallpaper()
 {
-    scanCollection();
-    const int index = randomIndex(static_cast<std::size_t>(listBox->count()));
-    if (index < 0)
-        return;
-    installWallpaper(joinPath(directoryText(), listBox->item(index)->data(Qt::UserRole).toByteArray().toStdString()));
+    runInstallation({InstallRequest::Random, {}}, [this](const InstallResult &r) {
+        showListed(r);
+        reportFailure(this)(r);
+    });
 }
 
 void Twall::installWallpaper(const std::string &path)
 {
-    try {
-        ::installWallpaper(Config, path, installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
+    if (path.empty())
+        return;
+    runInstallation({InstallRequest::Picture, path}, reportFailure(this));
 }
 
 QImage Twall::composeWallpaper(const std::string &path, int width, int height)

@@ -6,6 +6,7 @@
 // run() gets the arguments after the subcommand's name and returns the exit status:
 // 0 success, 1 failure of the operation, 2 usage error (use usageError()).
 
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
@@ -39,6 +40,11 @@ QTextStream &cliErr();
 int usageError(const char *command, const QString &message);
 // Prints "pellucarion-diri-cli: MESSAGE" on stderr (one line); returns 1.
 int failure(const QString &message);
+
+// -v: the program's own log (the pd.* categories, debug included) goes to stderr.
+void cliSetVerbose();
+bool cliVerbose();
+Q_DECLARE_LOGGING_CATEGORY(lcCli) // pd.cli
 
 class BitmapComposer;
 // The composition the launcher set going for `compose`, if any; the caller owns it from then on.

@@ -58,7 +58,7 @@ int turnOn()
                                          "Type=Application\n"
                                          "Name=Pellucarion Diri\n"
                                          "Comment=Calendar wallpapers from your pictures\n"
-                                         "Exec=%1\n"
+                                         "Exec=%1 --autostart\n"
                                          "Icon=pellucarion-diri\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
@@ -75,7 +75,8 @@ int turnOff()
     const QString file = autostartFile();
     if (QFileInfo::exists(file) && !QFile::remove(file))
         return failure(QStringLiteral("cannot remove %1").arg(file));
-    cliOut() << "autostart off\n";
+    cliOut() << "autostart off\n"
+             << "The desktop keeps the calendar wallpaper; 'pellucarion-diri-cli restore' gives it back its own.\n";
     return 0;
 }
 

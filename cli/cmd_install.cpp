@@ -1,10 +1,14 @@
-// pellucarion-diri-cli install PICTURE: one installation without the tray program.
+// pellucarion-diri-cli install PICTURE, random, next, redraw: one installation, made by the
+// running tray program when there is one (so that it keeps the new picture), alone otherwise.
 #include "Command.h"
+#include "InstallCommands.h"
 
 #include "platform/Screen.h"
+#include "service/TrayService.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
+#include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QFile>
@@ -81,23 +85,40 @@ std::optional<QSize> parseSize(const QString &text)
     return size;
 }
 
-void printHelp(bool random)
+void printHelp(InstallMode mode)
 {
-    if (random)
+    switch (mode) {
+    case InstallMode::Random:
         cliOut() << "Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
-                 << "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
+                 << "Install a random picture of DIRECTORY (default: the collection directory of\n"
                  << "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n";
-    else
+        break;
+    case InstallMode::Next:
+        cliOut() << "Usage: pellucarion-diri-cli next [OPTIONS]\n"
+                 << "Install a random picture of the collection as the calendar wallpaper, as the tray\n"
+                 << "program's timed change does.\n";
+        break;
+    case InstallMode::Redraw:
+        cliOut() << "Usage: pellucarion-diri-cli redraw [OPTIONS]\n"
+                 << "Draw today's calendar on the current picture again (a random picture of the\n"
+                 << "collection when the current one is gone), as the tray program does after midnight.\n";
+        break;
+    case InstallMode::Picture:
         cliOut() << "Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
                  << "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n";
-    cliOut() << "\nThe wallpaper is composed at the primary screen's size with today's calendar, written to\n"
-             << "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
-             << "then records the picture and today's date.\n\n"
+        break;
+    }
+    cliOut() << "\nWhen the tray program runs, it makes the wallpaper (with its own stretch setting and\n"
+             << "screen) and keeps it; otherwise this command does it alone: the wallpaper is composed at\n"
+             << "the primary screen's size with today's calendar, written to Pellucarion.bmp in the\n"
+             << "program's data directory, and set on the desktop; the settings file then records the\n"
+             << "picture and today's date. --stretch, --no-stretch and --screen make the command work\n"
+             << "alone in any case; a running tray program then reads the settings file again.\n\n"
              << "Options:\n"
              << "  --stretch       stretch the picture to the screen\n"
              << "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
              << "  --screen WxH    compose at this size instead of the primary screen's\n"
-             << "  -v, --verbose   print the installed picture\n"
+             << "  -v, --verbose   print the installed picture, and say on stderr what is done\n"
              << "  -h, --help      show this help\n\n"
              << "Exit status: 0 installed, 1 the installation failed, 2 usage error.\n";
     cliOut().flush();
@@ -105,10 +126,44 @@ void printHelp(bool random)
 
 } // namespace
 
-// Shared by install and random: parses the options, loads the settings file, installs and
-// records the installation in the settings file once it is complete.
-int runStandaloneInstallation(const char *command, const QStringList &args, bool random)
+namespace {
+
+QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// The path as bus text, when the text names exactly these bytes.
+std::optional<QString> busText(const std::string &bytes)
 {
+    const QString text = decoded(bytes);
+    if (QFile::encodeName(text).toStdString() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+int printInstalled(bool verbose, const QString &picture)
+{
+    if (verbose) {
+        cliOut() << picture << "\n";
+        cliOut().flush();
+    }
+    return 0;
+}
+
+// The tray program's answer as this command's: the same line on stderr and status.
+int trayAnswer(const TrayReply &reply, bool verbose, const QString &picture)
+{
+    if (!reply.ok)
+        return failure(reply.message);
+    return printInstalled(verbose, reply.values.isEmpty() ? picture : reply.values.first().toString());
+}
+
+} // namespace
+
+// Shared by install, random, next and redraw: parses the options; hands the installation to a
+// running tray program, or loads the settings file, installs and records the installation in the
+// settings file once it is complete.
+int runInstallCommand(const char *command, const QStringList &args, InstallMode mode)
+{
+    const bool random = mode == InstallMode::Random;
     std::optional<bool> stretch;
     std::optional<QSize> screen;
     bool verbose = false;
@@ -121,7 +176,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         } else if (a == QLatin1String("--")) {
             optionsEnded = true;
         } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            printHelp(random);
+            printHelp(mode);
             return 0;
         } else if (a == QLatin1String("--stretch")) {
             stretch = true;
@@ -129,6 +184,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             stretch = false;
         } else if (a == QLatin1String("-v") || a == QLatin1String("--verbose")) {
             verbose = true;
+            cliSetVerbose();
         } else if (a == QLatin1String("--screen") || a.startsWith(QLatin1String("--screen="))) {
             QString value;
             if (a.startsWith(QLatin1String("--screen=")))
@@ -144,12 +200,52 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             return usageError(command, QStringLiteral("unknown option '%1'").arg(a));
         }
     }
-    if (!random && operands.size() != 1)
+    if (mode == InstallMode::Picture && operands.size() != 1)
         return usageError(command, operands.isEmpty() ? QStringLiteral("a PICTURE is needed")
                                                       : QStringLiteral("only one PICTURE is taken"));
     if (random && operands.size() > 1)
         return usageError(command, QStringLiteral("only one DIRECTORY is taken"));
+    if ((mode == InstallMode::Next || mode == InstallMode::Redraw) && !operands.isEmpty())
+        return usageError(command, QStringLiteral("unexpected argument '%1'").arg(operands.first()));
     const std::vector<std::string> operandBytes = argumentBytes(operands);
+
+    // The running tray program makes it, with its own settings, unless told otherwise here.
+    const bool ownComposition = stretch || screen;
+    bool trayToReload = false;
+    if (TrayClient::running()) {
+        if (ownComposition) {
+            trayToReload = true;
+            qCInfo(lcCli) << "the tray program runs; working alone for --stretch/--no-stretch/--screen";
+        } else if (mode == InstallMode::Next || (random && operandBytes.empty())) {
+            const TrayReply reply = TrayClient::call(QStringLiteral("Next"));
+            if (reply.reached)
+                return trayAnswer(reply, verbose, {});
+        } else if (mode == InstallMode::Redraw) {
+            const TrayReply reply = TrayClient::call(QStringLiteral("Redraw"));
+            if (reply.reached)
+                return trayAnswer(reply, verbose, {});
+        } else {
+            std::string picture;
+            if (random) {
+                std::srand(unsigned(std::time(nullptr)));
+                const std::vector<std::string> names = scanCollection(operandBytes[0]);
+                const int index = randomIndex(names.size());
+                if (index < 0)
+                    return failure(QStringLiteral("no pictures in '%1'").arg(decoded(operandBytes[0])));
+                picture = absolute(joinPath(operandBytes[0], names[std::size_t(index)]));
+            } else {
+                picture = absolute(operandBytes[0]);
+            }
+            if (const std::optional<QString> text = busText(picture)) {
+                const TrayReply reply = TrayClient::call(QStringLiteral("Install"), {*text});
+                if (reply.reached)
+                    return trayAnswer(reply, verbose, *text);
+            } else {
+                // The bus carries text only: the program reads the settings file afterwards.
+                trayToReload = true;
+            }
+        }
+    }
 
     Config.load();
     if (!screen) {
@@ -163,7 +259,19 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 
     std::string installed;
     try {
-        if (random) {
+        if (mode == InstallMode::Redraw) {
+            bool set = false;
+            InstallEnvironment redrawEnv = env;
+            redrawEnv.setDesktop = [&set, inner = env.setDesktop](const std::string &file) {
+                inner(file);
+                set = true;
+            };
+            refreshCurrentWallpaper(Config, Config.collectionDir, redrawEnv);
+            if (!set)
+                return failure(QStringLiteral("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
+                                   .arg(decoded(Config.collectionDir)));
+            installed = Config.currentImage;
+        } else if (random || mode == InstallMode::Next) {
             std::srand(unsigned(std::time(nullptr)));
             const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
@@ -183,14 +291,17 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
     if (!Config.save())
         return failure(QStringLiteral("the wallpaper is set, but the settings file %1 could not be written")
                            .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
-    if (verbose) {
-        cliOut() << QFile::decodeName(QByteArray::fromStdString(installed)) << "\n";
-        cliOut().flush();
+    if (trayToReload) {
+        // Otherwise the tray program would write its own picture back over this one.
+        const TrayReply reply = TrayClient::call(QStringLiteral("Reload"), {}, 60000);
+        if (reply.reached && !reply.ok)
+            return failure(QStringLiteral("the wallpaper is set, but the tray program did not read the settings file again: %1")
+                               .arg(reply.message));
     }
-    return 0;
+    return printInstalled(verbose, decoded(installed));
 }
 
-static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, false); }
+static int runInstall(const QStringList &args) { return runInstallCommand("install", args, InstallMode::Picture); }
 
 static const CliRegistration reg{"install", "PICTURE [--no-stretch] [--screen WxH]",
                                  "Install a picture as the calendar wallpaper", runInstall};

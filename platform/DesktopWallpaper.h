@@ -70,6 +70,11 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper();
 // A given backend (tests, pd-set-wallpaper --backend); throws DesktopError for None.
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend);
 
+// Makes a desktop call running on another thread give up at once (the program is ending): a
+// wallpaper command is killed and its apply() throws. Calls that cannot be interrupted (D-Bus,
+// X) run to their own time limits.
+void interruptDesktopCalls();
+
 // Settings of QSettings("Brastelmark Group", "Pellucarion Diri"):
 // WallpaperCommand: a program and its arguments, "%f" replaced by the wallpaper path; run
 // without a shell.

@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 
 namespace {
 
@@ -58,6 +60,7 @@ protected:
         };
         w->FormCreate();
         w->Timer1Timer();
+        waitForJobs();
     }
     void addPicture(const QString &name, bool valid = true)
     {
@@ -79,21 +82,39 @@ protected:
             names << w->listBox->item(i)->text();
         return names;
     }
-    // Runs `action`, which opens the message box; returns its caption and text, closing it.
+    // Runs `action`, which opens the message box now or when its job ends; returns the box's
+    // caption and text, closing it.
     std::pair<QString, QString> messageFrom(const std::function<void()> &action, bool *busyWhileOpen = nullptr)
     {
         std::pair<QString, QString> seen;
-        QTimer::singleShot(0, [&] {
-            if (!SBox)
-                return;
+        bool closed = false;
+        whenShown([] { return SBox != nullptr; }, [&] {
             seen = {SBox->LabelCaption->text(), SBox->LabelText->text()};
             if (busyWhileOpen)
                 *busyWhileOpen = Config.busy;
             SBox->SButton1Click();
+            closed = true;
         });
         action();
+        EXPECT_TRUE(runUntil([&] { return closed && !w->jobRunning(); }));
         return seen;
     }
+    // Calls then() from the event loop (modal loops included) once shown() holds.
+    void whenShown(std::function<bool()> shown, std::function<void()> then)
+    {
+        auto *watch = new QTimer;
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, [watch, shown = std::move(shown), then = std::move(then)] {
+            if (!shown())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            then();
+        });
+        watch->start();
+    }
+    // Waits for the running installation, if any, to end.
+    void waitForJobs() { ASSERT_TRUE(runUntil([&] { return !w->jobRunning(); })); }
     QByteArray settingsBytes() const
     {
         QFile f(QString::fromStdString(settingsFilePath()));
@@ -360,6 +381,7 @@ TEST_F(TwallTest, InstallMakesThePictureCurrentAndWritesTheWallpaper)
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
     w->SButtonInstallClick();
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -382,8 +404,7 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QSize shown;
         bool busy = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_NE(FormPreview, nullptr);
+        whenShown([] { return FormPreview != nullptr; }, [&] {
             shown = FormPreview->size();
             busy = Config.busy;
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 100), QPointF(100, 100), button, Qt::NoButton,
@@ -391,6 +412,7 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
             QCoreApplication::sendEvent(FormPreview, &release);
         });
         w->SButtonPreviewClick();
+        waitForJobs();
         EXPECT_EQ(shown, QSize(640, 480));
         EXPECT_TRUE(busy);
         EXPECT_EQ(FormPreview, nullptr);
@@ -422,9 +444,11 @@ TEST_F(TwallTest, SchedulerRunsOnlyWhileHidden)
     w->ShowOptions1Click();
     // No install date yet: the first tick while hidden redraws; not while shown.
     w->Timer2Timer();
+    waitForJobs();
     EXPECT_TRUE(Config.currentImage.empty());
     w->SButton1Click();
     w->Timer2Timer();
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
 }
 
@@ -480,3 +504,111 @@ TEST_F(TwallTest, DesignedPlacesOfTheControls)
 }
 
 } // namespace
+
+// An installation held on the job thread until the test lets it go.
+class HeldInstallation {
+public:
+    void hold(InstallEnvironment &env)
+    {
+        auto inner = env.composeToFile;
+        env.composeToFile = [this, inner](const std::string &p, const InstallEnvironment &e, const std::string &f) {
+            std::unique_lock lock(mutex_);
+            entered_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+            lock.unlock();
+            inner(p, e, f);
+        };
+    }
+    bool entered()
+    {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false, released_ = false;
+};
+
+void click(QWidget *target)
+{
+    const QPoint at(target->width() / 2, target->height() / 2);
+    sendMouse(target, QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(TwallTest, WhileAnInstallationRunsTheWindowAnswersButItsControlsIgnoreClicks)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    HeldInstallation held;
+    w->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    const int policy = Config.changePolicy;
+    click(w->SButtonInstall);
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    EXPECT_TRUE(w->jobRunning());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+
+    // The event loop runs: clicks on the controls arrive and are dropped, not kept for later.
+    click(w->SButtonChanging);
+    click(w->SButtonInstall);
+    click(w->SButton10); // Close
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Config.changePolicy, policy);
+    EXPECT_TRUE(w->isVisible());
+    // The tray menu still works.
+    w->iconMouseDown();
+    EXPECT_TRUE(w->ShowOptions1->isEnabled());
+
+    held.release();
+    waitForJobs();
+    EXPECT_EQ(Config.changePolicy, policy);
+    EXPECT_EQ(desktopSet.size(), 1u);
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+    click(w->SButtonChanging); // and the controls answer again
+    EXPECT_NE(Config.changePolicy, policy);
+}
+
+TEST_F(TwallTest, RequestsOverTheBusWaitForTheRunningInstallationClicksDoNot)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("sea.png"));
+    start();
+    HeldInstallation held;
+    w->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    std::vector<std::string> order;
+    auto note = [&](const InstallResult &r) { order.push_back(r.picture); };
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png")), sea = bytes(dir + QStringLiteral("/sea.png"));
+    ASSERT_TRUE(w->runInstallation({InstallRequest::Picture, sky}, note));
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    EXPECT_FALSE(w->runInstallation({InstallRequest::Picture, sea}, note));      // a click: dropped
+    EXPECT_TRUE(w->runInstallation({InstallRequest::Picture, sea}, note, true)); // the bus: queued
+    bool reloaded = false;
+    w->afterJobs([&] { reloaded = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(reloaded);
+    held.release();
+    ASSERT_TRUE(runUntil([&] { return order.size() == 2 && reloaded && !w->jobRunning(); }));
+    EXPECT_EQ(order, (std::vector<std::string>{sky, sea}));
+    EXPECT_EQ(Config.currentImage, sea);
+    EXPECT_EQ(desktopSet.size(), 2u);
+}
