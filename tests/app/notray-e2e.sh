@@ -11,6 +11,8 @@ SETTINGS=$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg
 P=$!
 wait_for_window && ok "window shown without a tray" || bad "no window without a tray"
 if [ -n "$W" ]; then
+    # The first scheduler run may be installing the day's wallpaper meanwhile.
+    wait_until program_idle || bad "an installation never ends"
     eval "$(xdotool getwindowgeometry --shell "$W")"
     xdotool mousemove $((X + 561)) $((Y + 301)) click 1   # Close
 fi
