@@ -515,7 +515,19 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    fillList(::scanCollection(dir), dir, Config.currentImage);
+    const std::optional<std::vector<std::string>> names = scanCollectionWithin(dir, collectionScanLimitMs);
+    fillList(names.value_or(std::vector<std::string>{}), dir, Config.currentImage);
+    if (names) {
+        silentDir_.reset();
+        return;
+    }
+    // A directory that does not answer (a network mount that is gone) is said once.
+    if (silentDir_ == dir)
+        return;
+    silentDir_ = dir;
+    showError(QStringLiteral("The collection directory %1 does not answer (is it on a network drive that is gone?). "
+                             "The picture list stays empty until it does.")
+                  .arg(fromBytes(dir)));
 }
 
 void Twall::showListed(const InstallResult &result)

@@ -169,6 +169,7 @@ private:
     static constexpr int trayWaitLimit = 12; // quarter seconds
     int trayWaitTicks_ = 0;
 
+    std::optional<std::string> silentDir_; // the collection directory that did not answer, told once
     std::string shownDirBytes_;
     QString shownDirText_;
     bool ending_ = false;

@@ -1,5 +1,6 @@
 #include "wallpaper/Collection.h"
 
+#include "DeadMount.h"
 #include "WallpaperTestSupport.h"
 
 #include <cstdlib>
@@ -113,4 +114,22 @@ TEST(Collection, SortOrderIgnoresCaseAndIsTotal)
     Names names{"b.png", "B.png", "a.PNG", "A.png", "c.png"};
     std::sort(names.begin(), names.end(), collectionLess);
     EXPECT_EQ(names, (Names{"A.png", "a.PNG", "B.png", "b.png", "c.png"}));
+}
+
+TEST(Collection, AMountThatIsGoneGivesNoListAfterTheTimeLimitInsteadOfHanging)
+{
+    pdtest::DeadMount mount({"a.png", "b.jpg"});
+    if (mount.path().empty())
+        GTEST_SKIP() << mount.skipReason();
+    // Alive: listed as usual.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), collectionScanLimitMs), (Names{"a.png", "b.jpg"}));
+    mount.freeze();
+    // Without the limit this call would not return until the mount came back.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), 200), std::nullopt);
+    // Asked again while the first listing still hangs: no new wait, no new thread.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), 60000), std::nullopt);
+    // Another directory is not held up by it.
+    TempCollection c;
+    c.file("z.png");
+    EXPECT_EQ(scanCollectionWithin(c.path(), collectionScanLimitMs), (Names{"z.png"}));
 }
