@@ -9,6 +9,7 @@
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
+#include "platform/DesktopWallpaper.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +31,17 @@
 #include <stdexcept>
 
 Twall *wall = nullptr;
+
+namespace {
+// What the window's own installations do when they end: a failure is told to the user.
+Twall::InstallDone reportFailure(Twall *w)
+{
+    return [w](const InstallResult &r) {
+        if (r.error && r.reported)
+            w->showError(QString::fromLocal8Bit(r.error->describe()));
+    };
+}
+} // namespace
 
 namespace {
 
@@ -214,6 +227,25 @@ void Twall::FormCreate()
     Config.lastInstallTime = now;
     if (Config.changePolicy != 0)
         installRandomWallpaper();
+    else
+        restoreAfterLogin();
+}
+
+void Twall::restoreAfterLogin()
+{
+    // Where the desktop forgets the wallpaper with the session, today's is set again at once:
+    // the file as it is when it was made today, composed anew otherwise.
+    if (Config.currentImage.empty())
+        return;
+    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
+                                                  : !wallpaperOutlivesSession(chooseDesktopBackend(DesktopProbe::current()));
+    if (!sessionBound)
+        return;
+    const InstallEnvironment env = installEnvironment();
+    const bool madeToday = env.today.day() == Config.installDay && env.today.month() == Config.installMonth
+        && env.today.year() == Config.installYear;
+    const bool fileThere = QFileInfo(QFile::decodeName(QByteArray::fromStdString(env.wallpaperFile))).isFile();
+    runInstallation({madeToday && fileThere ? InstallRequest::Reapply : InstallRequest::Refresh, {}}, reportFailure(this));
 }
 
 void Twall::Timer1Timer()
@@ -257,17 +289,6 @@ void Twall::Timer2Timer()
             showError(QString::fromLocal8Bit(r.error->describe()));
     });
 }
-
-namespace {
-// What the window's own installations do when they end: a failure is told to the user.
-Twall::InstallDone reportFailure(Twall *w)
-{
-    return [w](const InstallResult &r) {
-        if (r.error && r.reported)
-            w->showError(QString::fromLocal8Bit(r.error->describe()));
-    };
-}
-} // namespace
 
 void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, reportFailure(this)); }
 

@@ -25,7 +25,7 @@ class JobRunner;
 // One installation asked of the window: a picture, a random one of the collection, today's
 // calendar on the current picture, or one scheduler run.
 struct InstallRequest {
-    enum Kind { Picture, Random, Refresh, Schedule };
+    enum Kind { Picture, Random, Refresh, Schedule, Reapply }; // Reapply: the wallpaper file as it is
     Kind kind = Picture;
     std::string picture; // Picture: the path
 };
@@ -142,6 +142,10 @@ public:
     // Lets tests keep the installation away from the real desktop.
     std::function<void(InstallEnvironment &)> adjustEnvironment;
     static void overrideTrayAvailable(std::optional<bool> available);
+    // Whether this session's desktop forgets the wallpaper at logout; tests may decide it.
+    std::function<bool()> sessionBoundDesktop;
+    // At start-up under "Never Change": today's wallpaper set again on such a desktop.
+    void restoreAfterLogin();
 
 signals:
     // An installation ended with picture as the wallpaper.

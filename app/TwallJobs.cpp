@@ -49,6 +49,14 @@ InstallResult Twall::performInstallation(const InstallRequest &request, ConfigRe
         case InstallRequest::Refresh:
             ::refreshCurrentWallpaper(config, directory, env);
             break;
+        case InstallRequest::Reapply:
+            // Not an installation: the record and the interval stay as they are.
+            try {
+                env.setDesktop(env.wallpaperFile);
+            } catch (const std::exception &e) {
+                throw InstallError(config.currentImage, InstallError::Desktop, e.what());
+            }
+            break;
         case InstallRequest::Schedule: {
             SchedulerInput input;
             input.directoryText = directory;

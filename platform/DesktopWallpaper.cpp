@@ -136,6 +136,11 @@ QString desktopBackendName(DesktopBackend backend)
     return {};
 }
 
+bool wallpaperOutlivesSession(DesktopBackend backend)
+{
+    return backend != DesktopBackend::X11Root && backend != DesktopBackend::Sway && backend != DesktopBackend::Wlroots;
+}
+
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
 {
     switch (backend) {

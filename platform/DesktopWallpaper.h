@@ -63,6 +63,9 @@ struct DesktopProbe {
 // then the X root window when there is an X display; None when nothing fits.
 DesktopBackend chooseDesktopBackend(const DesktopProbe &probe);
 QString desktopBackendName(DesktopBackend backend);
+// Whether the desktop keeps the wallpaper across logins by itself. The X root window, sway and a
+// swaybg of ours lose it with the session, so the program sets it again at start-up.
+bool wallpaperOutlivesSession(DesktopBackend backend);
 
 // The backend for this session. Throws DesktopError when none fits, telling the user about the
 // WallpaperCommand setting.

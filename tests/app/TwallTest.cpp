@@ -4,6 +4,7 @@
 #include "dialogs/SBox.h"
 #include "settings/Config.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -51,9 +52,11 @@ protected:
     }
 
     // Builds the window and runs the start-up up to the first timer tick.
-    void start()
+    void start(std::optional<bool> sessionBound = false)
     {
         w = std::make_unique<Twall>();
+        if (sessionBound)
+            w->sessionBoundDesktop = [b = *sessionBound] { return b; };
         // The desktop is never touched; the wallpaper file is written to the test's data dir.
         w->adjustEnvironment = [this](InstallEnvironment &env) {
             env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
@@ -611,4 +614,49 @@ TEST_F(TwallTest, RequestsOverTheBusWaitForTheRunningInstallationClicksDoNot)
     EXPECT_EQ(order, (std::vector<std::string>{sky, sea}));
     EXPECT_EQ(Config.currentImage, sea);
     EXPECT_EQ(desktopSet.size(), 2u);
+}
+
+TEST_F(TwallTest, WhereTheDesktopForgetsTheWallpaperAtLogoutStartUpSetsTodaysAgain)
+{
+    addPicture(QStringLiteral("sky.png"));
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
+    const QString file = QString::fromStdString(wallpaperFilePath());
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char *what;
+        bool sessionBound;
+        QDate installed;
+        bool recomposed; // the file is made anew (another day), or set as it is
+        std::size_t desktopCalls;
+    };
+    const Case cases[] = {
+        {"made today: the file as it is", true, today, false, 1},
+        {"made yesterday: composed for today", true, today.addDays(-1), true, 1},
+        {"a desktop that keeps it: nothing", false, today, false, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Config = ConfigRecord{};
+        Config.collectionDir = bytes(dir);
+        Config.currentImage = sky;
+        Config.installDay = k.installed.day();
+        Config.installMonth = k.installed.month();
+        Config.installYear = k.installed.year();
+        ASSERT_TRUE(Config.save());
+        QFile::remove(file);
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the wallpaper made before");
+        old.close();
+        Config = ConfigRecord{};
+        desktopSet.clear();
+        start(k.sessionBound);
+        EXPECT_EQ(desktopSet.size(), k.desktopCalls);
+        QFile now(file);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll() != "the wallpaper made before", k.recomposed);
+        EXPECT_EQ(Config.currentImage, sky);
+        EXPECT_EQ(QDate(Config.installYear, Config.installMonth, Config.installDay), k.recomposed ? today : k.installed);
+        w.reset();
+    }
 }
