@@ -2,7 +2,9 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
+#include "platform/DesktopState.h"
 #include "platform/DesktopWallpaper.h"
+#include "wallpaper/Logging.h"
 
 #include <QFile>
 #include <ctime>
@@ -44,10 +46,17 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
         }
     };
     env.setDesktop = [desktop](const std::string &file) {
-        if (desktop)
+        if (desktop) {
             desktop->apply(file);
-        else
-            createDesktopWallpaper()->apply(file);
+            return;
+        }
+        const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
+        if (backend == DesktopBackend::None)
+            createDesktopWallpaper()->apply(file); // throws, naming the setting to use
+        // The user's own wallpaper is kept before the first change, for `restore`.
+        keepUsersWallpaper(backend, file);
+        qCDebug(lcWallpaper) << "setting the wallpaper with" << desktopBackendName(backend);
+        createDesktopWallpaper(backend)->apply(file);
     };
     return env;
 }
