@@ -74,6 +74,10 @@ void TrayServiceAdaptor::reply(const QDBusMessage &message, const InstallResult 
             random ? QStringLiteral("no pictures in '%1'").arg(decoded(window_->directoryText()))
                    : QStringLiteral("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
                          .arg(decoded(window_->directoryText())));
+    } else if (!window_->storeInstallation()) {
+        answer = message.createErrorReply(QLatin1String(trayservice::errorFailed),
+                                          QStringLiteral("the wallpaper is set, but the settings file %1 could not be written")
+                                              .arg(decoded(settingsFilePath())));
     } else {
         answer = message.createReply(QVariantList{decoded(result.picture)});
     }

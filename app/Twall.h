@@ -118,6 +118,9 @@ public:
     void finishJobsForExit();
     // Reads the settings file again into the record and the controls.
     void reloadSettings();
+    // Records the last installation in the settings file, as the command-line tool does when it
+    // works alone; the rest of the file stays as it was (unsaved changes of the window too).
+    bool storeInstallation();
     // Show over the session bus: shows the window, or raises it when it is shown.
     void showFromService();
     // Puts a random installation's listing of the collection into the picture list, when the

@@ -199,6 +199,17 @@ void Twall::finishJobsForExit()
     std::_Exit(0);
 }
 
+bool Twall::storeInstallation()
+{
+    ConfigRecord stored;
+    stored.load();
+    stored.currentImage = Config.currentImage;
+    stored.installDay = Config.installDay;
+    stored.installMonth = Config.installMonth;
+    stored.installYear = Config.installYear;
+    return stored.save();
+}
+
 void Twall::reloadSettings()
 {
     Config.load();

@@ -71,6 +71,8 @@ rc=$?
     || bad "install through the tray: status $rc, output '$out', $(cat "$DSESSION_DIR/tray.err")"
 [ "$(calls)" = $((before + 1)) ] && ok "one desktop call, made by the tray program" || bad "$(calls) desktop calls"
 [ "$(prop CurrentPicture)" = "$PICS/b field.bmp" ] && ok "CurrentPicture follows" || bad "CurrentPicture $(prop CurrentPicture)"
+[ "$(stored_picture)" = "$PICS/b field.bmp" ] && ok "the settings file records it, as when the tool works alone" \
+    || bad "settings file: '$(stored_picture)'"
 "$CLI" install "$DSESSION_DIR/broken.jpg" 2>"$DSESSION_DIR/tray.err"
 rc_tray=$?
 [ "$rc_tray" = "$rc_alone" ] && [ "$rc_tray" = 1 ] && cmp -s "$DSESSION_DIR/alone.err" "$DSESSION_DIR/tray.err" \
