@@ -101,7 +101,8 @@ bool Twall::runInstallation(const InstallRequest &request, InstallDone done, boo
     const std::string directory = directoryText();
     const InstallEnvironment env = installEnvironment();
     auto result = std::make_shared<InstallResult>();
-    qCDebug(lcWallpaper) << "installation starts, kind" << request.kind;
+    static const char *const kinds[] = {"picture", "random", "redraw", "scheduler run", "reapply"};
+    qCDebug(lcWallpaper) << "job starts:" << kinds[request.kind];
     jobs_->start([this, request, config, directory, env, result] {
         *result = performInstallation(request, *config, directory, env);
     },

@@ -1,5 +1,6 @@
 #include "platform/DesktopWallpaper.h"
 #include "platform/Backends.h"
+#include "platform/Logging.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -178,7 +179,9 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
 {
     const DesktopProbe probe = DesktopProbe::current();
-    const DesktopBackend backend = chooseDesktopBackend(probe);
+    QString why;
+    const DesktopBackend backend = chooseDesktopBackend(probe, &why);
+    qCDebug(lcDesktop).noquote() << "backend" << desktopBackendName(backend) << "because" << why;
     if (backend == DesktopBackend::None) {
         const QString settingsFile = QSettings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri")).fileName();
         throw DesktopError(QStringLiteral("No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "

@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include "platform/Files.h"
+#include "wallpaper/Logging.h"
 
 #include <algorithm>
 #include <ctime>
@@ -80,6 +81,7 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
 
     try {
         if (newDay) {
+            qCInfo(lcScheduler) << "a new day:" << today.toString(Qt::ISODate) << "- the calendar is redrawn";
             run.rule = SchedulerRun::DateRule;
             refreshCurrentWallpaper(config, input.directoryText, env);
         } else if (interval > 0) {
@@ -88,6 +90,7 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
             if (failedTimedAttempt_)
                 since = std::max<std::int64_t>(since, *failedTimedAttempt_);
             if (std::int64_t(nowOf(env)) > since + interval) {
+                qCInfo(lcScheduler) << interval << "seconds have passed: a new picture";
                 run.rule = SchedulerRun::TimedRule;
                 installRandomWallpaper(config, input.directoryText, env);
                 failedTimedAttempt_.reset();
@@ -104,6 +107,8 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
             && lastFailure_->message == failure.message && lastFailure_->day == failure.day
             && lastFailure_->installedAfter == failure.installedBefore;
         lastFailure_ = failure;
+        if (repeated)
+            qCDebug(lcScheduler) << "the same failure again; not reported:" << e.what();
         if (!repeated) {
             run.reported = true;
             if (report)

@@ -50,12 +50,13 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
             desktop->apply(file);
             return;
         }
-        const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
+        QString why;
+        const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(), &why);
+        qCDebug(lcWallpaper).noquote() << "desktop backend" << desktopBackendName(backend) << "because" << why;
         if (backend == DesktopBackend::None)
             createDesktopWallpaper()->apply(file); // throws, naming the setting to use
         // The user's own wallpaper is kept before the first change, for `restore`.
         keepUsersWallpaper(backend, file);
-        qCDebug(lcWallpaper) << "setting the wallpaper with" << desktopBackendName(backend);
         createDesktopWallpaper(backend)->apply(file);
     };
     return env;
