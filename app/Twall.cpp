@@ -37,8 +37,9 @@ namespace {
 Twall::InstallDone reportFailure(Twall *w)
 {
     return [w](const InstallResult &r) {
+        // Shown once the job has ended: a message box left open must not hold up the queue.
         if (r.error && r.reported)
-            w->showError(QString::fromLocal8Bit(r.error->describe()));
+            QTimer::singleShot(0, w, [w, message = QString::fromLocal8Bit(r.error->describe())] { w->showError(message); });
     };
 }
 } // namespace
@@ -184,8 +185,10 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     jobs_ = new JobRunner(this);
     connect(jobs_, &JobRunner::busyChanged, this, [this](bool busy) {
-        if (busy)
-            setBusyLook(true);
+        setBusyLook(busy);
+        // The next request over the bus, once this job is over.
+        if (!busy)
+            QMetaObject::invokeMethod(this, [this] { runQueued(); }, Qt::QueuedConnection);
     });
     qApp->installEventFilter(this);
 
@@ -284,10 +287,7 @@ void Twall::Timer2Timer()
     // tick (the scheduler's own guard, one level up).
     if (optionsShown() || jobRunning())
         return;
-    runInstallation({InstallRequest::Schedule, {}}, [this](const InstallResult &r) {
-        if (r.error && r.reported)
-            showError(QString::fromLocal8Bit(r.error->describe()));
-    });
+    runInstallation({InstallRequest::Schedule, {}}, reportFailure(this));
 }
 
 void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, reportFailure(this)); }
@@ -468,14 +468,16 @@ void Twall::SButtonPreviewClick()
             }
         },
         [this, bitmap, failure] {
-            setBusyLook(false);
-            if (!failure->isEmpty()) {
-                showError(*failure);
-                return;
-            }
-            TFormPreview preview(this);
-            preview.setBitmap(bitmap.get());
-            openModal(preview);
+            // Shown once the job has ended, so that requests over the bus need not wait for it.
+            QTimer::singleShot(0, this, [this, bitmap, failure] {
+                if (!failure->isEmpty()) {
+                    showError(*failure);
+                    return;
+                }
+                TFormPreview preview(this);
+                preview.setBitmap(bitmap.get());
+                openModal(preview);
+            });
         });
 }
 

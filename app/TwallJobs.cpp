@@ -112,7 +112,6 @@ bool Twall::runInstallation(const InstallRequest &request, InstallDone done, boo
                      Config.installMonth = config->installMonth;
                      Config.installYear = config->installYear;
                      Config.lastInstallTime = config->lastInstallTime;
-                     setBusyLook(false);
                      if (result->error) {
                          lastError_ = QString::fromLocal8Bit(result->error->describe());
                          qCWarning(lcWallpaper).noquote() << lastError_;
@@ -126,7 +125,6 @@ bool Twall::runInstallation(const InstallRequest &request, InstallDone done, boo
                      });
                      if (!result->error && !result->picture.empty())
                          emit wallpaperChanged(QFile::decodeName(QByteArray::fromStdString(result->picture)));
-                     QMetaObject::invokeMethod(this, [this] { runQueued(); }, Qt::QueuedConnection);
                  });
     return true;
 }

@@ -660,3 +660,34 @@ TEST_F(TwallTest, WhereTheDesktopForgetsTheWallpaperAtLogoutStartUpSetsTodaysAga
         w.reset();
     }
 }
+
+TEST_F(TwallTest, ARequestOverTheBusNeedNotWaitForThePreviewOrAnErrorBoxToClose)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("broken.jpg"), false);
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
+    for (const char *selected : {"sky.png", "broken.jpg"}) {
+        SCOPED_TRACE(selected);
+        w->listBox->setCurrentItem(w->listBox->findItems(QString::fromLatin1(selected), Qt::MatchExactly).first());
+        std::vector<std::string> done;
+        bool closed = false;
+        // While the preview (or the box telling that the picture cannot be read) is open, an
+        // installation asked over the bus runs to its end.
+        whenShown([] { return FormPreview != nullptr || SBox != nullptr; }, [&] {
+            w->runInstallation({InstallRequest::Picture, sky}, [&](const InstallResult &r) { done.push_back(r.picture); },
+                               true);
+            EXPECT_TRUE(runUntil([&] { return !done.empty(); }));
+            if (FormPreview)
+                FormPreview->Shape1MouseUp(Qt::LeftButton);
+            else
+                SBox->SButton1Click();
+            closed = true;
+        });
+        w->SButtonPreviewClick();
+        ASSERT_TRUE(runUntil([&] { return closed && !w->jobRunning(); }));
+        EXPECT_EQ(done, std::vector<std::string>{sky});
+    }
+}
