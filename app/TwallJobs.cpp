@@ -114,7 +114,11 @@ bool Twall::runInstallation(const InstallRequest &request, InstallDone done, boo
                      Config.lastInstallTime = config->lastInstallTime;
                      if (result->error) {
                          lastError_ = QString::fromLocal8Bit(result->error->describe());
-                         qCWarning(lcWallpaper).noquote() << lastError_;
+                         // One warning per failure told to the user; a repeat is a detail.
+                         if (result->reported)
+                             qCWarning(lcWallpaper).noquote() << lastError_;
+                         else
+                             qCDebug(lcWallpaper).noquote() << "again:" << lastError_;
                      } else if (!result->picture.empty()) {
                          lastError_.clear();
                          qCInfo(lcWallpaper).noquote() << "wallpaper made of" << QFile::decodeName(QByteArray::fromStdString(result->picture));
