@@ -40,8 +40,9 @@ check "autostart on writes the entry" '[ -f "$ENTRY" ]'
 check "entry runs the installed program, marked as the session's start" \
     "grep -qx 'Exec=\"$P/bin/pellucarion-diri\" --autostart' \"\$ENTRY\""
 check "status on" '[ "$("$P/bin/pellucarion-diri-cli" autostart status)" = on ]'
-"$P/bin/pellucarion-diri-cli" autostart off >/dev/null
+OFF=$("$P/bin/pellucarion-diri-cli" autostart off)
 check "autostart off removes it" '[ ! -e "$ENTRY" ]'
+check "autostart off tells of restore" 'echo "$OFF" | grep -q "pellucarion-diri-cli restore"'
 check "off twice is fine" '"$P/bin/pellucarion-diri-cli" autostart off >/dev/null'
 "$P/bin/pellucarion-diri-cli" autostart maybe >/dev/null 2>&1
 rc=$?

@@ -80,6 +80,11 @@ rc_tray=$?
     || bad "failure: $rc_alone '$(cat "$DSESSION_DIR/alone.err")' vs $rc_tray '$(cat "$DSESSION_DIR/tray.err")'"
 case $(prop LastError) in "Cannot make a wallpaper of $DSESSION_DIR/broken.jpg"*) ok "LastError says it" ;;
 *) bad "LastError '$(prop LastError)'" ;; esac
+# --screen makes the tool work alone; the tray program then reads the settings file again.
+before=$(calls)
+"$CLI" install --screen 640x480 "$PICS/a sky.png" && [ "$(calls)" = $((before + 1)) ] \
+    && [ "$(prop CurrentPicture)" = "$PICS/a sky.png" ] && ok "alone with --screen, and the tray program reloads" \
+    || bad "--screen with the tray program: CurrentPicture $(prop CurrentPicture)"
 "$CLI" install "$PICS/b field.bmp" || bad "install again"
 
 # Hide writes the settings: the picture installed by the tool, not the one the program started with.
