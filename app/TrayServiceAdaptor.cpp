@@ -21,6 +21,28 @@ TrayServiceAdaptor::TrayServiceAdaptor(Twall *window) : QDBusAbstractAdaptor(win
 {
     setAutoRelaySignals(false);
     connect(window, &Twall::wallpaperChanged, this, &TrayServiceAdaptor::WallpaperChanged);
+    connect(window, &Twall::stateChanged, this, &TrayServiceAdaptor::notifyProperties);
+}
+
+void TrayServiceAdaptor::notifyProperties()
+{
+    const QVariantMap now{{QStringLiteral("CurrentPicture"), currentPicture()},
+                          {QStringLiteral("Policy"), policy()},
+                          {QStringLiteral("LastError"), lastError()},
+                          {QStringLiteral("InstallDate"), installDate()},
+                          {QStringLiteral("Busy"), busy()}};
+    QVariantMap changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (sent_.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    if (changed.isEmpty())
+        return;
+    sent_ = now;
+    QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(trayservice::objectPath),
+                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                     QStringLiteral("PropertiesChanged"));
+    signal << QLatin1String(trayservice::interfaceName) << changed << QStringList();
+    QDBusConnection::sessionBus().send(signal);
 }
 
 bool TrayServiceAdaptor::publish()
@@ -40,6 +62,7 @@ bool TrayServiceAdaptor::publish()
         return false;
     }
     qCDebug(lcService) << "serving" << trayservice::serviceName;
+    notifyProperties(); // the values the first change is told against
     return true;
 }
 

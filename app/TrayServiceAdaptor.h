@@ -5,6 +5,7 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QString>
+#include <QVariantMap>
 
 class Twall;
 
@@ -50,6 +51,10 @@ signals:
     void WallpaperChanged(const QString &picture);
 
 private:
+    // Sends org.freedesktop.DBus.Properties.PropertiesChanged for the properties that changed
+    // since the last time.
+    void notifyProperties();
+    QVariantMap sent_;
     void reply(const QDBusMessage &message, const struct InstallResult &result, bool random);
     Twall *window_;
 };

@@ -186,6 +186,7 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     jobs_ = new JobRunner(this);
     connect(jobs_, &JobRunner::busyChanged, this, [this](bool busy) {
         setBusyLook(busy);
+        emit stateChanged();
         // The next request over the bus, once this job is over.
         if (!busy)
             QMetaObject::invokeMethod(this, [this] { runQueued(); }, Qt::QueuedConnection);
@@ -228,6 +229,7 @@ void Twall::FormCreate()
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
+    emit stateChanged();
     if (Config.changePolicy != 0)
         installRandomWallpaper();
     else
@@ -495,6 +497,7 @@ void Twall::SButtonInstallClick()
 void Twall::SButtonChangingClick()
 {
     house::setButtonCaption(SButtonChanging, QString::fromLatin1(cyclePolicy(Config)));
+    emit stateChanged();
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }

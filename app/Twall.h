@@ -153,6 +153,9 @@ public:
 signals:
     // An installation ended with picture as the wallpaper.
     void wallpaperChanged(const QString &picture);
+    // Something the session-bus properties show may have changed (a job began or ended, the
+    // policy, the settings read again).
+    void stateChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -218,4 +218,5 @@ void Twall::reloadSettings()
     Config.load();
     settingsToControls();
     scanCollection();
+    emit stateChanged();
 }

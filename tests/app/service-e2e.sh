@@ -108,6 +108,8 @@ wait_until at_least_calls $((before + 1)) && ok "the new day is redrawn" || bad 
     && ok "the redraw keeps the tool's picture" || bad "after the redraw: $(prop CurrentPicture) $(prop InstallDate)"
 wait_until grep -q "WallpaperChanged ('$PICS/b field.bmp'" "$DSESSION_DIR/signals" \
     && ok "WallpaperChanged signalled" || bad "no WallpaperChanged: $(cat "$DSESSION_DIR/signals")"
+wait_until grep -q "PropertiesChanged ('$NAME', {.*'InstallDate': <'$(cat "$TODAY")'>" "$DSESSION_DIR/signals" \
+    && ok "PropertiesChanged signalled" || bad "no PropertiesChanged: $(cat "$DSESSION_DIR/signals")"
 kill $MON
 
 # next and redraw through the tray program.
