@@ -43,7 +43,8 @@ TrayReply TrayClient::call(const QString &method, const QVariantList &args, int 
         r.errorName = reply.errorName();
         r.message = reply.errorMessage();
         if (r.errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
-            r.message = QStringLiteral("the running tray program did not answer in time");
+            r.message = running() ? QStringLiteral("the running tray program did not answer in time")
+                                  : QStringLiteral("the tray program ended before it was done");
         return r;
     }
     r.reached = true;

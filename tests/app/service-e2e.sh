@@ -144,7 +144,8 @@ expect_end "Exit during the hanging call"
 ! hanging && ok "the command was stopped with the program" || bad "the command outlived the program"
 wait $CLIPID
 rc=$?
-[ "$rc" = 1 ] && ok "the waiting tool failed: $(cat "$DSESSION_DIR/hang.out")" || bad "tool status $rc: $(cat "$DSESSION_DIR/hang.out")"
+[ "$rc" = 1 ] && grep -qx "pellucarion-diri-cli: the tray program ended before it was done" "$DSESSION_DIR/hang.out" \
+    && ok "the waiting tool says the program ended" || bad "tool status $rc: $(cat "$DSESSION_DIR/hang.out")"
 python3 - "$DATA/Pellucarion.bmp" <<'PY' && ok "wallpaper file whole" || bad "wallpaper file torn"
 import struct, sys, os
 d = open(sys.argv[1], 'rb').read()
