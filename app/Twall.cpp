@@ -289,6 +289,9 @@ void Twall::Timer2Timer()
     // tick (the scheduler's own guard, one level up).
     if (optionsShown() || jobRunning())
         return;
+    // Most ticks have nothing to do: those stay on this thread.
+    if (!scheduler_.due(Config, installEnvironment()))
+        return;
     runInstallation({InstallRequest::Schedule, {}}, reportFailure(this));
 }
 

@@ -59,6 +59,20 @@ std::int32_t nowOf(const InstallEnvironment &env)
 
 } // namespace
 
+bool Scheduler::due(const ConfigRecord &config, const InstallEnvironment &env) const
+{
+    const QDate today = env.today;
+    if (today.day() != config.installDay || today.month() != config.installMonth || today.year() != config.installYear)
+        return true;
+    const std::int32_t interval = policyInterval(config.changePolicy);
+    if (interval <= 0)
+        return false;
+    std::int64_t since = config.lastInstallTime;
+    if (failedTimedAttempt_)
+        since = std::max<std::int64_t>(since, *failedTimedAttempt_);
+    return std::int64_t(nowOf(env)) > since + interval;
+}
+
 SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, const Report &report)
 {
     SchedulerRun run;
