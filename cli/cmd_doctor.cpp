@@ -188,9 +188,13 @@ int runDoctor(const QStringList &args)
     } else if (backend != DesktopBackend::None) {
         line(QStringLiteral("desktop shows:"), QStringLiteral("cannot be read back on %1").arg(desktopBackendName(backend)));
     }
-    if (desktopStateReadable(backend))
-        line(QStringLiteral("kept:"), loadKeptState(backend) ? QStringLiteral("the desktop's own wallpaper (restore gives it back)")
-                                                             : QStringLiteral("nothing"));
+    if (desktopStateReadable(backend)) {
+        const std::optional<QJsonObject> kept = loadKeptState(backend);
+        line(QStringLiteral("kept:"), !kept ? QStringLiteral("nothing")
+                                     : kept->value(QStringLiteral("showedOurs")).toBool()
+                                         ? QStringLiteral("nothing (the desktop showed the calendar wallpaper already)")
+                                         : QStringLiteral("the desktop's own wallpaper (restore gives it back)"));
+    }
     cliOut().flush();
     if (!problem.isEmpty())
         return failure(problem);

@@ -56,6 +56,10 @@ int runRestore(const QStringList &args)
         return failure(QStringLiteral("no wallpaper of %1 was kept (%2): the program has not changed it, "
                                       "or it was restored already")
                            .arg(name, keptStateFile(backend)));
+    if (kept->value(QStringLiteral("showedOurs")).toBool())
+        return failure(QStringLiteral("nothing to give back on %1: it showed the calendar wallpaper already when the "
+                                      "program first changed it; choose a wallpaper in the desktop's settings")
+                           .arg(name));
     try {
         restoreDesktopState(backend, *kept);
     } catch (const DesktopError &e) {

@@ -412,8 +412,10 @@ void keepUsersWallpaper(DesktopBackend backend, const std::string &wallpaperFile
     const QStringList shown = shownPictures(backend, state);
     for (const QString &p : shown)
         if (isOurWallpaper(p, wallpaperFile)) {
+            // Noted, so that the desktop is not read again before every change.
             qCInfo(lcDesktop) << "the desktop shows the program's wallpaper already; nothing kept";
-            return;
+            state = {{QStringLiteral("showedOurs"), true}};
+            break;
         }
     QDir().mkpath(stateDirectory());
     QSaveFile out(file);

@@ -34,6 +34,7 @@ bool isOurWallpaper(const QString &path, const std::string &wallpaperFile);
 QString keptStateFile(DesktopBackend backend);
 std::optional<QJsonObject> loadKeptState(DesktopBackend backend);
 // Before a change of the desktop's wallpaper to wallpaperFile: keeps what the desktop shows,
-// once. Nothing is kept when the desktop already shows the program's wallpaper, or cannot be
-// read (the reason goes to the log); the change goes on either way.
+// once. When the desktop already shows the program's wallpaper, only that is noted
+// ({"showedOurs": true}); when it cannot be read, nothing (the reason goes to the log, and the
+// next change tries again). The change goes on either way.
 void keepUsersWallpaper(DesktopBackend backend, const std::string &wallpaperFile);

@@ -86,5 +86,14 @@ after=$(state)
 "$CLI" restore >/dev/null 2>"$DSESSION_DIR/again.err"
 [ $? = 1 ] && grep -q "no wallpaper of $desktop was kept" "$DSESSION_DIR/again.err" && ok "a second restore says why not" \
     || bad "second restore: $(cat "$DSESSION_DIR/again.err")"
+if [ "$desktop" = gnome ]; then
+    # A desktop that shows the calendar wallpaper already when the program first changes it.
+    gsettings set $S picture-uri "file://$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp"
+    "$CLI" install --screen 640x480 "$PIC" || bad "install"
+    grep -q '"showedOurs": true' "$KEPT" && ok "only noted that it showed ours" || bad "kept: $(cat "$KEPT")"
+    "$CLI" restore >/dev/null 2>"$DSESSION_DIR/ours.err"
+    [ $? = 1 ] && grep -q "nothing to give back on gnome: it showed the calendar wallpaper already" "$DSESSION_DIR/ours.err" \
+        && ok "restore says there is nothing to give back" || bad "restore: $(cat "$DSESSION_DIR/ours.err")"
+fi
 [ -n "${PLASMA:-}" ] && kill $PLASMA
 finish
