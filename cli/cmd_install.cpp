@@ -228,7 +228,13 @@ int runInstallCommand(const char *command, const QStringList &args, InstallMode 
             std::string picture;
             if (random) {
                 std::srand(unsigned(std::time(nullptr)));
-                const std::vector<std::string> names = scanCollection(operandBytes[0]);
+                const std::optional<std::vector<std::string>> listed =
+                    scanCollectionWithin(operandBytes[0], collectionScanLimitMs);
+                if (!listed)
+                    return failure(QStringLiteral("Cannot make a wallpaper of %1: the collection directory does not "
+                                                  "answer (is it on a network drive that is gone?)")
+                                       .arg(decoded(operandBytes[0])));
+                const std::vector<std::string> &names = *listed;
                 const int index = randomIndex(names.size());
                 if (index < 0)
                     return failure(QStringLiteral("no pictures in '%1'").arg(decoded(operandBytes[0])));

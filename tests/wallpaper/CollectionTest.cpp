@@ -1,4 +1,5 @@
 #include "wallpaper/Collection.h"
+#include "wallpaper/Installer.h"
 
 #include "DeadMount.h"
 #include "WallpaperTestSupport.h"
@@ -128,6 +129,16 @@ TEST(Collection, AMountThatIsGoneGivesNoListAfterTheTimeLimitInsteadOfHanging)
     EXPECT_EQ(scanCollectionWithin(mount.path(), 200), std::nullopt);
     // Asked again while the first listing still hangs: no new wait, no new thread.
     EXPECT_EQ(scanCollectionWithin(mount.path(), 60000), std::nullopt);
+    // A random installation from it fails instead of waiting for the mount.
+    ConfigRecord config;
+    try {
+        installRandomWallpaper(config, mount.path(), InstallEnvironment{});
+        ADD_FAILURE() << "no error";
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.describe(), "Cannot make a wallpaper of " + mount.path()
+                                    + ": the collection directory does not answer (is it on a network drive that is gone?)");
+    }
+    EXPECT_TRUE(config.currentImage.empty());
     // Another directory is not held up by it.
     TempCollection c;
     c.file("z.png");
