@@ -2,6 +2,8 @@
 
 #include "app/FormCalendar.h"
 #include "app/FormPreview.h"
+#include "app/JobRunner.h"
+#include "app/TrayServiceAdaptor.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
@@ -9,6 +11,7 @@
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
 #include "platform/MonitorWatch.h"
+#include "platform/DesktopWallpaper.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +35,18 @@
 #include <stdexcept>
 
 Twall *wall = nullptr;
+
+namespace {
+// What the window's own installations do when they end: a failure is told to the user.
+Twall::InstallDone reportFailure(Twall *w)
+{
+    return [w](const InstallResult &r) {
+        // Shown once the job has ended: a message box left open must not hold up the queue.
+        if (r.error && r.reported)
+            QTimer::singleShot(0, w, [w, message = QString::fromLocal8Bit(r.error->describe())] { w->showError(message); });
+    };
+}
+} // namespace
 
 namespace {
 
@@ -194,12 +210,23 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
+    jobs_ = new JobRunner(this);
+    connect(jobs_, &JobRunner::busyChanged, this, [this](bool busy) {
+        setBusyLook(busy);
+        emit stateChanged();
+        // The next request over the bus, once this job is over.
+        if (!busy)
+            QMetaObject::invokeMethod(this, [this] { runQueued(); }, Qt::QueuedConnection);
+    });
+    qApp->installEventFilter(this);
+
     // Seeded here, before FormCreate, so the start-up choice already draws from it.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
 Twall::~Twall()
 {
+    qApp->removeEventFilter(this);
     house::setErrorReporter(nullptr);
     if (wall == this)
         wall = nullptr;
@@ -232,8 +259,28 @@ void Twall::FormCreate()
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
+    emit stateChanged();
     if (Config.changePolicy != 0)
         installRandomWallpaper();
+    else
+        restoreAfterLogin();
+}
+
+void Twall::restoreAfterLogin()
+{
+    // Where the desktop forgets the wallpaper with the session, today's is set again at once:
+    // the file as it is when it was made today, composed anew otherwise.
+    if (Config.currentImage.empty())
+        return;
+    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
+                                                  : !wallpaperOutlivesSession(chooseDesktopBackend(DesktopProbe::current()));
+    if (!sessionBound)
+        return;
+    const InstallEnvironment env = installEnvironment();
+    const bool madeToday = env.today.day() == Config.installDay && env.today.month() == Config.installMonth
+        && env.today.year() == Config.installYear;
+    const bool fileThere = QFileInfo(QFile::decodeName(QByteArray::fromStdString(env.wallpaperFile))).isFile();
+    runInstallation({madeToday && fileThere ? InstallRequest::Reapply : InstallRequest::Refresh, {}}, reportFailure(this));
 }
 
 void Twall::Timer1Timer()
@@ -241,9 +288,16 @@ void Twall::Timer1Timer()
     Timer1->stop();
     hide();
     resize(width(), savedFormHeight > 0 ? savedFormHeight : 326);
+    if (start == Start::Show) {
+        showOptionsWindow();
+        updateTrayMenu();
+        return;
+    }
     // Without a notification area the window is the only way in. A panel started with the same
     // session may come up a moment after us, so give it a few seconds before showing the window.
-    if (!trayAvailable()) {
+    // Not at login (the autostart entry): the window would pop up at every login; the
+    // application menu brings it (through the running copy's service).
+    if (!trayAvailable() && start == Start::User) {
         trayWaitTicks_ = 0;
         trayWait->start();
     }
@@ -261,46 +315,27 @@ void Twall::trayWaitTick()
 
 void Twall::Timer2Timer()
 {
-    SchedulerInput input;
-    input.windowVisible = optionsShown();
-    if (!input.windowVisible) {
-        input.directoryText = directoryText();
-        input.environment = installEnvironment();
-    }
-    scheduler_.tick(Config, input, [this](const InstallError &e) { showError(QString::fromLocal8Bit(e.describe())); });
+    // Only while the window is hidden; a run that finds the job thread busy waits for the next
+    // tick (the scheduler's own guard, one level up).
+    if (optionsShown() || jobRunning())
+        return;
+    // Most ticks have nothing to do: those stay on this thread.
+    if (!scheduler_.due(Config, installEnvironment()))
+        return;
+    runInstallation({InstallRequest::Schedule, {}}, reportFailure(this));
 }
 
 void Twall::monitorsSettled()
 {
-    // An installation under way (its error box open, say) finishes first; look again after it.
-    if (scheduler_.running() || redrawing_) {
-        monitorSettle_->start();
-        return;
-    }
     MonitorLayout now = findMonitors();
     if (now == knownMonitors_)
         return;
     knownMonitors_ = std::move(now);
-    redrawing_ = true;
-    struct Release {
-        bool &flag;
-        ~Release() { flag = false; }
-    } release{redrawing_};
-    try {
-        redrawWallpaper(Config, installEnvironment());
-    } catch (const InstallError &e) {
-        showError(QString::fromLocal8Bit(e.describe()));
-    }
+    // Behind a job under way (an installation made for the old layout, say).
+    runInstallation({InstallRequest::Monitors, {}}, reportFailure(this), true);
 }
 
-void Twall::refreshCurrentWallpaper()
-{
-    try {
-        ::refreshCurrentWallpaper(Config, directoryText(), installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
-}
+void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, reportFailure(this)); }
 
 bool Twall::optionsShown() const { return isVisible() && !isMinimized(); }
 
@@ -376,6 +411,17 @@ void Twall::closeEvent(QCloseEvent *event)
         });
     event->accept();
     QCoreApplication::quit();
+}
+
+void Twall::showFromService()
+{
+    if (!optionsShown() && !Config.busy)
+        showOptionsWindow();
+    else {
+        raise();
+        activateWindow();
+    }
+    updateTrayMenu();
 }
 
 void Twall::ShowOptions1Click()
@@ -477,17 +523,33 @@ void Twall::SButtonPreviewClick()
         showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
+    // Composed on the job thread; the window ignores clicks meanwhile.
     const std::string path = joinPath(directoryText(), name);
-    QImage bitmap;
-    try {
-        bitmap = composeWallpaper(path, 640, 480);
-    } catch (const std::exception &e) {
-        //: %1 is the picture's path, %2 the decoder's own words (English).
-        throw std::runtime_error(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
-    }
-    TFormPreview preview(this);
-    preview.setBitmap(&bitmap);
-    openModal(preview);
+    const InstallEnvironment env = installEnvironment();
+    auto bitmap = std::make_shared<QImage>();
+    auto failure = std::make_shared<QString>();
+    jobs_->start(
+        [path, env, bitmap, failure] {
+            try {
+                *bitmap = ::composeWallpaper(path, 640, 480,
+                                             composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
+            } catch (const std::exception &e) {
+                //: %1 is the picture's path, %2 the decoder's own words (English).
+                *failure = QString::fromLocal8Bit(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
+            }
+        },
+        [this, bitmap, failure] {
+            // Shown once the job has ended, so that requests over the bus need not wait for it.
+            QTimer::singleShot(0, this, [this, bitmap, failure] {
+                if (!failure->isEmpty()) {
+                    showError(*failure);
+                    return;
+                }
+                TFormPreview preview(this);
+                preview.setBitmap(bitmap.get());
+                openModal(preview);
+            });
+        });
 }
 
 void Twall::SButtonInstallClick()
@@ -504,6 +566,7 @@ void Twall::SButtonInstallClick()
 void Twall::SButtonChangingClick()
 {
     house::setButtonCaption(SButtonChanging, policyCaption(cyclePolicy(Config)));
+    emit stateChanged();
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
@@ -530,18 +593,6 @@ void Twall::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool Twall::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == listBox && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            house::guard([this] { SButtonInstallClick(); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Twall::setDirectoryText(const std::string &dir)
@@ -583,33 +634,54 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    const std::vector<std::string> names = ::scanCollection(dir);
+    const std::optional<std::vector<std::string>> names = scanCollectionWithin(dir, collectionScanLimitMs);
+    fillList(names.value_or(std::vector<std::string>{}), dir, Config.currentImage);
+    if (names) {
+        silentDir_.reset();
+        return;
+    }
+    // A directory that does not answer (a network mount that is gone) is said once.
+    if (silentDir_ == dir)
+        return;
+    silentDir_ = dir;
+    showError(QStringLiteral("The collection directory %1 does not answer (is it on a network drive that is gone?). "
+                             "The picture list stays empty until it does.")
+                  .arg(fromBytes(dir)));
+}
+
+void Twall::showListed(const InstallResult &result)
+{
+    // As when the list was scanned before the installation: the new picture is selected by the
+    // next scan, not now.
+    if (result.listed && directoryText() == result.directory)
+        fillList(result.scanned, result.directory, result.previous);
+}
+
+void Twall::fillList(const std::vector<std::string> &names, const std::string &dir, const std::string &current)
+{
     listBox->clear();
     for (const std::string &name : names) {
         auto *item = new QListWidgetItem(fromBytes(name), listBox);
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         item->setSizeHint(QSize(0, 16));
     }
-    if (const int current = findCurrentImage(names, dir, Config.currentImage); current >= 0)
-        listBox->setCurrentRow(current);
+    if (const int row = findCurrentImage(names, dir, current); row >= 0)
+        listBox->setCurrentRow(row);
 }
 
 void Twall::installRandomWallpaper()
 {
-    scanCollection();
-    const int index = randomIndex(static_cast<std::size_t>(listBox->count()));
-    if (index < 0)
-        return;
-    installWallpaper(joinPath(directoryText(), listBox->item(index)->data(Qt::UserRole).toByteArray().toStdString()));
+    runInstallation({InstallRequest::Random, {}}, [this](const InstallResult &r) {
+        showListed(r);
+        reportFailure(this)(r);
+    });
 }
 
 void Twall::installWallpaper(const std::string &path)
 {
-    try {
-        ::installWallpaper(Config, path, installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
+    if (path.empty())
+        return;
+    runInstallation({InstallRequest::Picture, path}, reportFailure(this));
 }
 
 QImage Twall::composeWallpaper(const std::string &path, int width, int height)

@@ -8,6 +8,7 @@
 // 0 success, 1 failure of the operation, 2 usage error (use usageError()).
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
@@ -57,6 +58,10 @@ struct OptionSetting;
 const OptionSetting *takeOptionFlag(const QStringList &args, int &i, ConfigRecord &record, QString *error);
 // Their lines for a command's --help, each default described by defaults.
 QString optionFlagsHelp(const QString &defaults);
+// -v: the program's own log (the pd.* categories, debug included) goes to stderr.
+void cliSetVerbose();
+bool cliVerbose();
+Q_DECLARE_LOGGING_CATEGORY(lcCli) // pd.cli
 
 class BitmapComposer;
 // The composition the launcher set going for `compose`, if any; the caller owns it from then on.

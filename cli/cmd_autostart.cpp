@@ -63,7 +63,7 @@ int turnOn()
                                          "Type=Application\n"
                                          "Name=Pellucarion Diri\n"
                                          "Comment=Calendar wallpapers from your pictures\n"
-                                         "Exec=%1\n"
+                                         "Exec=%1 --autostart\n"
                                          "Icon=pellucarion-diri\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
@@ -80,7 +80,9 @@ int turnOff()
     const QString file = autostartFile();
     if (QFileInfo::exists(file) && !QFile::remove(file))
         return failure(Cli::tr("cannot remove %1").arg(file));
-    cliOut() << Cli::tr("autostart off") << "\n";
+    cliOut() << Cli::tr("autostart off") << "\n"
+             << Cli::tr("The desktop keeps the calendar wallpaper; 'pellucarion-diri-cli restore' gives it back its own.")
+             << "\n";
     return 0;
 }
 

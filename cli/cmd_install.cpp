@@ -1,11 +1,15 @@
-// pellucarion-diri-cli install PICTURE: one installation without the tray program.
+// pellucarion-diri-cli install PICTURE, random, next, redraw: one installation, made by the
+// running tray program when there is one (so that it keeps the new picture), alone otherwise.
 #include "Command.h"
+#include "InstallCommands.h"
 
 #include "platform/Screen.h"
+#include "service/TrayService.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
+#include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QFile>
@@ -82,21 +86,38 @@ std::optional<QSize> parseSize(const QString &text)
     return size;
 }
 
-void printHelp(bool random)
+void printHelp(InstallMode mode)
 {
-    if (random)
+    switch (mode) {
+    case InstallMode::Random:
         cliOut() << Cli::tr("Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
-                            "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
+                            "Install a random picture of DIRECTORY (default: the collection directory of\n"
                             "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n");
-    else
+        break;
+    case InstallMode::Next:
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli next [OPTIONS]\n"
+                            "Install a random picture of the collection as the calendar wallpaper, as the tray\n"
+                            "program's timed change does.\n");
+        break;
+    case InstallMode::Redraw:
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli redraw [OPTIONS]\n"
+                            "Draw today's calendar on the current picture again (a random picture of the\n"
+                            "collection when the current one is gone), as the tray program does after midnight.\n");
+        break;
+    case InstallMode::Picture:
         cliOut() << Cli::tr("Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
                             "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n");
+        break;
+    }
     cliOut() << Cli::tr("\n"
-                        "The wallpaper is composed at the primary screen's size with today's calendar, written to\n"
-                        "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
-                        "then records the picture and today's date. With several monitors each gets its own\n"
-                        "wallpaper at its own size, the others' files beside Pellucarion.bmp named after them\n"
-                        "(see the monitors command).\n"
+                        "When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;\n"
+                        "otherwise this command does it alone: the wallpaper is composed at the primary screen's\n"
+                        "size with today's calendar, written to Pellucarion.bmp in the program's data directory,\n"
+                        "and set on the desktop; the settings file then records the picture and today's date.\n"
+                        "With several monitors each gets its own wallpaper at its own size, the others' files\n"
+                        "beside Pellucarion.bmp named after them (see the monitors command). --stretch,\n"
+                        "--no-stretch, --screen, --calendar-monitors and the calendar flags make the command\n"
+                        "work alone in any case; a running tray program then reads the settings file again.\n"
                         "\n"
                         "Options:\n"
                         "  --stretch       stretch the picture to the screen\n"
@@ -105,7 +126,7 @@ void printHelp(bool random)
                         "  --calendar-monitors primary|all\n"
                         "                  the calendar on the primary monitor or on every one (default: the\n"
                         "                  CalendarMonitors setting, primary when none)\n"
-                        "  -v, --verbose   print the installed picture\n"
+                        "  -v, --verbose   print the installed picture, and say on stderr what is done\n"
                         "  -h, --help      show this help\n"
                         "\n");
     cliOut() << Cli::tr("The calendar, for this installation only:\n")
@@ -118,10 +139,44 @@ void printHelp(bool random)
 
 } // namespace
 
-// Shared by install and random: parses the options, loads the settings file, installs and
-// records the installation in the settings file once it is complete.
-int runStandaloneInstallation(const char *command, const QStringList &args, bool random)
+namespace {
+
+QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// The path as bus text, when the text names exactly these bytes.
+std::optional<QString> busText(const std::string &bytes)
 {
+    const QString text = decoded(bytes);
+    if (QFile::encodeName(text).toStdString() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+int printInstalled(bool verbose, const QString &picture)
+{
+    if (verbose) {
+        cliOut() << picture << "\n";
+        cliOut().flush();
+    }
+    return 0;
+}
+
+// The tray program's answer as this command's: the same line on stderr and status.
+int trayAnswer(const TrayReply &reply, bool verbose, const QString &picture)
+{
+    if (!reply.ok)
+        return failure(reply.message);
+    return printInstalled(verbose, reply.values.isEmpty() ? picture : reply.values.first().toString());
+}
+
+} // namespace
+
+// Shared by install, random, next and redraw: parses the options; hands the installation to a
+// running tray program, or loads the settings file, installs and records the installation in the
+// settings file once it is complete.
+int runInstallCommand(const char *command, const QStringList &args, InstallMode mode)
+{
+    const bool random = mode == InstallMode::Random;
     std::optional<bool> stretch;
     std::optional<QSize> screen;
     std::optional<bool> calendarEverywhere;
@@ -138,7 +193,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         } else if (a == QLatin1String("--")) {
             optionsEnded = true;
         } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            printHelp(random);
+            printHelp(mode);
             return 0;
         } else if (const OptionSetting *setting = takeOptionFlag(args, i, flagged, &wrong)) {
             given.push_back(setting);
@@ -150,6 +205,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             stretch = false;
         } else if (a == QLatin1String("-v") || a == QLatin1String("--verbose")) {
             verbose = true;
+            cliSetVerbose();
         } else if (a == QLatin1String("--screen") || a.startsWith(QLatin1String("--screen="))) {
             QString value;
             if (a.startsWith(QLatin1String("--screen=")))
@@ -171,12 +227,58 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             return usageError(command, Cli::tr("unknown option '%1'").arg(a));
         }
     }
-    if (!random && operands.size() != 1)
+    if (mode == InstallMode::Picture && operands.size() != 1)
         return usageError(command, operands.isEmpty() ? Cli::tr("a PICTURE is needed")
                                                       : Cli::tr("only one PICTURE is taken"));
     if (random && operands.size() > 1)
         return usageError(command, Cli::tr("only one DIRECTORY is taken"));
+    if ((mode == InstallMode::Next || mode == InstallMode::Redraw) && !operands.isEmpty())
+        return usageError(command, Cli::tr("unexpected argument '%1'").arg(operands.first()));
     const std::vector<std::string> operandBytes = argumentBytes(operands);
+
+    // The running tray program makes it, with its own settings, unless told otherwise here.
+    const bool ownComposition = stretch || screen || calendarEverywhere || !given.empty();
+    bool trayToReload = false;
+    if (TrayClient::running()) {
+        if (ownComposition) {
+            trayToReload = true;
+            qCInfo(lcCli) << "the tray program runs; working alone for the options given";
+        } else if (mode == InstallMode::Next || (random && operandBytes.empty())) {
+            const TrayReply reply = TrayClient::call(QStringLiteral("Next"));
+            if (reply.reached)
+                return trayAnswer(reply, verbose, {});
+        } else if (mode == InstallMode::Redraw) {
+            const TrayReply reply = TrayClient::call(QStringLiteral("Redraw"));
+            if (reply.reached)
+                return trayAnswer(reply, verbose, {});
+        } else {
+            std::string picture;
+            if (random) {
+                std::srand(unsigned(std::time(nullptr)));
+                const std::optional<std::vector<std::string>> listed =
+                    scanCollectionWithin(operandBytes[0], collectionScanLimitMs);
+                if (!listed)
+                    return failure(Cli::tr("Cannot make a wallpaper of %1: the collection directory does not "
+                                           "answer (is it on a network drive that is gone?)")
+                                       .arg(decoded(operandBytes[0])));
+                const std::vector<std::string> &names = *listed;
+                const int index = randomIndex(names.size());
+                if (index < 0)
+                    return failure(Cli::tr("no pictures in '%1'").arg(decoded(operandBytes[0])));
+                picture = absolute(joinPath(operandBytes[0], names[std::size_t(index)]));
+            } else {
+                picture = absolute(operandBytes[0]);
+            }
+            if (const std::optional<QString> text = busText(picture)) {
+                const TrayReply reply = TrayClient::call(QStringLiteral("Install"), {*text});
+                if (reply.reached)
+                    return trayAnswer(reply, verbose, *text);
+            } else {
+                // The bus carries text only: the program reads the settings file afterwards.
+                trayToReload = true;
+            }
+        }
+    }
 
     removeStaleTemporaryFiles();
     Config.load();
@@ -197,7 +299,19 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 
     std::string installed;
     try {
-        if (random) {
+        if (mode == InstallMode::Redraw) {
+            bool set = false;
+            InstallEnvironment redrawEnv = env;
+            redrawEnv.setDesktop = [&set, inner = env.setDesktop](const std::string &file) {
+                inner(file);
+                set = true;
+            };
+            refreshCurrentWallpaper(Config, Config.collectionDir, redrawEnv);
+            if (!set)
+                return failure(Cli::tr("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
+                                   .arg(decoded(Config.collectionDir)));
+            installed = Config.currentImage;
+        } else if (random || mode == InstallMode::Next) {
             std::srand(unsigned(std::time(nullptr)));
             const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
@@ -217,14 +331,17 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
     if (!Config.save())
         return failure(Cli::tr("the wallpaper is set, but the settings file %1 could not be written")
                            .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
-    if (verbose) {
-        cliOut() << QFile::decodeName(QByteArray::fromStdString(installed)) << "\n";
-        cliOut().flush();
+    if (trayToReload) {
+        // Otherwise the tray program would write its own picture back over this one.
+        const TrayReply reply = TrayClient::call(QStringLiteral("Reload"), {}, 60000);
+        if (reply.reached && !reply.ok)
+            return failure(Cli::tr("the wallpaper is set, but the tray program did not read the settings file again: %1")
+                               .arg(reply.message));
     }
-    return 0;
+    return printInstalled(verbose, decoded(installed));
 }
 
-static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, false); }
+static int runInstall(const QStringList &args) { return runInstallCommand("install", args, InstallMode::Picture); }
 
 static const CliRegistration reg{"install",
                                  "PICTURE [--no-stretch] [--screen WxH] [--calendar-monitors primary|all] "

@@ -14,6 +14,20 @@
 #include <cstring>
 #include <memory>
 
+Q_LOGGING_CATEGORY(lcCli, "pd.cli", QtInfoMsg)
+
+namespace {
+bool verboseOutput = false;
+}
+
+void cliSetVerbose()
+{
+    verboseOutput = true;
+    QLoggingCategory::setFilterRules(QStringLiteral("pd.*.debug=true"));
+}
+
+bool cliVerbose() { return verboseOutput; }
+
 std::vector<CliCommand> &cliCommands()
 {
     static std::vector<CliCommand> commands;
@@ -165,7 +179,8 @@ static void printHelp()
                         "Commands:\n");
     for (const auto &c : commands)
         cliOut() << "  " << QString::fromLatin1(c.name).leftJustified(10) << " " << Cli::tr(c.summary) << "\n";
-    cliOut() << Cli::tr("\n  --help     show this help; COMMAND --help shows a command's own\n"
+    cliOut() << Cli::tr("\n  -v         (before COMMAND) say on stderr what is done and why\n"
+                        "  --help     show this help; COMMAND --help shows a command's own\n"
                         "  --version  show the version\n");
     cliOut().flush();
 }
@@ -192,9 +207,11 @@ int cliMain(int argc, char **argv)
     // The tool speaks for itself on stderr; Qt's own chatter (a missing XDG_RUNTIME_DIR under
     // cron, font notes) would break the one-line error convention. PD_QT_DEBUG shows it again.
     if (qEnvironmentVariableIsEmpty("PD_QT_DEBUG"))
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &msg) {
             if (type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
+            else if (verboseOutput && context.category && std::strncmp(context.category, "pd.", 3) == 0)
+                std::fprintf(stderr, "%s: %s\n", context.category, qPrintable(msg));
         });
     QGuiApplication app(argc, argv);
     translations::install();
@@ -205,7 +222,11 @@ int cliMain(int argc, char **argv)
         printHelp();
         return 2;
     }
-    const QString first = args.takeFirst();
+    QString first = args.takeFirst();
+    if ((first == QLatin1String("-v") || first == QLatin1String("--verbose")) && !args.isEmpty()) {
+        cliSetVerbose();
+        first = args.takeFirst();
+    }
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         printHelp();
         return 0;

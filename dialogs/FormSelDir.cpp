@@ -1,9 +1,12 @@
 #include "dialogs/FormSelDir.h"
 
+#include "platform/TimeLimit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -94,7 +97,17 @@ void DirectoryListBox::keyPressEvent(QKeyEvent *event)
 
 DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
 {
-    addItems(volumes());
+    bool timedOut = false;
+    addItems(volumes(3000, &timedOut));
+    // Said once per run: the dialog is opened again and again.
+    static bool told = false;
+    if (timedOut && !told) {
+        told = true;
+        QTimer::singleShot(0, [] {
+            house::reportError(QStringLiteral("The mounted volumes did not answer (a network drive that is gone?); "
+                                              "only / is listed."));
+        });
+    }
     connect(this, &QComboBox::textActivated, this, [this](const QString &mount) {
         house::guard([&] {
             if (dirList_)
@@ -103,12 +116,19 @@ DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
     });
 }
 
-QStringList DriveComboBox::volumes()
+QStringList DriveComboBox::volumes(int limitMs, bool *timedOut)
 {
     // File systems that hold the user's files: on a block device, or mounted over the network.
     static const QList<QByteArray> networkTypes = {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p", "virtiofs"};
     QStringList mounts{QStringLiteral("/")};
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+    // Each volume is asked for its size and state, which waits on a dead network mount.
+    const std::optional<QList<QStorageInfo>> volumes =
+        runWithin<QList<QStorageInfo>>(limitMs, [] { return QStorageInfo::mountedVolumes(); });
+    if (timedOut)
+        *timedOut = !volumes;
+    if (!volumes)
+        return mounts;
+    for (const QStorageInfo &v : *volumes) {
         if (!v.isValid() || !v.isReady())
             continue;
         const QString root = v.rootPath();

@@ -1,9 +1,13 @@
 #include "platform/Backends.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSettings>
+#include <atomic>
 
 namespace {
+
+std::atomic<bool> interrupted{false};
 
 class CommandWallpaper final : public DesktopWallpaper {
 public:
@@ -40,10 +44,18 @@ private:
         if (!process.waitForStarted(10000))
             throw DesktopError(QStringLiteral("Could not start the wallpaper command %1: %2")
                                    .arg(argv.first(), process.errorString()));
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished(2000);
-            throw DesktopError(QStringLiteral("The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
+        // Waited for in short steps, so that the program's end does not wait for the command.
+        const QDeadlineTimer limit(30000);
+        while (!process.waitForFinished(100)) {
+            if (process.state() == QProcess::NotRunning)
+                break;
+            if (interrupted.load() || limit.hasExpired()) {
+                process.kill();
+                process.waitForFinished(2000);
+                if (interrupted.load())
+                    throw DesktopError(QStringLiteral("The wallpaper command %1 was stopped: the program is ending.").arg(argv.first()));
+                throw DesktopError(QStringLiteral("The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
+            }
         }
         const QString output = QString::fromLocal8Bit(process.readAll()).trimmed().left(400);
         if (process.exitStatus() != QProcess::NormalExit)
@@ -60,6 +72,8 @@ private:
 };
 
 } // namespace
+
+void interruptDesktopCalls() { interrupted.store(true); }
 
 std::unique_ptr<DesktopWallpaper> makeCommandWallpaper(const QString &name, const QStringList &commandLine)
 {

@@ -81,14 +81,23 @@ struct DesktopProbe {
 
 // The user's command first, then the desktop named by the XDG variables, then what is running,
 // then the X root window when there is an X display; None when nothing fits.
-DesktopBackend chooseDesktopBackend(const DesktopProbe &probe);
+// why, when given, gets one line saying what decided it.
+DesktopBackend chooseDesktopBackend(const DesktopProbe &probe, QString *why = nullptr);
 QString desktopBackendName(DesktopBackend backend);
+// Whether the desktop keeps the wallpaper across logins by itself. The X root window, sway and a
+// swaybg of ours lose it with the session, so the program sets it again at start-up.
+bool wallpaperOutlivesSession(DesktopBackend backend);
 
 // The backend for this session. Throws DesktopError when none fits, telling the user about the
 // WallpaperCommand setting.
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper();
 // A given backend (tests, pd-set-wallpaper --backend); throws DesktopError for None.
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend);
+
+// Makes a desktop call running on another thread give up at once (the program is ending): a
+// wallpaper command is killed and its apply() throws. Calls that cannot be interrupted (D-Bus,
+// X) run to their own time limits.
+void interruptDesktopCalls();
 
 // Settings of QSettings("Brastelmark Group", "Pellucarion Diri"):
 // WallpaperCommand: a program and its arguments, "%f" replaced by the wallpaper path (the

@@ -176,7 +176,13 @@ void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const 
 std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
                                    const InstallEnvironment &env, std::vector<std::string> *scanned)
 {
-    std::vector<std::string> names = scanCollection(directoryText);
+    // A collection on a mount that is gone must not hold the installation (and every one queued
+    // behind it) for good.
+    std::optional<std::vector<std::string>> listed = scanCollectionWithin(directoryText, collectionScanLimitMs);
+    if (!listed)
+        throw InstallError(directoryText, InstallError::Compose,
+                           "the collection directory does not answer (is it on a network drive that is gone?)");
+    std::vector<std::string> names = std::move(*listed);
     const int index = randomIndex(names.size());
     std::string picture = index < 0 ? std::string() : joinPath(directoryText, names[std::size_t(index)]);
     if (scanned)

@@ -76,7 +76,7 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
 bool redrawWallpaper(const ConfigRecord &config, const InstallEnvironment &env);
 
 // Rescans directoryText and installs rand() % count of the sorted list; nothing when the list is
-// empty. The scan is returned in *scanned when given, for the picture list.
+// empty. A directory that does not answer within collectionScanLimitMs throws InstallError. The scan is returned in *scanned when given, for the picture list.
 // Returns the path installed (tried), empty when the list was empty.
 std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
                                    const InstallEnvironment &env, std::vector<std::string> *scanned = nullptr);

@@ -70,6 +70,9 @@ public:
     SchedulerRun tick(ConfigRecord &config, const SchedulerInput &input, const Report &report = {});
 
     bool running() const { return running_; }
+    // Whether a run now would install anything (a new day, or a timed change due); lets the
+    // caller skip handing an idle run to another thread. Not while a run is in progress.
+    bool due(const ConfigRecord &config, const InstallEnvironment &env) const;
 
 private:
     struct Failure {

@@ -2,9 +2,12 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
+#include "platform/DesktopState.h"
 #include "platform/DesktopWallpaper.h"
 #include "wallpaper/MonitorFiles.h"
+#include "wallpaper/Logging.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
@@ -88,19 +91,24 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
     env.stretch = stretch;
     env.screen = screen;
     env.today = QDate::currentDate();
+    env.now = [] { return std::int32_t(std::time(nullptr)); };
     // Test hook: when PELLUCARION_DIRI_TODAY_FILE names a file holding a date YYYY-MM-DD, that date
-    // stands in for today, read anew each time (the end-to-end tests move it to force a new day).
+    // stands in for today, read anew each time (the end-to-end tests move it to force a new day);
+    // "YYYY-MM-DD HH:MM:SS" sets the clock as well (local time), for the timed changes.
     // Unset, unreadable or not a date: the clock rules.
     if (const QByteArray file = qgetenv("PELLUCARION_DIRI_TODAY_FILE"); !file.isEmpty()) {
         QFile f(QFile::decodeName(file));
         if (f.open(QIODevice::ReadOnly)) {
-            const QDate date = QDate::fromString(QString::fromLatin1(f.read(10)), Qt::ISODate);
+            const QString text = QString::fromLatin1(f.read(19));
+            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
             if (date.isValid())
                 env.today = date;
+            const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (date.isValid() && moment.isValid())
+                env.now = [seconds = std::int32_t(moment.toSecsSinceEpoch())] { return seconds; };
         }
     }
     env.locale = QLocale();
-    env.now = [] { return std::int32_t(std::time(nullptr)); };
     env.wallpaperFile = wallpaperFilePath();
     env.calendarOnEveryMonitor = calendarOnEveryMonitorSetting();
     env.compose = [](const std::string &picture, const InstallEnvironment &e) {
@@ -131,13 +139,21 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
         }
     };
     env.setDesktop = [plan, desktop](const std::string &file) {
-        const std::shared_ptr<DesktopWallpaper> chosen = desktop ? desktop : plan->desktop;
+        std::shared_ptr<DesktopWallpaper> chosen = desktop;
+        if (!chosen) {
+            QString why;
+            const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(), &why);
+            qCDebug(lcWallpaper).noquote() << "desktop backend" << desktopBackendName(backend) << "because" << why;
+            if (backend == DesktopBackend::None)
+                createDesktopWallpaper()->apply(file); // throws, naming the setting to use
+            // The user's own wallpaper is kept before the first change, for `restore`.
+            keepUsersWallpaper(backend, file);
+            chosen = plan->desktop ? plan->desktop : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend));
+        }
         if (plan->wallpapers.files.size() > 1 && plan->wallpapers.primaryFile() == file)
-            (chosen ? chosen : createDesktopWallpaper())->applyMonitors(plan->wallpapers);
-        else if (chosen)
-            chosen->apply(file);
+            chosen->applyMonitors(plan->wallpapers);
         else
-            createDesktopWallpaper()->apply(file);
+            chosen->apply(file);
     };
     return env;
 }

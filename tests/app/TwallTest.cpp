@@ -11,6 +11,7 @@
 
 #include "ImageSupport.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -26,9 +27,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <ctime>
 #include <map>
 #include <unistd.h>
+#include <mutex>
 
 namespace {
 
@@ -61,15 +64,18 @@ protected:
     }
 
     // Builds the window and runs the start-up up to the first timer tick.
-    void start()
+    void start(std::optional<bool> sessionBound = false)
     {
         w = std::make_unique<Twall>();
+        if (sessionBound)
+            w->sessionBoundDesktop = [b = *sessionBound] { return b; };
         // The desktop is never touched; the wallpaper file is written to the test's data dir.
         w->adjustEnvironment = [this](InstallEnvironment &env) {
             env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
         };
         w->FormCreate();
         w->Timer1Timer();
+        waitForJobs();
     }
     void addPicture(const QString &name, bool valid = true)
     {
@@ -91,21 +97,39 @@ protected:
             names << w->listBox->item(i)->text();
         return names;
     }
-    // Runs `action`, which opens the message box; returns its caption and text, closing it.
+    // Runs `action`, which opens the message box now or when its job ends; returns the box's
+    // caption and text, closing it.
     std::pair<QString, QString> messageFrom(const std::function<void()> &action, bool *busyWhileOpen = nullptr)
     {
         std::pair<QString, QString> seen;
-        QTimer::singleShot(0, [&] {
-            if (!SBox)
-                return;
+        bool closed = false;
+        whenShown([] { return SBox != nullptr; }, [&] {
             seen = {SBox->LabelCaption->text(), SBox->LabelText->text()};
             if (busyWhileOpen)
                 *busyWhileOpen = Config.busy;
             SBox->SButton1Click();
+            closed = true;
         });
         action();
+        EXPECT_TRUE(runUntil([&] { return closed && !w->jobRunning(); }));
         return seen;
     }
+    // Calls then() from the event loop (modal loops included) once shown() holds.
+    void whenShown(std::function<bool()> shown, std::function<void()> then)
+    {
+        auto *watch = new QTimer;
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, [watch, shown = std::move(shown), then = std::move(then)] {
+            if (!shown())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            then();
+        });
+        watch->start();
+    }
+    // Waits for the running installation, if any, to end.
+    void waitForJobs() { ASSERT_TRUE(runUntil([&] { return !w->jobRunning(); })); }
     QByteArray settingsBytes() const
     {
         QFile f(QString::fromStdString(settingsFilePath()));
@@ -460,6 +484,7 @@ TEST_F(TwallTest, InstallMakesThePictureCurrentAndWritesTheWallpaper)
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
     w->SButtonInstallClick();
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -482,8 +507,7 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QSize shown;
         bool busy = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_NE(FormPreview, nullptr);
+        whenShown([] { return FormPreview != nullptr; }, [&] {
             shown = FormPreview->size();
             busy = Config.busy;
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 100), QPointF(100, 100), button, Qt::NoButton,
@@ -491,6 +515,7 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
             QCoreApplication::sendEvent(FormPreview, &release);
         });
         w->SButtonPreviewClick();
+        waitForJobs();
         EXPECT_EQ(shown, QSize(640, 480));
         EXPECT_TRUE(busy);
         EXPECT_EQ(FormPreview, nullptr);
@@ -506,13 +531,12 @@ TEST_F(TwallTest, PreviewClosesOnEsc)
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        opened = FormPreview != nullptr;
-        if (opened)
-            QTest::keyClick(FormPreview, Qt::Key_Escape);
+    whenShown([] { return FormPreview != nullptr; }, [&] {
+        opened = true;
+        QTest::keyClick(FormPreview, Qt::Key_Escape);
     });
-    w->SButtonPreviewClick(); // returns once the preview has closed
-    EXPECT_TRUE(opened);
+    w->SButtonPreviewClick(); // the preview opens once it is composed
+    ASSERT_TRUE(runUntil([&] { return opened && !w->jobRunning() && FormPreview == nullptr; }));
     EXPECT_EQ(FormPreview, nullptr);
     EXPECT_TRUE(w->isVisible()) << "Esc closed the preview only";
 }
@@ -551,9 +575,11 @@ TEST_F(TwallTest, SchedulerRunsOnlyWhileHidden)
     w->ShowOptions1Click();
     // No install date yet: the first tick while hidden redraws; not while shown.
     w->Timer2Timer();
+    waitForJobs();
     EXPECT_TRUE(Config.currentImage.empty());
     w->SButton1Click();
     w->Timer2Timer();
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
 }
 
@@ -624,12 +650,14 @@ TEST_F(TwallTest, KeyboardAloneChoosesAndInstallsAPicture)
     EXPECT_EQ(w->SButtonInstall->pos(), QPoint(259, 246)) << "held down as under the mouse";
     QTest::keyRelease(w->SButtonInstall, Qt::Key_Space);
     EXPECT_EQ(w->SButtonInstall->pos(), QPoint(258, 245));
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/b.png")));
 
     // Enter in the list installs the selected picture.
     w->listBox->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Up);
     key(Qt::Key_Return);
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/a.png")));
     EXPECT_EQ(desktopSet.size(), 2u);
 
@@ -756,6 +784,7 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
     w->SButtonInstallClick();
+    waitForJobs();
     const std::string picture = Config.currentImage;
     ASSERT_FALSE(picture.empty());
     const QSize size = QImage(QString::fromStdString(wallpaperFilePath())).size();
@@ -829,3 +858,180 @@ TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
 }
 
 } // namespace
+
+// An installation held on the job thread until the test lets it go.
+class HeldInstallation {
+public:
+    void hold(InstallEnvironment &env)
+    {
+        auto inner = env.composeToFile;
+        env.composeToFile = [this, inner](const std::string &p, const InstallEnvironment &e, const std::string &f) {
+            std::unique_lock lock(mutex_);
+            entered_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+            lock.unlock();
+            inner(p, e, f);
+        };
+    }
+    bool entered()
+    {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false, released_ = false;
+};
+
+TEST_F(TwallTest, WhileAnInstallationRunsTheWindowAnswersButItsControlsIgnoreClicks)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    HeldInstallation held;
+    w->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    const int policy = Config.changePolicy;
+    click(w->SButtonInstall);
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    EXPECT_TRUE(w->jobRunning());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+
+    // The event loop runs: clicks on the controls arrive and are dropped, not kept for later.
+    click(w->SButtonChanging);
+    click(w->SButtonInstall);
+    click(w->SButton10); // Close
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Config.changePolicy, policy);
+    EXPECT_TRUE(w->isVisible());
+    // The tray menu still works.
+    w->iconMouseDown();
+    EXPECT_TRUE(w->ShowOptions1->isEnabled());
+
+    held.release();
+    waitForJobs();
+    EXPECT_EQ(Config.changePolicy, policy);
+    EXPECT_EQ(desktopSet.size(), 1u);
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+    click(w->SButtonChanging); // and the controls answer again
+    EXPECT_NE(Config.changePolicy, policy);
+}
+
+TEST_F(TwallTest, RequestsOverTheBusWaitForTheRunningInstallationClicksDoNot)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("sea.png"));
+    start();
+    HeldInstallation held;
+    w->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    std::vector<std::string> order;
+    auto note = [&](const InstallResult &r) { order.push_back(r.picture); };
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png")), sea = bytes(dir + QStringLiteral("/sea.png"));
+    ASSERT_TRUE(w->runInstallation({InstallRequest::Picture, sky}, note));
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    EXPECT_FALSE(w->runInstallation({InstallRequest::Picture, sea}, note));      // a click: dropped
+    EXPECT_TRUE(w->runInstallation({InstallRequest::Picture, sea}, note, true)); // the bus: queued
+    bool reloaded = false;
+    w->afterJobs([&] { reloaded = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(reloaded);
+    held.release();
+    ASSERT_TRUE(runUntil([&] { return order.size() == 2 && reloaded && !w->jobRunning(); }));
+    EXPECT_EQ(order, (std::vector<std::string>{sky, sea}));
+    EXPECT_EQ(Config.currentImage, sea);
+    EXPECT_EQ(desktopSet.size(), 2u);
+}
+
+TEST_F(TwallTest, WhereTheDesktopForgetsTheWallpaperAtLogoutStartUpSetsTodaysAgain)
+{
+    addPicture(QStringLiteral("sky.png"));
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
+    const QString file = QString::fromStdString(wallpaperFilePath());
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char *what;
+        bool sessionBound;
+        QDate installed;
+        bool recomposed; // the file is made anew (another day), or set as it is
+        std::size_t desktopCalls;
+    };
+    const Case cases[] = {
+        {"made today: the file as it is", true, today, false, 1},
+        {"made yesterday: composed for today", true, today.addDays(-1), true, 1},
+        {"a desktop that keeps it: nothing", false, today, false, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Config = ConfigRecord{};
+        Config.collectionDir = bytes(dir);
+        Config.currentImage = sky;
+        Config.installDay = k.installed.day();
+        Config.installMonth = k.installed.month();
+        Config.installYear = k.installed.year();
+        ASSERT_TRUE(Config.save());
+        QFile::remove(file);
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the wallpaper made before");
+        old.close();
+        Config = ConfigRecord{};
+        desktopSet.clear();
+        start(k.sessionBound);
+        EXPECT_EQ(desktopSet.size(), k.desktopCalls);
+        QFile now(file);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll() != "the wallpaper made before", k.recomposed);
+        EXPECT_EQ(Config.currentImage, sky);
+        EXPECT_EQ(QDate(Config.installYear, Config.installMonth, Config.installDay), k.recomposed ? today : k.installed);
+        w.reset();
+    }
+}
+
+TEST_F(TwallTest, ARequestOverTheBusNeedNotWaitForThePreviewOrAnErrorBoxToClose)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("broken.jpg"), false);
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
+    for (const char *selected : {"sky.png", "broken.jpg"}) {
+        SCOPED_TRACE(selected);
+        w->listBox->setCurrentItem(w->listBox->findItems(QString::fromLatin1(selected), Qt::MatchExactly).first());
+        std::vector<std::string> done;
+        bool closed = false;
+        // While the preview (or the box telling that the picture cannot be read) is open, an
+        // installation asked over the bus runs to its end.
+        whenShown([] { return FormPreview != nullptr || SBox != nullptr; }, [&] {
+            w->runInstallation({InstallRequest::Picture, sky}, [&](const InstallResult &r) { done.push_back(r.picture); },
+                               true);
+            EXPECT_TRUE(runUntil([&] { return !done.empty(); }));
+            if (FormPreview)
+                FormPreview->Shape1MouseUp(Qt::LeftButton);
+            else
+                SBox->SButton1Click();
+            closed = true;
+        });
+        w->SButtonPreviewClick();
+        ASSERT_TRUE(runUntil([&] { return closed && !w->jobRunning(); }));
+        EXPECT_EQ(done, std::vector<std::string>{sky});
+    }
+}

@@ -14,6 +14,11 @@ P=$T/usr
 check "tray program" '[ -x "$P/bin/pellucarion-diri" ]'
 check "command-line tool" '[ -x "$P/bin/pellucarion-diri-cli" ]'
 check "launcher" 'grep -q "^Exec=pellucarion-diri$" "$P/share/applications/pellucarion-diri.desktop"'
+check "launcher's Show options action" \
+    'grep -A2 "^\[Desktop Action show-options\]" "$P/share/applications/pellucarion-diri.desktop" | grep -qx "Exec=pellucarion-diri --show"'
+if command -v desktop-file-validate >/dev/null; then
+    check "launcher is a valid desktop entry" 'desktop-file-validate "$P/share/applications/pellucarion-diri.desktop"'
+fi
 check "launcher icon" 'grep -q "^Icon=pellucarion-diri$" "$P/share/applications/pellucarion-diri.desktop"'
 check "scalable icon" '[ -s "$P/share/icons/hicolor/scalable/apps/pellucarion-diri.svg" ]'
 for s in 16 22 24 32 48 64 128 256; do
@@ -32,10 +37,12 @@ export XDG_CONFIG_HOME=$T/config QT_QPA_PLATFORM=offscreen
 ENTRY=$XDG_CONFIG_HOME/autostart/pellucarion-diri.desktop
 "$P/bin/pellucarion-diri-cli" autostart on >/dev/null
 check "autostart on writes the entry" '[ -f "$ENTRY" ]'
-check "entry runs the installed program" "grep -qx 'Exec=\"$P/bin/pellucarion-diri\"' \"\$ENTRY\""
+check "entry runs the installed program, marked as the session's start" \
+    "grep -qx 'Exec=\"$P/bin/pellucarion-diri\" --autostart' \"\$ENTRY\""
 check "status on" '[ "$("$P/bin/pellucarion-diri-cli" autostart status)" = on ]'
-"$P/bin/pellucarion-diri-cli" autostart off >/dev/null
+OFF=$("$P/bin/pellucarion-diri-cli" autostart off)
 check "autostart off removes it" '[ ! -e "$ENTRY" ]'
+check "autostart off tells of restore" 'echo "$OFF" | grep -q "pellucarion-diri-cli restore"'
 check "off twice is fine" '"$P/bin/pellucarion-diri-cli" autostart off >/dev/null'
 "$P/bin/pellucarion-diri-cli" autostart maybe >/dev/null 2>&1
 rc=$?

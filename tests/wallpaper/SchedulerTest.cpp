@@ -362,3 +362,47 @@ TEST(Refresh, OnlyReadableRegularFilesCountAsTheCurrentPicture)
 }
 
 } // namespace
+
+TEST(SchedulerDue, SaysWhetherARunWouldInstallAsTheRunDecides)
+{
+    // For each case, due() agrees with what a run then does.
+    struct Case {
+        const char *what;
+        int policy;
+        int installedDaysAgo;
+        std::int32_t secondsSinceInstall;
+        bool due;
+    };
+    const Case cases[] = {
+        {"same day, never change", 0, 0, 100000, false},
+        {"a new day, never change", 0, 1, 10, true},
+        {"30 min, 1800 s passed (not yet)", 2, 0, 1800, false},
+        {"30 min, 1801 s passed", 2, 0, 1801, true},
+        {"hourly, 1801 s passed", 3, 0, 1801, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        pdtest::TempCollection c;
+        c.file("a.png");
+        ConfigRecord config;
+        config.changePolicy = k.policy;
+        config.currentImage = c.path() + "/a.png";
+        const QDate today(2027, 3, 10);
+        const QDate installed = today.addDays(-k.installedDaysAgo);
+        config.installDay = installed.day();
+        config.installMonth = installed.month();
+        config.installYear = installed.year();
+        config.lastInstallTime = 1000000;
+        pdtest::FakeSteps steps;
+        steps.today = today;
+        steps.clock = 1000000 + k.secondsSinceInstall;
+        const InstallEnvironment env = steps.environment(config);
+        Scheduler scheduler;
+        EXPECT_EQ(scheduler.due(config, env), k.due);
+        SchedulerInput input;
+        input.directoryText = c.path();
+        input.environment = env;
+        const SchedulerRun run = scheduler.tick(config, input);
+        EXPECT_EQ(run.rule != SchedulerRun::Nothing, k.due);
+    }
+}

@@ -1,0 +1,38 @@
+// show: the options window of the running tray program, or the tray program started with it.
+
+#include "Command.h"
+
+#include "service/TrayService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+int runShow(const QStringList &args)
+{
+    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
+        cliOut() << "Usage: pellucarion-diri-cli show\n"
+                 << "Shows the options window of the running tray program; when none runs, starts the\n"
+                 << "tray program (the one installed beside this tool) with its window shown.\n";
+        return 0;
+    }
+    if (!args.isEmpty())
+        return usageError("show", QStringLiteral("unexpected argument '%1'").arg(args.first()));
+    const TrayReply reply = TrayClient::call(QStringLiteral("Show"), {}, 10000);
+    if (reply.reached)
+        return reply.ok ? 0 : failure(reply.message);
+    const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("pellucarion-diri"));
+    if (!QFileInfo(program).isExecutable())
+        return failure(QStringLiteral("no tray program runs, and none is installed at %1").arg(program));
+    qCInfo(lcCli) << "no tray program runs; starting" << program;
+    if (!QProcess::startDetached(program, {QStringLiteral("--show")}))
+        return failure(QStringLiteral("cannot start %1").arg(program));
+    return 0;
+}
+
+const CliRegistration reg{"show", "", "Show the tray program's options window (starting it when needed)", runShow};
+
+} // namespace
