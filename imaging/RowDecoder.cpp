@@ -3,7 +3,9 @@
 #include "imaging/RowDecoder.h"
 
 #include "imaging/DecoderInternal.h"
+#include "imaging/FormatModule.h"
 #include "imaging/LibrarySetup.h"
+#include "imaging/Orientation.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -493,14 +495,29 @@ std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
         const std::size_t n = file->read(head, sizeof head);
         if (::lseek(file->fd, 0, SEEK_SET) != 0)
             return nullptr;
-        switch (detectFormat(head, n)) {
+        const PictureFormat format = detectFormat(head, n);
+        // A picture stored on its side comes out upright; an upright one streams as it is.
+        const int orientation = format == PictureFormat::Jpeg || format == PictureFormat::Png
+                                    ? declaredOrientation(format, fileSource(file->fd), std::uint64_t(file->size))
+                                    : 1;
+        switch (format) {
         case PictureFormat::Jpeg: {
             auto d = std::make_unique<JpegRows>(std::move(file));
-            return d->start() ? std::move(d) : nullptr;
+            return d->start() ? orientRows(std::move(d), orientation) : nullptr;
         }
         case PictureFormat::Png: {
             auto d = std::make_unique<PngRows>(std::move(file));
-            return d->start() ? std::move(d) : nullptr;
+            return d->start() ? orientRows(std::move(d), orientation) : nullptr;
+        }
+        case PictureFormat::Webp:
+        case PictureFormat::Heif:
+        case PictureFormat::Avif:
+        case PictureFormat::Jxl: {
+            // Their libraries read from memory, as decodeFile would.
+            std::vector<std::uint8_t> bytes(std::size_t(file->size));
+            bytes.resize(file->read(bytes.data(), bytes.size()));
+            const int turn = declaredOrientation(format, memorySource(bytes.data(), bytes.size()), bytes.size());
+            return orientRows(openModuleRows(format, std::move(bytes)), turn);
         }
         case PictureFormat::Tiff: {
             auto d = std::make_unique<TiffRows>(std::move(file));

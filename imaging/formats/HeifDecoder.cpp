@@ -1,0 +1,133 @@
+// HEIC and AVIF through libheif (libde265 for HEVC, dav1d or libaom for AV1): the primary image,
+// turned and mirrored as its irot and imir boxes say, alpha kept as stored.
+#include "imaging/DecoderInternal.h"
+#include "imaging/RowDecoder.h"
+#include "imaging/formats/Formats.h"
+
+#include <algorithm>
+#include <libheif/heif.h>
+#include <string>
+
+namespace imaging_formats {
+
+using namespace imaging_detail;
+
+namespace {
+
+// One line, like the other decoders' messages.
+[[noreturn]] void failWith(const char *format, const heif_error &err)
+{
+    std::string message = err.message && *err.message ? err.message : "Cannot decode the picture";
+    for (char &c : message)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    if (err.code == heif_error_Memory_allocation_error || err.subcode == heif_suberror_Security_limit_exceeded)
+        fail(DecoderError::TooLarge, std::string("Decoding ") + format + ": " + asSentence(message));
+    if (err.code == heif_error_Unsupported_feature || err.code == heif_error_Unsupported_filetype)
+        unsupported(format, asSentence(message));
+    damaged(format, asSentence(message));
+}
+
+// The parsed file and its primary image, with the size checked against the cap.
+class Primary {
+public:
+    Primary(const char *format, const std::uint8_t *data, std::size_t size) : format_(format)
+    {
+        ctx_ = heif_context_alloc();
+        if (!ctx_)
+            damaged(format, "Cannot initialise libheif.");
+        // libheif refuses larger sides itself, before allocating for them.
+        heif_context_set_maximum_image_size_limit(ctx_, Picture::kMaxSide);
+        check(heif_context_read_from_memory_without_copy(ctx_, data, size, nullptr));
+        check(heif_context_get_primary_image_handle(ctx_, &handle_));
+        width_ = heif_image_handle_get_width(handle_);
+        height_ = heif_image_handle_get_height(handle_);
+        if (width_ <= 0 || height_ <= 0 || !Picture::sizeAllowed(width_, height_))
+            (void)allocateChecked(format, width_, height_);
+    }
+    ~Primary()
+    {
+        if (handle_)
+            heif_image_handle_release(handle_);
+        heif_context_free(ctx_);
+    }
+    Primary(const Primary &) = delete;
+    Primary &operator=(const Primary &) = delete;
+
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
+
+    Picture decode()
+    {
+        const bool alpha = heif_image_handle_has_alpha_channel(handle_);
+        heif_decoding_options *options = heif_decoding_options_alloc();
+        options->convert_hdr_to_8bit = 1;
+        heif_image *image = nullptr;
+        const heif_error err = heif_decode_image(handle_, &image, heif_colorspace_RGB,
+                                                 alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                                                 options);
+        heif_decoding_options_free(options);
+        if (err.code != heif_error_Ok) {
+            if (image)
+                heif_image_release(image);
+            failWith(format_, err);
+        }
+        struct Release {
+            heif_image *image;
+            ~Release() { heif_image_release(image); }
+        } release{image};
+        const int w = heif_image_get_width(image, heif_channel_interleaved);
+        const int h = heif_image_get_height(image, heif_channel_interleaved);
+        int stride = 0;
+        const std::uint8_t *plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+        if (!plane || w <= 0 || h <= 0 || stride < w * (alpha ? 4 : 3) ||
+            heif_image_get_bits_per_pixel_range(image, heif_channel_interleaved) != 8)
+            damaged(format_, "Unexpected pixel layout.");
+        Picture pic = allocateChecked(format_, w, h);
+        copyRgbRows(pic, plane, std::size_t(stride), alpha ? 4 : 3);
+        if (alpha && heif_image_handle_is_premultiplied_alpha(handle_))
+            unpremultiply(pic);
+        return pic;
+    }
+
+private:
+    void check(const heif_error &err)
+    {
+        if (err.code != heif_error_Ok)
+            failWith(format_, err);
+    }
+    // Straight alpha, as PNG stores it.
+    static void unpremultiply(Picture &pic)
+    {
+        std::uint8_t *p = pic.data();
+        for (std::size_t i = 0; i < pic.byteCount(); i += 4) {
+            const unsigned a = p[i + 3];
+            if (a == 0 || a == 255)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                p[i + c] = std::uint8_t(std::min(255u, (p[i + c] * 255u + a / 2) / a));
+        }
+    }
+
+    const char *format_;
+    heif_context *ctx_ = nullptr;
+    heif_image_handle *handle_ = nullptr;
+    std::int32_t width_ = 0, height_ = 0;
+};
+
+} // namespace
+
+Picture decodeHeif(const char *format, const std::uint8_t *data, std::size_t size)
+{
+    return Primary(format, data, size).decode();
+}
+
+std::unique_ptr<RowDecoder> openHeifRows(const char *format, std::vector<std::uint8_t> &&bytes)
+{
+    auto file = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+    // The header is read now for the size; the pixels on the first read.
+    auto primary = std::make_shared<Primary>(format, file->data(), file->size());
+    return rowsOfWhole(format, primary->width(), primary->height(), [file, primary] { return primary->decode(); });
+}
+
+} // namespace imaging_formats
