@@ -94,7 +94,12 @@ protected:
                 QFile::encodeName(dir_->filePath("busy.jpg")).toStdString(),
                 fixture("jpeg_progressive.jpg"), fixture("jpeg_grey.jpg"), fixture("png_palette8_trns.png"),
                 fixture("png_grey16.png"), fixture("tiff_rgb_lzw.tif"), fixture("tiff_palette.tif"),
-                fixture("tiff_rgba_associated.tif")};
+                fixture("tiff_rgba_associated.tif"),
+                // Stored turned (mirrored, upside down, on either side) and the newer formats.
+                fixture("formats/orient_2.jpg"), fixture("formats/orient_3.png"), fixture("formats/orient_6.jpg"),
+                fixture("formats/orient_7.png"), fixture("formats/orient_8.jpg"), fixture("formats/webp_lossy.webp"),
+                fixture("formats/webp_lossless_alpha.webp"), fixture("formats/heic_irot_imir.heic"),
+                fixture("formats/avif_lossy.avif"), fixture("formats/jxl_lossy.jxl")};
     }
     static QTemporaryDir *dir_;
 };
@@ -167,11 +172,13 @@ TEST_P(FileVsWhole, SameBytes)
     context.calendar.layout.calendarPosition = c.position;
     context.calendar.layout.calendarSize = c.size;
     const int w = c.canvas.width(), h = c.canvas.height();
-    // Streamed (JPEG, PNG, TIFF) and whole-picture (BMP) formats.
+    // Streamed (JPEG, PNG, TIFF, the newer formats, turned pictures) and whole-picture (BMP, a turned
+    // TIFF) ones.
     const std::vector<std::string> pictures = {
         QFile::encodeName(dir_->filePath("busy.jpg")).toStdString(),
         QFile::encodeName(dir_->filePath("busy_alpha.png")).toStdString(), fixture("tiff_rgb_lzw.tif"),
-        fixture("bmp_24.bmp")};
+        fixture("bmp_24.bmp"), fixture("formats/orient_6.jpg"), fixture("formats/orient_5.tif"),
+        fixture("formats/webp_lossy.webp"), fixture("formats/jxl_orient_6.jxl")};
     for (const std::string &path : pictures) {
         SCOPED_TRACE(path);
         const QString expected = dir_->filePath("expected.bmp"), streamed = dir_->filePath("streamed.bmp");
