@@ -462,7 +462,12 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    const std::vector<std::string> names = ::scanCollection(dir);
+    // A scan of subfolders lets the window's events through meanwhile, and a newer scan (a key
+    // typed in the directory field) may finish inside it: only the newest fills the list.
+    const std::uint64_t generation = ++scanGeneration_;
+    const std::vector<std::string> names = scanConfiguredCollection(dir);
+    if (generation != scanGeneration_)
+        return;
     listBox->clear();
     for (const std::string &name : names) {
         auto *item = new QListWidgetItem(fromBytes(name), listBox);
@@ -476,7 +481,11 @@ void Twall::scanCollection()
 void Twall::installRandomWallpaper()
 {
     scanCollection();
-    const int index = randomIndex(static_cast<std::size_t>(listBox->count()));
+    std::vector<std::string> names;
+    for (int i = 0; i < listBox->count(); ++i)
+        names.push_back(listBox->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+    // A change changes: the picture installed now is not drawn again.
+    const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, directoryText(), Config.currentImage));
     if (index < 0)
         return;
     installWallpaper(joinPath(directoryText(), listBox->item(index)->data(Qt::UserRole).toByteArray().toStdString()));

@@ -113,6 +113,7 @@ private:
     static constexpr int trayWaitLimit = 12; // quarter seconds
     QTimer *trayWait_ = nullptr;
     int trayWaitTicks_ = 0;
+    std::uint64_t scanGeneration_ = 0; // the newest scan of the collection started
 
     std::string shownDirBytes_;
     QString shownDirText_;

@@ -2,14 +2,25 @@
 
 #include "settings/Config.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QSettings>
 #include <QString>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
 
-const std::array<const char *, 8> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp", "jpg"};
+const std::array<const char *, 14> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp",
+                                                        "jpg", "tif", "webp", "avif", "heic", "heif", "jxl"};
+const char *const includeSubfoldersKey = "IncludeSubfolders";
 
 namespace {
 
@@ -58,27 +69,60 @@ bool keyLess(const SortKey &a, const SortKey &b)
 
 bool collectionLess(const std::string &a, const std::string &b) { return keyLess(sortKey(a), sortKey(b)); }
 
-std::vector<std::string> scanCollection(const std::string &directoryText)
+namespace {
+
+// Every entry name of a directory but "." and "..", sorted by bytes so that what a capped scan
+// keeps does not depend on the directory's order; false when it cannot be read.
+bool readEntries(const std::string &path, std::vector<std::string> &entries, std::set<std::string> *plainFiles = nullptr)
 {
-    std::vector<std::string> names;
-    if (directoryText.empty())
-        return names;
-    DIR *dir = opendir(directoryText.c_str());
+    DIR *dir = opendir(path.c_str());
     if (!dir)
-        return names;
-    std::vector<std::string> entries;
+        return false;
     while (const dirent *e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
             entries.emplace_back(e->d_name);
-    }
-    closedir(dir);
-    // One search per extension, in table order; a name ends in at most one of them.
-    for (const char *extension : pictureExtensions) {
-        for (const std::string &name : entries) {
-            if (endsWithExtension(name, extension))
-                names.push_back(name);
+            if (plainFiles && e->d_type == DT_REG)
+                plainFiles->insert(e->d_name);
         }
     }
+    closedir(dir);
+    return true;
+}
+
+struct TreeWalk {
+    std::set<std::pair<dev_t, ino_t>> seen; // folders read already: links to them are not followed again
+    std::vector<std::string> found;          // relative paths
+    std::size_t foldersLeft = maxCollectionEntries; // a tree of empty folders ends too
+
+    void walk(const std::string &base, const std::string &relative)
+    {
+        std::vector<std::string> entries;
+        std::set<std::string> plainFiles; // no need to ask whether these are folders
+        const std::string path = relative.empty() ? base : joinPath(base, relative);
+        if (foldersLeft == 0 || !readEntries(path, entries, &plainFiles))
+            return;
+        --foldersLeft;
+        std::sort(entries.begin(), entries.end());
+        std::vector<std::string> folders;
+        for (const std::string &name : entries) {
+            const std::string rel = relative.empty() ? name : relative + "/" + name;
+            if (hasPictureExtension(name)) {
+                if (found.size() >= maxCollectionEntries)
+                    return;
+                found.push_back(rel);
+            }
+            struct stat st;
+            if (!plainFiles.count(name) && ::stat(joinPath(base, rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                seen.insert({st.st_dev, st.st_ino}).second)
+                folders.push_back(rel);
+        }
+        for (const std::string &folder : folders)
+            walk(base, folder);
+    }
+};
+
+std::vector<std::string> sortedForTheList(const std::vector<std::string> &names)
+{
     // Each name is decoded once, not at every comparison: collections of thousands of files.
     std::vector<SortKey> keys;
     keys.reserve(names.size());
@@ -90,6 +134,64 @@ std::vector<std::string> scanCollection(const std::string &directoryText)
     for (const SortKey &k : keys)
         sorted.push_back(*k.bytes);
     return sorted;
+}
+
+} // namespace
+
+std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders)
+{
+    std::vector<std::string> names;
+    if (directoryText.empty())
+        return names;
+    if (includeSubfolders) {
+        TreeWalk tree;
+        struct stat st;
+        if (::stat(directoryText.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            tree.seen.insert({st.st_dev, st.st_ino});
+        tree.walk(directoryText, {});
+        return sortedForTheList(tree.found);
+    }
+    std::vector<std::string> entries;
+    if (!readEntries(directoryText, entries))
+        return names;
+    // One search per extension, in table order; a name ends in at most one of them.
+    for (const char *extension : pictureExtensions) {
+        for (const std::string &name : entries) {
+            if (endsWithExtension(name, extension) && names.size() < maxCollectionEntries)
+                names.push_back(name);
+        }
+    }
+    return sortedForTheList(names);
+}
+
+bool includeSubfoldersSetting()
+{
+    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    return settings.value(QLatin1String(includeSubfoldersKey), false).toBool();
+}
+
+std::vector<std::string> scanConfiguredCollection(const std::string &directoryText)
+{
+    if (!includeSubfoldersSetting())
+        return scanCollection(directoryText);
+    // The result is shared with the thread, which may outlive a caller whose loop was left.
+    struct Scan {
+        std::vector<std::string> names;
+    };
+    auto scan = std::make_shared<Scan>();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        std::thread([scan, directoryText] { scan->names = scanCollection(directoryText, true); }).join();
+        return std::move(scan->names);
+    }
+    QEventLoop loop;
+    QThread *worker = QThread::create([scan, directoryText] { scan->names = scanCollection(directoryText, true); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    return std::move(scan->names);
 }
 
 int findCurrentImage(const std::vector<std::string> &names, const std::string &directoryText,
@@ -107,4 +209,12 @@ int randomIndex(std::size_t count)
     if (count == 0)
         return -1;
     return int(std::size_t(std::rand()) % count);
+}
+
+int randomIndexOtherThan(std::size_t count, int current)
+{
+    if (count < 2 || current < 0 || std::size_t(current) >= count)
+        return randomIndex(count);
+    const int index = int(std::size_t(std::rand()) % (count - 1));
+    return index >= current ? index + 1 : index;
 }

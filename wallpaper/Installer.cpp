@@ -119,8 +119,9 @@ void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const 
 std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
                                    const InstallEnvironment &env, std::vector<std::string> *scanned)
 {
-    std::vector<std::string> names = scanCollection(directoryText);
-    const int index = randomIndex(names.size());
+    std::vector<std::string> names = scanConfiguredCollection(directoryText);
+    // A change changes: the picture installed now is not drawn again.
+    const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, directoryText, config.currentImage));
     std::string picture = index < 0 ? std::string() : joinPath(directoryText, names[std::size_t(index)]);
     if (scanned)
         *scanned = std::move(names);
