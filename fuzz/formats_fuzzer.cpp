@@ -37,6 +37,34 @@ std::unique_ptr<RowDecoder> rows(std::vector<std::uint8_t> &&bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // The header first (the row decoder reads it and nothing more). Pictures of more than 65536
+    // pixels are left out, as OSS-Fuzz's libwebp targets leave out large ones: a few bytes may
+    // rightly claim a picture up to the size cap, and decoding one takes seconds under the
+    // sanitizers; the cap itself is tested with such files (tests/imaging/FormatsTest.cpp).
+#if PD_FUZZ_FORMAT_Jxl
+    imaging_formats::jxlWorkerThreads = 0;
+#endif
+    std::unique_ptr<RowDecoder> d;
+    try {
+        d = rows(std::vector<std::uint8_t>(data, data + size));
+    } catch (const DecoderError &) {
+    }
+    if (d && std::int64_t(d->width()) * d->height() > (std::int64_t(1) << 16))
+        return 0;
+    // libheif and libjxl decode the same way whole and as rows (the rows come from the whole
+    // picture): once is enough, unless the header failed (decode's own path to the message).
+#if !PD_FUZZ_FORMAT_Webp
+    if (d) {
+        try {
+            std::vector<std::uint8_t> row(std::size_t(d->width()) * 4);
+            std::uint8_t *r = row.data();
+            for (std::int32_t y = 0; y < d->height(); ++y)
+                d->readRows(&r, 1);
+        } catch (const DecoderError &) {
+        }
+        return 0;
+    }
+#endif
     try {
         const Picture p = decode(data, size);
         if (p.width < 1 || p.height < 1 || p.isNull())
@@ -48,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // Row by row (WebP's incremental decoder is a path of its own).
     try {
-        auto d = rows(std::vector<std::uint8_t>(data, data + size));
         if (d) {
             std::vector<std::uint8_t> row(std::size_t(d->width()) * 4);
             std::uint8_t *r = row.data();
@@ -56,8 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 d->readRows(&r, 1);
         }
     } catch (const DecoderError &) {
-    } catch (const std::exception &) {
-        // Out of memory for a picture within the cap: the library and the fuzzer's limit meet.
     }
     return 0;
 }

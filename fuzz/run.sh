@@ -45,6 +45,7 @@ if [ "$target" = fuzz_exif ]; then
   done
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan.supp"
 # rss_limit: pictures up to the size cap are legitimate, so allow a generous 2.5 GB.
 exec "build-fuzz/bin/$target" "$corpus" -max_total_time="$seconds" -rss_limit_mb=2560 -malloc_limit_mb=2048 \
   -max_len=65536 -timeout=10 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 "${@:3}"

@@ -14,6 +14,10 @@ class RowDecoder;
 
 namespace imaging_formats {
 
+// Worker threads of libjxl: -1 (the default) as many as it suggests for the machine, 0 none (the
+// fuzz targets: for their tiny pictures, starting threads costs more than decoding).
+extern int jxlWorkerThreads;
+
 Picture decodeWebp(const std::uint8_t *data, std::size_t size);
 Picture decodeHeif(const char *format, const std::uint8_t *data, std::size_t size);
 Picture decodeJxl(const std::uint8_t *data, std::size_t size);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <libheif/heif.h>
+#include <memory>
 #include <string>
 
 namespace imaging_formats {
@@ -31,39 +32,35 @@ namespace {
 // The parsed file and its primary image, with the size checked against the cap.
 class Primary {
 public:
-    Primary(const char *format, const std::uint8_t *data, std::size_t size) : format_(format)
+    // Members free what they hold also when the constructor fails half-way.
+    Primary(const char *format, const std::uint8_t *data, std::size_t size)
+        : format_(format), ctx_(heif_context_alloc())
     {
-        ctx_ = heif_context_alloc();
         if (!ctx_)
             damaged(format, "Cannot initialise libheif.");
         // libheif refuses larger sides itself, before allocating for them.
-        heif_context_set_maximum_image_size_limit(ctx_, Picture::kMaxSide);
-        check(heif_context_read_from_memory_without_copy(ctx_, data, size, nullptr));
-        check(heif_context_get_primary_image_handle(ctx_, &handle_));
-        width_ = heif_image_handle_get_width(handle_);
-        height_ = heif_image_handle_get_height(handle_);
+        heif_context_set_maximum_image_size_limit(ctx_.get(), Picture::kMaxSide);
+        check(heif_context_read_from_memory_without_copy(ctx_.get(), data, size, nullptr));
+        heif_image_handle *handle = nullptr;
+        const heif_error err = heif_context_get_primary_image_handle(ctx_.get(), &handle);
+        handle_.reset(handle);
+        check(err);
+        width_ = heif_image_handle_get_width(handle_.get());
+        height_ = heif_image_handle_get_height(handle_.get());
         if (width_ <= 0 || height_ <= 0 || !Picture::sizeAllowed(width_, height_))
             (void)allocateChecked(format, width_, height_);
     }
-    ~Primary()
-    {
-        if (handle_)
-            heif_image_handle_release(handle_);
-        heif_context_free(ctx_);
-    }
-    Primary(const Primary &) = delete;
-    Primary &operator=(const Primary &) = delete;
 
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
 
     Picture decode()
     {
-        const bool alpha = heif_image_handle_has_alpha_channel(handle_);
+        const bool alpha = heif_image_handle_has_alpha_channel(handle_.get());
         heif_decoding_options *options = heif_decoding_options_alloc();
         options->convert_hdr_to_8bit = 1;
         heif_image *image = nullptr;
-        const heif_error err = heif_decode_image(handle_, &image, heif_colorspace_RGB,
+        const heif_error err = heif_decode_image(handle_.get(), &image, heif_colorspace_RGB,
                                                  alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
                                                  options);
         heif_decoding_options_free(options);
@@ -85,7 +82,7 @@ public:
             damaged(format_, "Unexpected pixel layout.");
         Picture pic = allocateChecked(format_, w, h);
         copyRgbRows(pic, plane, std::size_t(stride), alpha ? 4 : 3);
-        if (alpha && heif_image_handle_is_premultiplied_alpha(handle_))
+        if (alpha && heif_image_handle_is_premultiplied_alpha(handle_.get()))
             unpremultiply(pic);
         return pic;
     }
@@ -109,9 +106,15 @@ private:
         }
     }
 
+    struct FreeContext {
+        void operator()(heif_context *c) const { heif_context_free(c); }
+    };
+    struct ReleaseHandle {
+        void operator()(heif_image_handle *h) const { heif_image_handle_release(h); }
+    };
     const char *format_;
-    heif_context *ctx_ = nullptr;
-    heif_image_handle *handle_ = nullptr;
+    std::unique_ptr<heif_context, FreeContext> ctx_;
+    std::unique_ptr<heif_image_handle, ReleaseHandle> handle_;
     std::int32_t width_ = 0, height_ = 0;
 };
 

@@ -13,6 +13,8 @@ namespace imaging_formats {
 
 using namespace imaging_detail;
 
+int jxlWorkerThreads = -1;
+
 namespace {
 
 constexpr const char *kFormat = "jxl";
@@ -21,11 +23,15 @@ class JxlState {
 public:
     // Reads as far as the basic information: the size, checked against the cap.
     JxlState(const std::uint8_t *data, std::size_t size)
-        : decoder_(JxlDecoderMake(nullptr)),
-          runner_(JxlThreadParallelRunnerMake(nullptr, JxlThreadParallelRunnerDefaultNumWorkerThreads()))
+        : decoder_(JxlDecoderMake(nullptr))
     {
+        if (jxlWorkerThreads != 0)
+            runner_ = JxlThreadParallelRunnerMake(nullptr, jxlWorkerThreads < 0
+                                                               ? JxlThreadParallelRunnerDefaultNumWorkerThreads()
+                                                               : std::size_t(jxlWorkerThreads));
         JxlDecoder *d = decoder_.get();
-        if (!d || !runner_ || JxlDecoderSetParallelRunner(d, JxlThreadParallelRunner, runner_.get()) != JXL_DEC_SUCCESS ||
+        if (!d || (jxlWorkerThreads != 0 && !runner_) ||
+            (runner_ && JxlDecoderSetParallelRunner(d, JxlThreadParallelRunner, runner_.get()) != JXL_DEC_SUCCESS) ||
             JxlDecoderSubscribeEvents(d, JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS ||
             JxlDecoderSetUnpremultiplyAlpha(d, JXL_TRUE) != JXL_DEC_SUCCESS ||
             JxlDecoderSetInput(d, data, size) != JXL_DEC_SUCCESS)
