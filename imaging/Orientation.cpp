@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -178,10 +179,37 @@ private:
     std::unique_ptr<RowDecoder> inner_;
 };
 
+// Rows first..last of the stored picture from decoder into the upright one.
+void placeRows(RowDecoder &decoder, Picture &upright, int o, std::int32_t first, std::int32_t last)
+{
+    const std::int32_t sw = decoder.width(), sh = decoder.height();
+    if (!orientationSwapsSides(o)) {
+        // 3 and 4: each stored row is an upright row, counted from the bottom.
+        for (std::int32_t sr = first; sr < last; ++sr) {
+            std::uint8_t *row = upright.pictureRow(sh - 1 - sr);
+            decoder.readRows(&row, 1);
+            if (o == 3)
+                mirrorRow(row, sw);
+        }
+        return;
+    }
+    constexpr std::int32_t kBand = 16; // 64 bytes of each upright row per band
+    std::vector<std::uint8_t> band(std::size_t(kBand) * std::size_t(sw) * 4);
+    std::uint8_t *rows[kBand];
+    for (std::int32_t i = 0; i < kBand; ++i)
+        rows[i] = band.data() + std::size_t(i) * std::size_t(sw) * 4;
+    for (std::int32_t at = first; at < last; at += kBand) {
+        const std::int32_t n = std::min(kBand, last - at);
+        decoder.readRows(rows, n);
+        placeBand(upright, o, sw, sh, rows, at, n);
+    }
+}
+
 class BufferedRows final : public RowDecoder {
 public:
-    BufferedRows(std::unique_ptr<RowDecoder> inner, int orientation)
-        : inner_(std::move(inner)), orientation_(orientation)
+    BufferedRows(std::unique_ptr<RowDecoder> inner, int orientation,
+                 std::function<std::unique_ptr<RowDecoder>()> another)
+        : inner_(std::move(inner)), orientation_(orientation), another_(std::move(another))
     {
         const bool swap = orientationSwapsSides(orientation);
         width_ = swap ? inner_->height() : inner_->width();
@@ -208,26 +236,39 @@ private:
         if (!upright_.isNull())
             return;
         Picture upright = Picture::allocate(width_, height_);
-        const std::int32_t sw = inner_->width(), sh = inner_->height();
-        if (!orientationSwapsSides(orientation_)) {
-            // 3 and 4: each stored row is an upright row, counted from the bottom.
-            for (std::int32_t sr = 0; sr < sh; ++sr) {
-                std::uint8_t *row = upright.pictureRow(sh - 1 - sr);
-                inner_->readRows(&row, 1);
-                if (orientation_ == 3)
-                    mirrorRow(row, sw);
+        const std::int32_t sh = inner_->height();
+        // The lower half on a thread of its own, from a second decoder that skips the upper.
+        std::unique_ptr<RowDecoder> lower;
+        std::int32_t split = sh;
+        if (another_ && inner_->skipIsCheap() && sh >= 256 && std::thread::hardware_concurrency() >= 2) {
+            try {
+                lower = another_();
+            } catch (const std::exception &) {
             }
+            if (lower && lower->width() == inner_->width() && lower->height() == sh)
+                split = sh / 2 / 16 * 16;
+        }
+        if (split == sh) {
+            placeRows(*inner_, upright, orientation_, 0, sh);
         } else {
-            constexpr std::int32_t kBand = 16; // 64 bytes of each upright row per band
-            std::vector<std::uint8_t> band(std::size_t(kBand) * std::size_t(sw) * 4);
-            std::uint8_t *rows[kBand];
-            for (std::int32_t i = 0; i < kBand; ++i)
-                rows[i] = band.data() + std::size_t(i) * std::size_t(sw) * 4;
-            for (std::int32_t first = 0; first < sh; first += kBand) {
-                const std::int32_t n = std::min(kBand, sh - first);
-                inner_->readRows(rows, n);
-                placeBand(upright, orientation_, sw, sh, rows, first, n);
+            std::exception_ptr lowerError;
+            std::thread helper([&] {
+                try {
+                    lower->skipRows(split);
+                    placeRows(*lower, upright, orientation_, split, sh);
+                } catch (...) {
+                    lowerError = std::current_exception();
+                }
+            });
+            try {
+                placeRows(*inner_, upright, orientation_, 0, split);
+            } catch (...) {
+                helper.join();
+                throw;
             }
+            helper.join();
+            if (lowerError)
+                std::rethrow_exception(lowerError);
         }
         upright_ = std::move(upright);
         inner_.reset(); // the file is read to its end
@@ -235,6 +276,7 @@ private:
 
     std::unique_ptr<RowDecoder> inner_;
     int orientation_;
+    std::function<std::unique_ptr<RowDecoder>()> another_;
     Picture upright_;
 };
 
@@ -368,13 +410,14 @@ Picture orientPicture(Picture picture, int o)
     return upright;
 }
 
-std::unique_ptr<RowDecoder> orientRows(std::unique_ptr<RowDecoder> inner, int orientation)
+std::unique_ptr<RowDecoder> orientRows(std::unique_ptr<RowDecoder> inner, int orientation,
+                                       std::function<std::unique_ptr<RowDecoder>()> another)
 {
     if (!inner || orientation < 2 || orientation > 8)
         return inner;
     if (orientation == 2)
         return std::make_unique<MirroredRows>(std::move(inner));
-    return std::make_unique<BufferedRows>(std::move(inner), orientation);
+    return std::make_unique<BufferedRows>(std::move(inner), orientation, std::move(another));
 }
 
 int tiffOrientationLeft(int orientation)

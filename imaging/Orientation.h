@@ -44,7 +44,10 @@ Picture orientPicture(Picture picture, int orientation);
 // Rows of the upright picture from rows of the stored one. Orientation 2 mirrors each row as it
 // comes; the others need the last stored row before the first upright one, so the first read
 // decodes the whole picture into the upright buffer. inner must not have been read from.
-std::unique_ptr<RowDecoder> orientRows(std::unique_ptr<RowDecoder> inner, int orientation);
+// another, when given, opens a second decoder of the same file: with skipping cheap and a second
+// core, the two decode one half each (nothing else runs while the upright picture is not whole).
+std::unique_ptr<RowDecoder> orientRows(std::unique_ptr<RowDecoder> inner, int orientation,
+                                       std::function<std::unique_ptr<RowDecoder>()> another = {});
 
 // What is left to do for a TIFF after libtiff's RGBA reader: it mirrors and flips by the tag but
 // reads 5 to 8 as if they were 1 to 4, without exchanging rows and columns.

@@ -503,7 +503,15 @@ std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
         switch (format) {
         case PictureFormat::Jpeg: {
             auto d = std::make_unique<JpegRows>(std::move(file));
-            return d->start() ? orientRows(std::move(d), orientation) : nullptr;
+            // A turned JPEG is decoded whole before its first upright row: two decoders share it.
+            auto another = [path]() -> std::unique_ptr<RowDecoder> {
+                auto f = openFile(path);
+                if (!f)
+                    return nullptr;
+                auto second = std::make_unique<JpegRows>(std::move(f));
+                return second->start() ? std::move(second) : nullptr;
+            };
+            return d->start() ? orientRows(std::move(d), orientation, another) : nullptr;
         }
         case PictureFormat::Png: {
             auto d = std::make_unique<PngRows>(std::move(file));

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -186,6 +189,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ExifCase{"not_tiff", std::vector<std::uint8_t>(32, 'x'), 1},
                       ExifCase{"empty", {}, 1}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A JPEG tall enough for two decoders to share it, with an Exif block inserted after SOI.
+std::vector<std::uint8_t> tallJpegWithOrientation(int orientation)
+{
+    QImage img(77, 600, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 9 + y) & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", 90);
+    std::vector<std::uint8_t> exif = exifBlock(false, 0x0112, 3, 1, std::uint32_t(orientation));
+    exif.insert(exif.begin(), {'E', 'x', 'i', 'f', 0, 0});
+    const std::size_t length = exif.size() + 2;
+    std::vector<std::uint8_t> out{0xFF, 0xD8, 0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length)};
+    out.insert(out.end(), exif.begin(), exif.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+// Two decoders share a tall turned JPEG, each placing its half; the rows are those of the whole
+// picture decoded and then turned.
+TEST(Orientation, TallJpegDecodedInTwoHalvesIsTheWholeTurned)
+{
+    QTemporaryDir dir;
+    for (int o : {3, 5, 6, 7, 8}) {
+        SCOPED_TRACE(o);
+        const std::string path = QFile::encodeName(dir.filePath("tall.jpg")).toStdString();
+        const std::vector<std::uint8_t> bytes = tallJpegWithOrientation(o);
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+        f.close();
+        const Picture whole = decodeFile(path);
+        EXPECT_EQ(whole.width, orientationSwapsSides(o) ? 600 : 77);
+        auto rows = openRowDecoder(path);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(firstDifference(readAllRows(*rows), whole), "");
+    }
+}
 
 // ---- Newer formats ----
 
