@@ -5,7 +5,8 @@
 #  - 12-megapixel WebP, HEIC, AVIF and JPEG XL against the library's own command-line decoder on
 #    the same file: dwebp and djxl to PPM, heif-convert to Y4M (it writes no PPM; Y4M leaves out
 #    the conversion to RGB, so it is the strictest of its outputs) and to PNG.
-# Usage: bench/formats.sh [BUILD_DIR]   (default build/; RUNS=n to change the count)
+# Usage: bench/formats.sh [BUILD_DIR]   (default build/; RUNS=n to change the count, ONLY=word to run
+# only the cases whose label begins with it, e.g. ONLY=jpeg)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -57,6 +58,7 @@ measure() { # tool file: prints "seconds peak-KiB"
 # run_pair LABEL FILE_A TOOL_A FILE_B TOOL_B: A and B interleaved; A's time, B's, A / B, A's peak.
 run_pair() {
   local label=$1 fa=$2 ta=$3 fb=$4 tb=$5 a=() b=() ma=() sec kib
+  [[ $label == "${ONLY:-}"* ]] || return 0
   for i in $(seq "$runs"); do
     read -r sec kib < <(measure "$ta" "$fa"); a+=("$sec"); ma+=("$kib")
     read -r sec kib < <(measure "$tb" "$fb"); b+=("$sec")

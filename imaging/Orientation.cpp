@@ -131,26 +131,6 @@ void mirrorRow(std::uint8_t *row, std::int32_t width)
     std::reverse(p, p + width);
 }
 
-// Rows from the stored picture placed into the upright one (orientations 5 to 8): stored rows
-// first..first+n-1 become n neighbouring pixels of each upright row, written a cache line at once.
-void placeBand(Picture &upright, int o, std::int32_t storedWidth, std::int32_t storedHeight,
-               const std::uint8_t *const *rows, std::int32_t first, std::int32_t n)
-{
-    const bool columnsReversed = o == 6 || o == 7; // upright column = stored height - 1 - stored row
-    const bool rowsReversed = o == 7 || o == 8;    // upright row = stored width - 1 - stored column
-    for (std::int32_t sc = 0; sc < storedWidth; ++sc) {
-        const std::int32_t r = rowsReversed ? storedWidth - 1 - sc : sc;
-        auto *out = reinterpret_cast<std::uint32_t *>(upright.pictureRow(r));
-        for (std::int32_t i = 0; i < n; ++i) {
-            const std::int32_t sr = first + i;
-            const std::int32_t c = columnsReversed ? storedHeight - 1 - sr : sr;
-            std::uint32_t v;
-            std::memcpy(&v, rows[i] + std::size_t(sc) * 4, 4);
-            out[c] = v;
-        }
-    }
-}
-
 class MirroredRows final : public RowDecoder {
 public:
     explicit MirroredRows(std::unique_ptr<RowDecoder> inner) : inner_(std::move(inner))
@@ -179,48 +159,63 @@ private:
     std::unique_ptr<RowDecoder> inner_;
 };
 
-// Rows first..last of the stored picture from decoder into the upright one.
-void placeRows(RowDecoder &decoder, Picture &upright, int o, std::int32_t first, std::int32_t last)
+// Rows first..last of the stored picture, straight into their place in stored.
+void decodeRows(RowDecoder &decoder, Picture &stored, std::int32_t first, std::int32_t last)
 {
-    const std::int32_t sw = decoder.width(), sh = decoder.height();
-    if (!orientationSwapsSides(o)) {
-        // 3 and 4: each stored row is an upright row, counted from the bottom.
-        for (std::int32_t sr = first; sr < last; ++sr) {
-            std::uint8_t *row = upright.pictureRow(sh - 1 - sr);
-            decoder.readRows(&row, 1);
-            if (o == 3)
-                mirrorRow(row, sw);
-        }
-        return;
-    }
-    constexpr std::int32_t kBand = 16; // 64 bytes of each upright row per band
-    std::vector<std::uint8_t> band(std::size_t(kBand) * std::size_t(sw) * 4);
+    constexpr std::int32_t kBand = 16;
     std::uint8_t *rows[kBand];
-    for (std::int32_t i = 0; i < kBand; ++i)
-        rows[i] = band.data() + std::size_t(i) * std::size_t(sw) * 4;
     for (std::int32_t at = first; at < last; at += kBand) {
         const std::int32_t n = std::min(kBand, last - at);
+        for (std::int32_t i = 0; i < n; ++i)
+            rows[i] = stored.pictureRow(at + i);
         decoder.readRows(rows, n);
-        placeBand(upright, o, sw, sh, rows, at, n);
     }
 }
 
+// The stored picture is decoded whole on the first read (two decoders sharing it where they can),
+// then each upright row is gathered from it as it is asked for: for orientations 5 to 8 a band of
+// upright rows takes one cache line from each stored row, so the turn costs one pass.
 class BufferedRows final : public RowDecoder {
 public:
     BufferedRows(std::unique_ptr<RowDecoder> inner, int orientation,
                  std::function<std::unique_ptr<RowDecoder>()> another)
-        : inner_(std::move(inner)), orientation_(orientation), another_(std::move(another))
+        : inner_(std::move(inner)), orientation_(orientation), another_(std::move(another)),
+          storedWidth_(inner_->width()), storedHeight_(inner_->height()),
+          mapping_(mappingOf(orientation, storedWidth_, storedHeight_))
     {
         const bool swap = orientationSwapsSides(orientation);
-        width_ = swap ? inner_->height() : inner_->width();
-        height_ = swap ? inner_->width() : inner_->height();
+        width_ = swap ? storedHeight_ : storedWidth_;
+        height_ = swap ? storedWidth_ : storedHeight_;
     }
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
         checkRowsLeft(count);
         fill();
-        for (std::int32_t i = 0; i < count; ++i)
-            std::memcpy(rows[i], upright_.pictureRow(rowsRead_ + i), std::size_t(width_) * 4);
+        if (!orientationSwapsSides(orientation_)) {
+            // 3 and 4: upright row r is stored row h - 1 - r, mirrored for 3.
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::uint8_t *src = stored_.pictureRow(storedHeight_ - 1 - (rowsRead_ + i));
+                std::memcpy(rows[i], src, std::size_t(width_) * 4);
+                if (orientation_ == 3)
+                    mirrorRow(rows[i], width_);
+            }
+        } else {
+            // Upright column c is stored row r0 + rc * c; upright row r is stored column c0 + cr * r.
+            // Each stored row is a stride away from the last, too far for the hardware to see
+            // coming: the line a few rows ahead is asked for early (about twice as fast here).
+            const Mapping &m = mapping_;
+            constexpr std::int32_t kAhead = 16;
+            const std::int64_t first = m.c0 + m.cr * rowsRead_;
+            for (std::int32_t c = 0; c < width_; ++c) {
+                if (c + kAhead < width_)
+                    __builtin_prefetch(stored_.pictureRow(std::int32_t(m.r0 + m.rc * (c + kAhead))) + first * 4);
+                const auto *src = reinterpret_cast<const std::uint32_t *>(stored_.pictureRow(std::int32_t(m.r0 + m.rc * c)));
+                for (std::int32_t i = 0; i < count; ++i) {
+                    const std::uint32_t v = src[m.c0 + m.cr * (rowsRead_ + i)];
+                    std::memcpy(rows[i] + std::size_t(c) * 4, &v, 4);
+                }
+            }
+        }
         rowsRead_ += count;
     }
     void skipRows(std::int32_t count) override
@@ -233,10 +228,10 @@ public:
 private:
     void fill()
     {
-        if (!upright_.isNull())
+        if (!stored_.isNull())
             return;
-        Picture upright = Picture::allocate(width_, height_);
-        const std::int32_t sh = inner_->height();
+        Picture stored = Picture::allocate(storedWidth_, storedHeight_);
+        const std::int32_t sh = storedHeight_;
         // The lower half on a thread of its own, from a second decoder that skips the upper.
         std::unique_ptr<RowDecoder> lower;
         std::int32_t split = sh;
@@ -245,23 +240,23 @@ private:
                 lower = another_();
             } catch (const std::exception &) {
             }
-            if (lower && lower->width() == inner_->width() && lower->height() == sh)
+            if (lower && lower->width() == storedWidth_ && lower->height() == sh)
                 split = sh / 2 / 16 * 16;
         }
         if (split == sh) {
-            placeRows(*inner_, upright, orientation_, 0, sh);
+            decodeRows(*inner_, stored, 0, sh);
         } else {
             std::exception_ptr lowerError;
             std::thread helper([&] {
                 try {
                     lower->skipRows(split);
-                    placeRows(*lower, upright, orientation_, split, sh);
+                    decodeRows(*lower, stored, split, sh);
                 } catch (...) {
                     lowerError = std::current_exception();
                 }
             });
             try {
-                placeRows(*inner_, upright, orientation_, 0, split);
+                decodeRows(*inner_, stored, 0, split);
             } catch (...) {
                 helper.join();
                 throw;
@@ -270,14 +265,16 @@ private:
             if (lowerError)
                 std::rethrow_exception(lowerError);
         }
-        upright_ = std::move(upright);
+        stored_ = std::move(stored);
         inner_.reset(); // the file is read to its end
     }
 
     std::unique_ptr<RowDecoder> inner_;
     int orientation_;
     std::function<std::unique_ptr<RowDecoder>()> another_;
-    Picture upright_;
+    std::int32_t storedWidth_, storedHeight_;
+    Mapping mapping_;
+    Picture stored_;
 };
 
 } // namespace
