@@ -46,33 +46,37 @@ command_of() { # tool file
   esac
 }
 
-measure() { # tool file: prints "seconds peak-KiB"
+measure() { # tool file: prints "seconds peak-KiB cpu-seconds"
   local s e cmd
   command_of "$@"
   s=$EPOCHREALTIME
-  /usr/bin/time -f %M -o "$work/rss" "${cmd[@]}" >/dev/null 2>&1 || { echo "formats.sh: $1 $2 failed" >&2; exit 1; }
+  /usr/bin/time -f '%M %U %S' -o "$work/rss" "${cmd[@]}" >/dev/null 2>&1 || { echo "formats.sh: $1 $2 failed" >&2; exit 1; }
   e=$EPOCHREALTIME
-  echo "$(echo "$e - $s" | bc -l) $(tail -1 "$work/rss")"
+  read -r kib user sys < <(tail -1 "$work/rss")
+  echo "$(echo "$e - $s" | bc -l) $kib $(echo "$user + $sys" | bc -l)"
 }
 
-# run_pair LABEL FILE_A TOOL_A FILE_B TOOL_B: A and B interleaved; A's time, B's, A / B, A's peak.
+# run_pair LABEL FILE_A TOOL_A FILE_B TOOL_B: A and B interleaved; wall times of A and B and their
+# ratio, CPU times (user + system, all threads) and their ratio, A's peak memory.
 run_pair() {
-  local label=$1 fa=$2 ta=$3 fb=$4 tb=$5 a=() b=() ma=() sec kib
+  local label=$1 fa=$2 ta=$3 fb=$4 tb=$5 a=() b=() ca=() cb=() ma=() sec kib cpu
   [[ $label == "${ONLY:-}"* ]] || return 0
   for i in $(seq "$runs"); do
-    read -r sec kib < <(measure "$ta" "$fa"); a+=("$sec"); ma+=("$kib")
-    read -r sec kib < <(measure "$tb" "$fb"); b+=("$sec")
+    read -r sec kib cpu < <(measure "$ta" "$fa"); a+=("$sec"); ma+=("$kib"); ca+=("$cpu")
+    read -r sec kib cpu < <(measure "$tb" "$fb"); b+=("$sec"); cb+=("$cpu")
   done
-  local ma_med am bm
+  local am bm cam cbm mam
   am=$(printf '%s\n' "${a[@]}" | median)
   bm=$(printf '%s\n' "${b[@]}" | median)
-  ma_med=$(printf '%s\n' "${ma[@]}" | median)
-  printf '%-44s %8.3f %8.3f %7.2f %8.1f\n' "$label" "$am" "$bm" "$(echo "$am / $bm" | bc -l)" \
-    "$(echo "$ma_med / 1024" | bc -l)"
+  cam=$(printf '%s\n' "${ca[@]}" | median)
+  cbm=$(printf '%s\n' "${cb[@]}" | median)
+  mam=$(printf '%s\n' "${ma[@]}" | median)
+  printf '%-40s %7.3f %7.3f %6.2f %7.3f %7.3f %6.2f %8.1f\n' "$label" "$am" "$bm" "$(echo "$am / $bm" | bc -l)" \
+    "$cam" "$cbm" "$(echo "$cam / $cbm" | bc -l)" "$(echo "$mam / 1024" | bc -l)"
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-44s %8s %8s %7s %8s\n' case ours_s other_s ratio ours_MiB
+printf '%-40s %7s %7s %6s %7s %7s %6s %8s\n' case wall_s other_s ratio cpu_s other_s ratio ours_MiB
 run_pair "jpeg 24 MP orientation 6 / upright" "$work/photo6.jpg" ours "$work/photo.jpg" ours
 run_pair "webp 12 MP / dwebp -ppm" "$work/p12.webp" ours "$work/p12.webp" dwebp
 run_pair "heic 12 MP / heif-convert y4m" "$work/p12.heic" ours "$work/p12.heic" heif-y4m

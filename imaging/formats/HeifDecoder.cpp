@@ -5,6 +5,7 @@
 #include "imaging/formats/Formats.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <libheif/heif.h>
 #include <memory>
 #include <string>
@@ -15,6 +16,12 @@ using namespace imaging_detail;
 
 namespace {
 
+// libheif's limit is set per side, and it checks the sizes a file declares anywhere (a grid or an
+// overlay may claim a canvas far larger than its primary image says) before allocating for them.
+// 16384 a side bounds every such canvas to the picture cap of 2^28 pixels; at 65535, a file of
+// 3 KB made libheif allocate 2 GB (found by fuzz_heif).
+constexpr int kMaxHeifSide = 16384;
+
 // One line, like the other decoders' messages.
 [[noreturn]] void failWith(const char *format, const heif_error &err)
 {
@@ -22,6 +29,14 @@ namespace {
     for (char &c : message)
         if (c == '\n' || c == '\r')
             c = ' ';
+    if (err.subcode == heif_suberror_Security_limit_exceeded) {
+        int w = 0, h = 0;
+        const auto at = message.find("Image size ");
+        if (at != std::string::npos && std::sscanf(message.c_str() + at, "Image size %dx%d", &w, &h) == 2)
+            fail(DecoderError::TooLarge, std::string("Decoding ") + format + ": The picture is too large (" +
+                                             std::to_string(w) + " x " + std::to_string(h) + " pixels; at most " +
+                                             std::to_string(kMaxHeifSide) + " pixels a side for HEIF and AVIF).");
+    }
     if (err.code == heif_error_Memory_allocation_error || err.subcode == heif_suberror_Security_limit_exceeded)
         fail(DecoderError::TooLarge, std::string("Decoding ") + format + ": " + asSentence(message));
     if (err.code == heif_error_Unsupported_feature || err.code == heif_error_Unsupported_filetype)
@@ -38,8 +53,7 @@ public:
     {
         if (!ctx_)
             damaged(format, "Cannot initialise libheif.");
-        // libheif refuses larger sides itself, before allocating for them.
-        heif_context_set_maximum_image_size_limit(ctx_.get(), Picture::kMaxSide);
+        heif_context_set_maximum_image_size_limit(ctx_.get(), kMaxHeifSide);
         check(heif_context_read_from_memory_without_copy(ctx_.get(), data, size, nullptr));
         heif_image_handle *handle = nullptr;
         const heif_error err = heif_context_get_primary_image_handle(ctx_.get(), &handle);

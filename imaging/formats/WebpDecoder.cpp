@@ -83,16 +83,17 @@ public:
         if (decoder_)
             WebPIDelete(decoder_);
     }
-    bool start()
-    {
-        picture_ = Picture::allocate(width_, height_);
-        // Top row first into the picture's buffer; rows are copied out in picture order.
-        decoder_ = WebPINewRGB(MODE_BGRA, picture_.data(), picture_.byteCount(), int(picture_.stride()));
-        return decoder_ != nullptr;
-    }
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
         checkRowsLeft(count);
+        if (!decoder_) {
+            // On the decoding thread, at the first read: opening only reads the header.
+            picture_ = allocateChecked(kFormat, width_, height_);
+            // Top row first into the picture's buffer; rows are copied out in picture order.
+            decoder_ = WebPINewRGB(MODE_BGRA, picture_.data(), picture_.byteCount(), int(picture_.stride()));
+            if (!decoder_)
+                damaged(kFormat, "Cannot initialise libwebp.");
+        }
         while (done_ < rowsRead_ + count)
             feed();
         for (std::int32_t i = 0; i < count; ++i)
@@ -157,8 +158,7 @@ std::unique_ptr<RowDecoder> openWebpRows(std::vector<std::uint8_t> &&bytes)
         return rowsOfWhole(kFormat, f.width, f.height,
                            [shared] { return firstFrame(shared->data(), shared->size()); });
     }
-    auto rows = std::make_unique<WebpRows>(std::move(bytes), f.width, f.height);
-    return rows->start() ? std::move(rows) : nullptr;
+    return std::make_unique<WebpRows>(std::move(bytes), f.width, f.height);
 }
 
 } // namespace imaging_formats

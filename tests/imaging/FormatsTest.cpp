@@ -337,7 +337,9 @@ TEST_P(HeaderBomb, EndsWithTheSizeCapMessage)
         EXPECT_EQ(e.code(), DecoderError::TooLarge) << e.message();
         EXPECT_EQ(e.message(), GetParam().message);
     }
-    EXPECT_EQ(openRowDecoder(formatsPath(GetParam().file)), nullptr);
+    // The row decoder refuses it when the header says so, else at its first read.
+    if (auto rows = openRowDecoder(formatsPath(GetParam().file)))
+        EXPECT_THROW(readAllRows(*rows), DecoderError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,7 +347,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BombCase{"bomb_webp_40000.webp", "Decoding webp: The picture is too large (40000 x 40000 "
                                                        "pixels; at most 65535 pixels a side and 268435456 in all)."},
                       BombCase{"bomb_heic_65535.heic", "Decoding heif: The picture is too large (65535 x 65535 "
-                                                       "pixels; at most 65535 pixels a side and 268435456 in all)."},
+                                                       "pixels; at most 16384 pixels a side for HEIF and AVIF)."},
+                      // An overlay canvas of 40419 x 34926 behind a primary image of 16 x 13 (found
+                      // by fuzz_heif: libheif allocated 2 GB for it).
+                      BombCase{"bomb_heic_overlay_40419x34926.heic",
+                               "Decoding heif: The picture is too large (40419 x 34926 pixels; at most 16384 "
+                               "pixels a side for HEIF and AVIF)."},
                       BombCase{"bomb_jxl_1073741824.jxl",
                                "Decoding jxl: The picture is too large (1073741824 x 1073741824 pixels; at most "
                                "65535 pixels a side and 268435456 in all)."}),
