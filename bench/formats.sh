@@ -5,6 +5,8 @@
 #  - 12-megapixel WebP, HEIC, AVIF and JPEG XL against the library's own command-line decoder on
 #    the same file: dwebp and djxl to PPM, heif-convert to Y4M (it writes no PPM; Y4M leaves out
 #    the conversion to RGB, so it is the strictest of its outputs) and to PNG.
+# With BASE=OTHER_BUILD_DIR (a build of the code before these changes), the upright JPEGs are also
+# composed by both builds side by side: this build's time over the other's.
 # Usage: bench/formats.sh [BUILD_DIR]   (default build/; RUNS=n to change the count, ONLY=word to run
 # only the cases whose label begins with it, e.g. ONLY=jpeg)
 set -euo pipefail
@@ -39,6 +41,8 @@ command_of() { # tool file
   case $1 in
     ours) cmd=("$cli" compose "$2" --size 3840x2160 --screen 3840x2160 --stretch --date 2026-12-17 --locale en_US
                -o "$work/ours.bmp") ;;
+    base) cmd=("$BASE/bin/pellucarion-diri-cli" compose "$2" --size 3840x2160 --screen 3840x2160 --stretch
+               --date 2026-12-17 --locale en_US -o "$work/base.bmp") ;;
     dwebp) cmd=(dwebp -quiet "$2" -ppm -o "$work/ref.ppm") ;;
     djxl) cmd=(djxl "$2" "$work/ref.ppm") ;;
     heif-y4m) cmd=(heif-convert --quiet "$2" "$work/ref.y4m") ;;
@@ -77,6 +81,12 @@ run_pair() {
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 printf '%-40s %7s %7s %6s %7s %7s %6s %8s\n' case wall_s other_s ratio cpu_s other_s ratio ours_MiB
+if [ -n "${BASE:-}" ]; then
+  # perf.sh's heavy JPEG (4:4:4, much noise) and the camera-like one.
+  convert -size 6000x4000 -seed 11 plasma:fractal -attenuate 0.3 +noise Gaussian -quality 90 "$work/big.jpg"
+  run_pair "jpeg 24 MP 4:4:4 upright / before" "$work/big.jpg" ours "$work/big.jpg" base
+  run_pair "jpeg 24 MP 4:2:0 upright / before" "$work/photo.jpg" ours "$work/photo.jpg" base
+fi
 run_pair "jpeg 24 MP orientation 6 / upright" "$work/photo6.jpg" ours "$work/photo.jpg" ours
 run_pair "webp 12 MP / dwebp -ppm" "$work/p12.webp" ours "$work/p12.webp" dwebp
 run_pair "heic 12 MP / heif-convert y4m" "$work/p12.heic" ours "$work/p12.heic" heif-y4m
