@@ -4,7 +4,7 @@
 #  - a camera-like 24-megapixel JPEG upright and the same with EXIF orientation 6 (ratio to upright);
 #  - 12-megapixel WebP, HEIC, AVIF and JPEG XL against the library's own command-line decoder on
 #    the same file: dwebp and djxl to PPM, heif-convert to Y4M (it writes no PPM; Y4M leaves out
-#    the conversion to RGB, so it is the strictest of its outputs) and to PNG.
+#    the conversion to RGB, so it is the strictest of its outputs; PNG=1 adds heif-convert to PNG).
 # With BASE=OTHER_BUILD_DIR (a build of the code before these changes), the upright JPEGs are also
 # composed by both builds side by side: this build's time over the other's.
 # Usage: bench/formats.sh [BUILD_DIR]   (default build/; RUNS=n to change the count, ONLY=word to run
@@ -29,10 +29,12 @@ convert -size 6000x4000 -seed 11 plasma:fractal -blur 0x2 -attenuate 0.15 +noise
 cp "$work/photo.jpg" "$work/photo6.jpg"
 exiftool -q -n -Orientation=6 -overwrite_original "$work/photo6.jpg"
 # 12 megapixels of the same kind, in each newer format at a usual quality.
-convert -size 4000x3000 -seed 12 plasma:fractal -blur 0x2 -attenuate 0.15 +noise Gaussian -depth 8 "$work/p12.png"
+convert -size 4000x3000 -seed 12 plasma:fractal -attenuate 0.15 +noise Gaussian -depth 8 "$work/p12.png"
 cwebp -quiet -q 85 "$work/p12.png" -o "$work/p12.webp"
-heif-enc -q 85 -o "$work/p12.heic" "$work/p12.png" >/dev/null
-heif-enc -A -q 85 -p chroma=422 -o "$work/p12.avif" "$work/p12.png" >/dev/null
+# The encoders' fastest settings: encoding 12 MP at their defaults takes minutes here; decoding
+# costs about the same either way.
+heif-enc -q 85 -p preset=ultrafast -o "$work/p12.heic" "$work/p12.png" >/dev/null
+heif-enc -A -q 85 -p chroma=422 -p speed=9 -o "$work/p12.avif" "$work/p12.png" >/dev/null
 cjxl -d 1 "$work/p12.png" "$work/p12.jxl" >/dev/null 2>&1
 
 median() { sort -g | awk '{a[NR]=$0} END {print a[int((NR + 1) / 2)]}'; }
@@ -90,8 +92,8 @@ fi
 run_pair "jpeg 24 MP orientation 6 / upright" "$work/photo6.jpg" ours "$work/photo.jpg" ours
 run_pair "webp 12 MP / dwebp -ppm" "$work/p12.webp" ours "$work/p12.webp" dwebp
 run_pair "heic 12 MP / heif-convert y4m" "$work/p12.heic" ours "$work/p12.heic" heif-y4m
-run_pair "heic 12 MP / heif-convert png" "$work/p12.heic" ours "$work/p12.heic" heif-png
+[ -n "${PNG:-}" ] && run_pair "heic 12 MP / heif-convert png" "$work/p12.heic" ours "$work/p12.heic" heif-png
 run_pair "avif 12 MP / heif-convert y4m" "$work/p12.avif" ours "$work/p12.avif" heif-y4m
-run_pair "avif 12 MP / heif-convert png" "$work/p12.avif" ours "$work/p12.avif" heif-png
+[ -n "${PNG:-}" ] && run_pair "avif 12 MP / heif-convert png" "$work/p12.avif" ours "$work/p12.avif" heif-png
 run_pair "jxl 12 MP / djxl ppm" "$work/p12.jxl" ours "$work/p12.jxl" djxl
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
