@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <libheif/heif.h>
 #include <memory>
 #include <string>
@@ -21,6 +22,45 @@ namespace {
 // 16384 a side bounds every such canvas to the picture cap of 2^28 pixels; at 65535, a file of
 // 3 KB made libheif allocate 2 GB (found by fuzz_heif).
 constexpr int kMaxHeifSide = 16384;
+
+// libheif 1.15 ends the process (a failed assertion) when an identity-derived image ('iden')
+// refers to an item that is no image (found by fuzz_heif; its own heif-info dies the same way).
+// Cameras and phones write grids, not 'iden': files with one are refused before libheif sees them.
+bool hasIdentityItem(const std::uint8_t *data, std::size_t size)
+{
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) |
+               (std::uint32_t(data[at + 2]) << 8) | data[at + 3];
+    };
+    // The top-level 'meta' box, then every 'infe' entry inside it (versions 2 and 3 carry a type).
+    std::size_t at = 0;
+    while (at + 8 <= size) {
+        std::uint64_t length = be32(at);
+        std::size_t header = 8;
+        if (length == 1 && at + 16 <= size) {
+            length = (std::uint64_t(be32(at + 8)) << 32) | be32(at + 12);
+            header = 16;
+        } else if (length == 0) {
+            length = size - at;
+        }
+        if (length < header || length > size - at)
+            return false;
+        if (std::memcmp(data + at + 4, "meta", 4) == 0) {
+            const std::size_t end = at + std::size_t(length);
+            for (std::size_t i = at + header; i + 20 <= end; ++i) {
+                if (std::memcmp(data + i, "infe", 4) != 0 || i < 4)
+                    continue;
+                const int version = data[i + 4];
+                const std::size_t type = i + 8 + (version == 2 ? 2 : 4) + 2;
+                if ((version == 2 || version == 3) && type + 4 <= end && std::memcmp(data + type, "iden", 4) == 0)
+                    return true;
+            }
+            return false;
+        }
+        at += std::size_t(length);
+    }
+    return false;
+}
 
 // One line, like the other decoders' messages.
 [[noreturn]] void failWith(const char *format, const heif_error &err)
@@ -53,6 +93,8 @@ public:
     {
         if (!ctx_)
             damaged(format, "Cannot initialise libheif.");
+        if (hasIdentityItem(data, size))
+            unsupported(format, "Identity-derived images (iden) are not read.");
         heif_context_set_maximum_image_size_limit(ctx_.get(), kMaxHeifSide);
         check(heif_context_read_from_memory_without_copy(ctx_.get(), data, size, nullptr));
         heif_image_handle *handle = nullptr;

@@ -361,6 +361,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.'));
     });
 
+// libheif 1.15 aborts the process on an identity-derived image that refers to no image (found by
+// fuzz_heif); such files are refused before libheif sees them, whole and as rows.
+TEST(NewerFormats, HeifIdentityItemIsRefusedNotACrash)
+{
+    const std::string path = formatsPath("heic_iden_to_no_image.heic");
+    try {
+        (void)decodeFile(path);
+        ADD_FAILURE() << "decoded";
+    } catch (const DecoderError &e) {
+        EXPECT_EQ(e.code(), DecoderError::Unsupported) << e.message();
+        EXPECT_EQ(e.message(), "Decoding heif: Identity-derived images (iden) are not read.");
+    }
+    EXPECT_EQ(openRowDecoder(path), nullptr);
+}
+
 struct SignatureCase {
     const char *name;
     std::vector<std::uint8_t> head;
