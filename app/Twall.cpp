@@ -1,5 +1,6 @@
 #include "app/Twall.h"
 
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
@@ -7,16 +8,19 @@
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
+#include "platform/MonitorWatch.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -56,6 +60,18 @@ void styleField(QWidget *w)
     w->setPalette(p);
 }
 
+// A plain QWidget is a client area to assistive tools; the options window is a window (a frame).
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Twall") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The policy captions are marked for translation where they are defined.
+QString policyCaption(const char *caption) { return QCoreApplication::translate("Twall", caption); }
+QString policyCaption(int policy) { return policyCaption(policyCaptions[std::size_t(policy)]); }
+
 QString fromBytes(const std::string &s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
 std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
 
@@ -65,6 +81,8 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 {
     wall = this;
     setObjectName(QStringLiteral("wall"));
+    static const bool accessible = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(accessible);
     resize(612, 326);
     setFont(house::arial(13, false));
     QPalette pal = palette();
@@ -77,37 +95,37 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     const QFont regular = house::arial(13, false);
     Label1 = house::makeTitle(this, QRect(1, 1, 610, 16), QString(), house::titleBrown, house::arial(13, true),
                               house::orange);
-    Label10 = house::makeLabel(this, 6, 20, QStringLiteral("Wallpaper"), regular, house::aqua);
-    Label11 = house::makeLabel(this, 10, 44, QStringLiteral("Collection directory"), regular, house::aqua);
-    Label12 = house::makeLabel(this, 10, 92, QStringLiteral("Image Auto-Change policy"), regular, house::aqua);
-    Label8 = house::makeLabel(this, 10, 148, QStringLiteral("Stretching"), regular, house::aqua);
-    Label2 = house::makeLabel(this, 400, 18, QStringLiteral("Available wallpapers:"), regular, house::aqua);
+    Label10 = house::makeLabel(this, 6, 20, tr("Wallpaper"), regular, house::aqua);
+    Label11 = house::makeLabel(this, 10, 44, tr("Collection directory"), regular, house::aqua);
+    Label12 = house::makeLabel(this, 10, 92, tr("Image Auto-Change policy"), regular, house::aqua);
+    Label8 = house::makeLabel(this, 10, 148, tr("Stretching"), regular, house::aqua);
+    Label2 = house::makeLabel(this, 400, 18, tr("Available wallpapers:"), regular, house::aqua);
 
     const house::ButtonLook blue{QColor(92, 125, 186), 7, 5, 0.5, 0.5, 20, house::aqua};
-    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), QStringLiteral("Browse"), blue,
-                                      QStringLiteral("Click to browse for directory"), [this] { SButtonBrowseClick(); });
+    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), tr("Browse"), blue,
+                                      tr("Click to browse for directory"), [this] { SButtonBrowseClick(); });
     EditDirectory = new QLineEdit(this);
     EditDirectory->setGeometry(10, 62, 373, 23);
     EditDirectory->setFrame(false);
     styleField(EditDirectory);
     connect(EditDirectory, &QLineEdit::textChanged, this, [this] { house::guard([this] { EditDirectoryChange(); }); });
 
-    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), QString::fromLatin1(policyCaptions[0]), blue,
-                                        QStringLiteral("Click to adjust Changing Policy"),
+    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), policyCaption(0), blue,
+                                        tr("Click to adjust Changing Policy"),
                                         [this] { SButtonChangingClick(); });
     house::onDoubleClick(SButtonChanging, [this] { SButtonChangingClick(); });
-    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), QStringLiteral("Stretch wallpaper to fit the screen"),
-                                       blue, QStringLiteral("Click to switch stretching"), nullptr, true);
-    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), QStringLiteral("Get Cool Wallpapers"), blue,
-                                 QStringLiteral("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
-    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), QStringLiteral("Preview"), blue,
-                                       QStringLiteral("Preview selected image"), [this] { SButtonPreviewClick(); });
-    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), QStringLiteral("About / Help"), blue, QString(),
+    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), tr("Stretch wallpaper to fit the screen"),
+                                       blue, tr("Click to switch stretching"), nullptr, true);
+    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), tr("Get Cool Wallpapers"), blue,
+                                 tr("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
+    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), tr("Preview"), blue,
+                                       tr("Preview selected image"), [this] { SButtonPreviewClick(); });
+    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), tr("About / Help"), blue, QString(),
                                  [this] { SButton3Click(); });
-    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), QStringLiteral("Install"), blue,
-                                       QStringLiteral("Install selected image"), [this] { SButtonInstallClick(); });
-    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), QStringLiteral("Upgrade to Pellucarion Full version!"),
-                                 blue, QStringLiteral("Click to know the features of Pellucarion Full"),
+    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), tr("Install"), blue,
+                                       tr("Install selected image"), [this] { SButtonInstallClick(); });
+    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), tr("Upgrade to Pellucarion Full version!"),
+                                 blue, tr("Click to know the features of Pellucarion Full"),
                                  [this] { SButton4Click(); });
 
     listBox = new QListWidget(this);
@@ -117,28 +135,31 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     listBox->setUniformItemSizes(true);
     styleField(listBox);
 
-    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), QStringLiteral("Hide"),
+    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), tr("Hide"),
                                  house::ButtonLook{QColor(0, 119, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                 QStringLiteral("Hide to System Tray"), [this] { SButton1Click(); });
-    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), QStringLiteral("Close"),
+                                 tr("Hide to System Tray"), [this] { SButton1Click(); });
+    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), tr("Close"),
                                   house::ButtonLook{QColor(128, 0, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                  QStringLiteral("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+                                  tr("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+
+    setKeyboardOrder();
 
     // The tray icon and its menu.
     PopupMenu1 = new QMenu(this);
-    auto item = [this](const char *caption, void (Twall::*handler)()) {
-        QAction *a = PopupMenu1->addAction(QString::fromLatin1(caption));
+    auto item = [this](const QString &caption, void (Twall::*handler)()) {
+        QAction *a = PopupMenu1->addAction(caption);
         connect(a, &QAction::triggered, this, [this, handler] { house::guard([this, handler] { (this->*handler)(); }); });
         return a;
     };
-    ShowOptions1 = item("Show Options", &Twall::ShowOptions1Click);
-    Upgradetofullversion1 = item("Upgrade to full version", &Twall::Upgradetofullversion1Click);
+    ShowOptions1 = item(tr("Show Options"), &Twall::ShowOptions1Click);
+    CalendarOptions1 = item(tr("Calendar options\u2026"), &Twall::CalendarOptions1Click);
+    Upgradetofullversion1 = item(tr("Upgrade to full version"), &Twall::Upgradetofullversion1Click);
     PopupMenu1->addSeparator();
-    VisitHomePage1 = item("Visit Home Page", &Twall::VisitHomePage1Click);
-    DownloadWallpapers1 = item("Download Cool Wallpapers", &Twall::DownloadWallpapers1Click);
-    ConsultOnlineHelp1 = item("Consult Online Help", &Twall::ConsultOnlineHelp1Click);
+    VisitHomePage1 = item(tr("Visit Home Page"), &Twall::VisitHomePage1Click);
+    DownloadWallpapers1 = item(tr("Download Cool Wallpapers"), &Twall::DownloadWallpapers1Click);
+    ConsultOnlineHelp1 = item(tr("Consult Online Help"), &Twall::ConsultOnlineHelp1Click);
     PopupMenu1->addSeparator();
-    Close1 = item("Exit", &Twall::Close1Click);
+    Close1 = item(tr("Exit"), &Twall::Close1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { house::guard([this] { iconMouseDown(); }); });
 
     icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")), this);
@@ -161,9 +182,15 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     connect(Timer2, &QTimer::timeout, this, [this] { house::guard([this] { Timer2Timer(); }); });
     Timer1->start();
     Timer2->start();
-    trayWait_ = new QTimer(this);
-    trayWait_->setInterval(250);
-    connect(trayWait_, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
+    trayWait = new QTimer(this);
+    trayWait->setInterval(250);
+    connect(trayWait, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
+
+    monitorSettle_ = new QTimer(this);
+    monitorSettle_->setSingleShot(true);
+    monitorSettle_->setInterval(monitorSettleMs);
+    connect(monitorSettle_, &QTimer::timeout, this, [this] { house::guard([this] { monitorsSettled(); }); });
+    connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
 
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
@@ -196,9 +223,12 @@ void Twall::FormCreate()
     Label1->setText(QString::fromStdString(productTitle));
     setWindowTitle(Label1->text());
 
+    // What a kill or a power loss cut short in an earlier run (never another copy's write).
+    removeStaleTemporaryFiles();
     Config.load();
     settingsToControls();
     scanCollection();
+    knownMonitors_ = findMonitors();
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
@@ -215,16 +245,16 @@ void Twall::Timer1Timer()
     // session may come up a moment after us, so give it a few seconds before showing the window.
     if (!trayAvailable()) {
         trayWaitTicks_ = 0;
-        trayWait_->start();
+        trayWait->start();
     }
 }
 
 void Twall::trayWaitTick()
 {
     if (trayAvailable()) {
-        trayWait_->stop();
+        trayWait->stop();
     } else if (++trayWaitTicks_ >= trayWaitLimit) {
-        trayWait_->stop();
+        trayWait->stop();
         showOptionsWindow();
     }
 }
@@ -238,6 +268,29 @@ void Twall::Timer2Timer()
         input.environment = installEnvironment();
     }
     scheduler_.tick(Config, input, [this](const InstallError &e) { showError(QString::fromLocal8Bit(e.describe())); });
+}
+
+void Twall::monitorsSettled()
+{
+    // An installation under way (its error box open, say) finishes first; look again after it.
+    if (scheduler_.running() || redrawing_) {
+        monitorSettle_->start();
+        return;
+    }
+    MonitorLayout now = findMonitors();
+    if (now == knownMonitors_)
+        return;
+    knownMonitors_ = std::move(now);
+    redrawing_ = true;
+    struct Release {
+        bool &flag;
+        ~Release() { flag = false; }
+    } release{redrawing_};
+    try {
+        redrawWallpaper(Config, installEnvironment());
+    } catch (const InstallError &e) {
+        showError(QString::fromLocal8Bit(e.describe()));
+    }
 }
 
 void Twall::refreshCurrentWallpaper()
@@ -281,7 +334,7 @@ void Twall::saveSettings()
     if (settingsSaveReported_)
         return;
     settingsSaveReported_ = true;
-    showError(QStringLiteral("The settings could not be saved to %1. They stay in effect until the program ends.")
+    showError(tr("The settings could not be saved to %1. They stay in effect until the program ends.")
                   .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
 }
 
@@ -341,19 +394,44 @@ void Twall::ShowOptions1Click()
     updateTrayMenu();
 }
 
+void Twall::CalendarOptions1Click()
+{
+    if (Config.busy)
+        return; // one of the program's windows is open, maybe this one
+    TFormCalendar window(this);
+    const std::string current = currentPictureOpens(Config.currentImage) ? Config.currentImage : std::string();
+    window.setPreview(current, installEnvironment());
+    window.onChange = [this] { calendarOptionsChanged(); };
+    openModal(window);
+    updateTrayMenu();
+}
+
+void Twall::calendarOptionsChanged()
+{
+    try {
+        redrawCurrentWallpaper(Config, installEnvironment());
+    } catch (const InstallError &e) {
+        throw std::runtime_error(e.describe());
+    }
+}
+
 void Twall::iconClick() { ShowOptions1Click(); }
 void Twall::iconMouseDown() { updateTrayMenu(); }
 
 void Twall::updateTrayMenu()
 {
     ShowOptions1->setEnabled(!Config.busy);
-    ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
+    CalendarOptions1->setEnabled(!Config.busy);
+    ShowOptions1->setText(optionsShown() ? tr("Hide Options") : tr("Show Options"));
 }
 
-void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath)); }
-void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath)); }
+void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), this); }
+// The tray menu's pages: while the window is hidden a failure is told on its own.
+void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), messageOwner()); }
+void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath), messageOwner()); }
+void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath), messageOwner()); }
+
+QWidget *Twall::messageOwner() { return optionsShown() ? this : nullptr; }
 
 void Twall::openModal(QDialog &dialog)
 {
@@ -396,10 +474,17 @@ void Twall::SButtonPreviewClick()
     const std::string name = selectedName();
     if (name.empty()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
-    const QImage bitmap = composeWallpaper(joinPath(directoryText(), name), 640, 480);
+    const std::string path = joinPath(directoryText(), name);
+    QImage bitmap;
+    try {
+        bitmap = composeWallpaper(path, 640, 480);
+    } catch (const std::exception &e) {
+        //: %1 is the picture's path, %2 the decoder's own words (English).
+        throw std::runtime_error(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
+    }
     TFormPreview preview(this);
     preview.setBitmap(&bitmap);
     openModal(preview);
@@ -410,7 +495,7 @@ void Twall::SButtonInstallClick()
     const std::string name = selectedName();
     if (name.empty()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
     installWallpaper(joinPath(directoryText(), name));
@@ -418,10 +503,46 @@ void Twall::SButtonInstallClick()
 
 void Twall::SButtonChangingClick()
 {
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(cyclePolicy(Config)));
+    house::setButtonCaption(SButtonChanging, policyCaption(cyclePolicy(Config)));
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
+
+void Twall::setKeyboardOrder()
+{
+    // The order of the work: where the pictures are, how they change, which one, what to do with
+    // it; then the extras and leaving. The list has the focus when the window opens.
+    const QList<QWidget *> order{EditDirectory, SButtonBrowse, SButtonChanging, SButtonStretch, listBox,
+                                 SButtonPreview, SButtonInstall, SButton2, SButton3, SButton4, SButton1, SButton10};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    listBox->installEventFilter(this);
+    listBox->setFocus();
+    // The field and the list are named after their labels for assistive tools.
+    EditDirectory->setAccessibleName(Label11->text());
+    listBox->setAccessibleName(Label2->text());
+}
+
+void Twall::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        house::guard([this] { SButton1Click(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Twall::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == listBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            house::guard([this] { SButtonInstallClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void Twall::setDirectoryText(const std::string &dir)
 {
@@ -449,7 +570,7 @@ void Twall::settingsToControls()
 {
     setDirectoryText(Config.collectionDir);
     const int policy = (Config.changePolicy >= 0 && Config.changePolicy < policyCount) ? Config.changePolicy : 0;
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(policyCaptions[policy]));
+    house::setButtonCaption(SButtonChanging, policyCaption(policy));
     house::setButtonChecked(SButtonStretch, Config.stretch);
 }
 
@@ -519,7 +640,7 @@ void Twall::showError(const QString &message)
 {
     if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Error"), message, optionsShown() ? this : nullptr);
+        showMessageBox(tr("Error"), message, messageOwner());
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }

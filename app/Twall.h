@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "dialogs/HouseStyle.h"
+#include "platform/Monitors.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/Scheduler.h"
 
@@ -34,20 +35,30 @@ public:
     QListWidget *listBox;
     QSystemTrayIcon *icon;
     QMenu *PopupMenu1;
-    QAction *ShowOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1, *ConsultOnlineHelp1,
-        *Close1;
+    QAction *ShowOptions1, *CalendarOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1,
+        *ConsultOnlineHelp1, *Close1;
     QTimer *Timer1, *Timer2;
+    // Without a notification area at start: checks for one that comes up a moment after us.
+    QTimer *trayWait = nullptr;
     int savedFormHeight = 0;
 
     // Start-up: centring, titles, settings, the scan, time stamps, the start-up installation.
     void FormCreate();
     void Timer1Timer();
     void Timer2Timer();
+    // The monitors changed and settled: today's wallpaper is composed anew for them, without
+    // touching the current picture, the install date or the timer.
+    void monitorsSettled();
+    // Quiet time after the last monitor event before the layout is read.
+    static constexpr int monitorSettleMs = 500;
 
     // Window and tray handlers.
     void SButton1Click();  // Hide
     void SButton10Click(); // Close
     void ShowOptions1Click();
+    // "Calendar options…": the calendar settings' window; each change redraws today's wallpaper.
+    void CalendarOptions1Click();
+    void calendarOptionsChanged();
     void iconClick();
     void iconMouseDown();
     void Close1Click(); // Exit
@@ -85,6 +96,8 @@ public:
     // Shows an error raised inside a handler: in the message box while the window is shown, as
     // a tray notification while it is hidden.
     void showError(const QString &message);
+    // The window a message box goes over: this one while it is shown, none while hidden.
+    QWidget *messageOwner();
 
     // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();
@@ -100,9 +113,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Esc hides the window as the Hide button does.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Enter in the list installs the selected picture.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setDirectoryText(const std::string &dir);
+    void setKeyboardOrder();
     void showOptionsWindow();
     void hideOptionsWindow();
     void openModal(QDialog &dialog);
@@ -111,9 +129,11 @@ private:
     void trayWaitTick();
 
     static constexpr int trayWaitLimit = 12; // quarter seconds
-    QTimer *trayWait_ = nullptr;
     int trayWaitTicks_ = 0;
     std::uint64_t scanGeneration_ = 0; // the newest scan of the collection started
+    QTimer *monitorSettle_ = nullptr;
+    MonitorLayout knownMonitors_; // the layout the wallpaper was last made for
+    bool redrawing_ = false;
 
     std::string shownDirBytes_;
     QString shownDirText_;

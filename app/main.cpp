@@ -4,6 +4,7 @@
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
 #include "platform/SingleInstance.h"
+#include "translations/Translations.h"
 
 int main(int argc, char **argv)
 {
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("pellucarion-diri"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")));
+    translations::install();
 
     Twall window;
     // An error here skips the rest of the start-up; the program still runs in the tray.

@@ -37,6 +37,11 @@ QString execArgument(const QString &path)
             quoted += QLatin1String("\\\\") + c;
         else if (c == QLatin1Char('%'))
             quoted += QLatin1String("%%");
+        // A line break would end the entry's line: the string level's escapes instead.
+        else if (c == QLatin1Char('\n'))
+            quoted += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            quoted += QLatin1String("\\r");
         else
             quoted += c;
     }
@@ -47,13 +52,13 @@ int turnOn()
 {
     const QString program = trayProgram();
     if (!QFileInfo(program).isExecutable())
-        return failure(QStringLiteral("cannot find the tray program at %1").arg(program));
+        return failure(Cli::tr("cannot find the tray program at %1").arg(program));
     const QString file = autostartFile();
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return failure(QStringLiteral("cannot create %1").arg(QFileInfo(file).absolutePath()));
+        return failure(Cli::tr("cannot create %1").arg(QFileInfo(file).absolutePath()));
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+        return failure(Cli::tr("cannot write %1: %2").arg(file, out.errorString()));
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Pellucarion Diri\n"
@@ -65,8 +70,8 @@ int turnOn()
                               .arg(execArgument(program));
     out.write(entry.toUtf8());
     if (!out.commit())
-        return failure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
-    cliOut() << "autostart on: " << file << "\n";
+        return failure(Cli::tr("cannot write %1: %2").arg(file, out.errorString()));
+    cliOut() << Cli::tr("autostart on: %1").arg(file) << "\n";
     return 0;
 }
 
@@ -74,21 +79,22 @@ int turnOff()
 {
     const QString file = autostartFile();
     if (QFileInfo::exists(file) && !QFile::remove(file))
-        return failure(QStringLiteral("cannot remove %1").arg(file));
-    cliOut() << "autostart off\n";
+        return failure(Cli::tr("cannot remove %1").arg(file));
+    cliOut() << Cli::tr("autostart off") << "\n";
     return 0;
 }
 
 int runAutostart(const QStringList &args)
 {
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        cliOut() << "Usage: pellucarion-diri-cli autostart on|off|status\n"
-                 << "Starts the tray program with the desktop session (on), or no longer (off).\n"
-                 << "The entry is " << autostartFile() << "\n";
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli autostart on|off|status\n"
+                            "Starts the tray program with the desktop session (on), or no longer (off).\n"
+                            "The entry is %1\n")
+                        .arg(autostartFile());
         return 0;
     }
     if (args.size() != 1)
-        return usageError("autostart", QStringLiteral("expected one argument: on, off or status"));
+        return usageError("autostart", Cli::tr("expected one argument: on, off or status"));
     if (args[0] == QLatin1String("on"))
         return turnOn();
     if (args[0] == QLatin1String("off"))
@@ -97,10 +103,10 @@ int runAutostart(const QStringList &args)
         cliOut() << (QFileInfo::exists(autostartFile()) ? "on\n" : "off\n");
         return 0;
     }
-    return usageError("autostart", QStringLiteral("unknown argument '%1'").arg(args[0]));
+    return usageError("autostart", Cli::tr("unknown argument '%1'").arg(args[0]));
 }
 
-const CliRegistration reg{"autostart", "on|off|status", "Start the tray program with the desktop session",
+const CliRegistration reg{"autostart", "on|off|status", QT_TRANSLATE_NOOP("Cli", "Start the tray program with the desktop session"),
                           runAutostart};
 
 } // namespace

@@ -14,11 +14,12 @@ const char kName[] = "decode";
 
 void printHelp()
 {
-    cliOut() << "Usage: pellucarion-diri-cli decode PICTURE -o OUT.png\n"
-             << "Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)\n"
-             << "and write it as an 8-bit RGBA PNG.\n\n"
-             << "  -o, --output FILE  the PNG to write (required)\n"
-             << "  -h, --help         show this help\n";
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli decode PICTURE -o OUT.png\n"
+                     "Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)\n"
+                     "and write it as an 8-bit RGBA PNG.\n"
+                     "\n"
+                     "  -o, --output FILE  the PNG to write (required)\n"
+                     "  -h, --help         show this help\n");
     cliOut().flush();
 }
 
@@ -28,7 +29,7 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
     // QImage's ARGB32 is B,G,R,A in memory on little-endian machines, our byte order; rows flip.
     QImage image(pic.width, pic.height, QImage::Format_ARGB32);
     if (image.isNull()) {
-        *error = QStringLiteral("Not enough memory for a %1 x %2 picture").arg(pic.width).arg(pic.height);
+        *error = Cli::tr("Not enough memory for a %1 x %2 picture").arg(pic.width).arg(pic.height);
         return false;
     }
     for (std::int32_t r = 0; r < pic.height; ++r) {
@@ -42,7 +43,7 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
     QImageWriter writer(path, "png");
     writer.setQuality(80);
     if (!writer.write(image)) {
-        *error = QStringLiteral("Writing %1 failed").arg(path);
+        *error = Cli::tr("Writing %1 failed").arg(path);
         return false;
     }
     return true;
@@ -76,21 +77,21 @@ int parsePictureArgs(const char *name, const QStringList &args, int positionals,
         }
         if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
             if (i + 1 >= args.size())
-                return usageError(name, QStringLiteral("option '%1' needs a file name").arg(a));
+                return usageError(name, Cli::tr("option '%1' needs a file name").arg(a));
             *output = args[++i];
         } else if (a.startsWith(QLatin1String("--output="))) {
             *output = a.mid(9);
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(name, QStringLiteral("unknown option '%1'").arg(a));
+            return usageError(name, Cli::tr("unknown option '%1'").arg(a));
         } else {
             values->append(a);
         }
     }
     if (values->size() != positionals)
-        return usageError(name, values->size() < positionals ? QStringLiteral("missing arguments")
-                                                             : QStringLiteral("too many arguments"));
+        return usageError(name, values->size() < positionals ? Cli::tr("missing arguments")
+                                                             : Cli::tr("too many arguments"));
     if (output->isEmpty())
-        return usageError(name, QStringLiteral("the output file is missing (-o OUT.png)"));
+        return usageError(name, Cli::tr("the output file is missing (-o OUT.png)"));
     return -1;
 }
 
@@ -104,4 +105,4 @@ static int runDecode(const QStringList &args)
     return decodeToPng(values[0], output);
 }
 
-static const CliRegistration reg{kName, "PICTURE -o OUT.png", "Decode a picture and write it as PNG", runDecode};
+static const CliRegistration reg{kName, "PICTURE -o OUT.png", QT_TRANSLATE_NOOP("Cli", "Decode a picture and write it as PNG"), runDecode};

@@ -3,6 +3,7 @@
 
 #include "platform/Screen.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"
@@ -84,22 +85,34 @@ std::optional<QSize> parseSize(const QString &text)
 void printHelp(bool random)
 {
     if (random)
-        cliOut() << "Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
-                 << "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
-                 << "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n";
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
+                            "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
+                            "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n");
     else
-        cliOut() << "Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
-                 << "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n";
-    cliOut() << "\nThe wallpaper is composed at the primary screen's size with today's calendar, written to\n"
-             << "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
-             << "then records the picture and today's date.\n\n"
-             << "Options:\n"
-             << "  --stretch       stretch the picture to the screen\n"
-             << "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
-             << "  --screen WxH    compose at this size instead of the primary screen's\n"
-             << "  -v, --verbose   print the installed picture\n"
-             << "  -h, --help      show this help\n\n"
-             << "Exit status: 0 installed, 1 the installation failed, 2 usage error.\n";
+        cliOut() << Cli::tr("Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
+                            "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n");
+    cliOut() << Cli::tr("\n"
+                        "The wallpaper is composed at the primary screen's size with today's calendar, written to\n"
+                        "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
+                        "then records the picture and today's date. With several monitors each gets its own\n"
+                        "wallpaper at its own size, the others' files beside Pellucarion.bmp named after them\n"
+                        "(see the monitors command).\n"
+                        "\n"
+                        "Options:\n"
+                        "  --stretch       stretch the picture to the screen\n"
+                        "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
+                        "  --screen WxH    compose one wallpaper at this size instead of the monitors' own\n"
+                        "  --calendar-monitors primary|all\n"
+                        "                  the calendar on the primary monitor or on every one (default: the\n"
+                        "                  CalendarMonitors setting, primary when none)\n"
+                        "  -v, --verbose   print the installed picture\n"
+                        "  -h, --help      show this help\n"
+                        "\n");
+    cliOut() << Cli::tr("The calendar, for this installation only:\n")
+             << optionFlagsHelp(Cli::tr("default: as saved in Pellucarion Diri.conf, where the tray program's\n"
+                                        "                        Calendar options window keeps them"))
+             << "\n"
+             << Cli::tr("Exit status: 0 installed, 1 the installation failed, 2 usage error.\n");
     cliOut().flush();
 }
 
@@ -111,9 +124,13 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 {
     std::optional<bool> stretch;
     std::optional<QSize> screen;
+    std::optional<bool> calendarEverywhere;
     bool verbose = false;
     QStringList operands;
     bool optionsEnded = false;
+    ConfigRecord flagged; // values of the calendar flags given
+    std::vector<const OptionSetting *> given;
+    QString wrong;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
@@ -123,6 +140,10 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
             printHelp(random);
             return 0;
+        } else if (const OptionSetting *setting = takeOptionFlag(args, i, flagged, &wrong)) {
+            given.push_back(setting);
+        } else if (!wrong.isEmpty()) {
+            return usageError(command, wrong);
         } else if (a == QLatin1String("--stretch")) {
             stretch = true;
         } else if (a == QLatin1String("--no-stretch")) {
@@ -136,22 +157,32 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                return usageError(command, QStringLiteral("--screen needs a size WIDTHxHEIGHT"));
+                return usageError(command, Cli::tr("--screen needs a size WIDTHxHEIGHT"));
             screen = parseSize(value);
             if (!screen)
-                return usageError(command, QStringLiteral("invalid screen size '%1' (expected WIDTHxHEIGHT)").arg(value));
+                return usageError(command, Cli::tr("invalid screen size '%1' (expected WIDTHxHEIGHT)").arg(value));
+        } else if (a == QLatin1String("--calendar-monitors") || a.startsWith(QLatin1String("--calendar-monitors="))) {
+            const int eq = int(a.indexOf(QLatin1Char('=')));
+            const QString value = eq > 0 ? a.mid(eq + 1) : (i + 1 < args.size() ? args[++i] : QString());
+            if (value != QLatin1String("primary") && value != QLatin1String("all"))
+                return usageError(command, Cli::tr("--calendar-monitors takes primary or all"));
+            calendarEverywhere = value == QLatin1String("all");
         } else {
-            return usageError(command, QStringLiteral("unknown option '%1'").arg(a));
+            return usageError(command, Cli::tr("unknown option '%1'").arg(a));
         }
     }
     if (!random && operands.size() != 1)
-        return usageError(command, operands.isEmpty() ? QStringLiteral("a PICTURE is needed")
-                                                      : QStringLiteral("only one PICTURE is taken"));
+        return usageError(command, operands.isEmpty() ? Cli::tr("a PICTURE is needed")
+                                                      : Cli::tr("only one PICTURE is taken"));
     if (random && operands.size() > 1)
-        return usageError(command, QStringLiteral("only one DIRECTORY is taken"));
+        return usageError(command, Cli::tr("only one DIRECTORY is taken"));
     const std::vector<std::string> operandBytes = argumentBytes(operands);
 
+    removeStaleTemporaryFiles();
     Config.load();
+    for (const OptionSetting *setting : given)
+        setting->set(Config, setting->get(flagged));
+    const bool oneScreen = screen.has_value();
     if (!screen) {
         // Without a display the platform is offscreen, whose screen is made up.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -159,7 +190,10 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         else
             screen = primaryScreenSize();
     }
-    const InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    env.everyMonitor = !oneScreen;
+    if (calendarEverywhere)
+        env.calendarOnEveryMonitor = *calendarEverywhere;
 
     std::string installed;
     try {
@@ -168,7 +202,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
             if (installed.empty())
-                return failure(QStringLiteral("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
+                return failure(Cli::tr("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
         } else {
             installed = absolute(operandBytes[0]);
             installWallpaper(Config, installed, env);
@@ -181,7 +215,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         return failure(QString::fromLocal8Bit(e.what()));
     }
     if (!Config.save())
-        return failure(QStringLiteral("the wallpaper is set, but the settings file %1 could not be written")
+        return failure(Cli::tr("the wallpaper is set, but the settings file %1 could not be written")
                            .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
     if (verbose) {
         cliOut() << QFile::decodeName(QByteArray::fromStdString(installed)) << "\n";
@@ -192,5 +226,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 
 static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, false); }
 
-static const CliRegistration reg{"install", "PICTURE [--no-stretch] [--screen WxH]",
-                                 "Install a picture as the calendar wallpaper", runInstall};
+static const CliRegistration reg{"install",
+                                 "PICTURE [--no-stretch] [--screen WxH] [--calendar-monitors primary|all] "
+                                 "[--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]",
+                                 QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"), runInstall};

@@ -5,5 +5,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
 
 static int runRandom(const QStringList &args) { return runStandaloneInstallation("random", args, true); }
 
-static const CliRegistration reg{"random", "[DIRECTORY] [--no-stretch] [--screen WxH]",
-                                 "Install a random picture of the collection as the calendar wallpaper", runRandom};
+static const CliRegistration reg{"random",
+                                 "[DIRECTORY] [--no-stretch] [--screen WxH] [--calendar-monitors primary|all] "
+                                 "[--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]",
+                                 QT_TRANSLATE_NOOP("Cli", "Install a random picture of the collection as the calendar wallpaper"), runRandom};

@@ -13,11 +13,12 @@ const char kName[] = "resize";
 
 void printHelp()
 {
-    cliOut() << "Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png\n"
-             << "Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear\n"
-             << "filter the wallpapers use, and write it as an 8-bit RGBA PNG.\n\n"
-             << "  -o, --output FILE  the PNG to write (required)\n"
-             << "  -h, --help         show this help\n";
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png\n"
+                     "Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear\n"
+                     "filter the wallpapers use, and write it as an 8-bit RGBA PNG.\n"
+                     "\n"
+                     "  -o, --output FILE  the PNG to write (required)\n"
+                     "  -h, --help         show this help\n");
     cliOut().flush();
 }
 
@@ -33,7 +34,7 @@ int runResize(const QStringList &args)
     const int width = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int height = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (width < 1 || height < 1 || !Picture::sizeAllowed(width, height))
-        return usageError(kName, QStringLiteral("'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 "
+        return usageError(kName, Cli::tr("'%1' is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 "
                                                 "(at most 268435456 pixels)")
                                      .arg(values[1]));
     return decodeToPng(values[0], output,
@@ -42,5 +43,5 @@ int runResize(const QStringList &args)
 
 } // namespace
 
-static const CliRegistration reg{kName, "PICTURE WIDTHxHEIGHT -o OUT.png", "Decode a picture and resample it",
+static const CliRegistration reg{kName, "PICTURE WIDTHxHEIGHT -o OUT.png", QT_TRANSLATE_NOOP("Cli", "Decode a picture and resample it"),
                                  runResize};

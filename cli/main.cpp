@@ -4,6 +4,8 @@
 #include "compositor/RowStream.h"
 
 #include "settings/Config.h"
+#include "settings/Options.h"
+#include "translations/Translations.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -91,7 +93,7 @@ std::string cliBytes(const QString &arg)
 int usageError(const char *command, const QString &message)
 {
     cliErr() << "pellucarion-diri-cli " << command << ": " << message << "\n"
-             << "Try 'pellucarion-diri-cli " << command << " --help'.\n";
+             << Cli::tr("Try 'pellucarion-diri-cli %1 --help'.").arg(QLatin1String(command)) << "\n";
     cliErr().flush();
     return 2;
 }
@@ -105,18 +107,66 @@ int failure(const QString &message)
     return 1;
 }
 
+const OptionSetting *takeOptionFlag(const QStringList &args, int &i, ConfigRecord &record, QString *error)
+{
+    const QString &arg = args[i];
+    const qsizetype equals = arg.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? arg : arg.left(equals);
+    bool off = false;
+    const OptionSetting *setting = optionForFlag(name.toStdString(), &off);
+    if (!setting)
+        return nullptr;
+    QStringList words;
+    for (const char *word : setting->words)
+        words << QString::fromLatin1(word);
+    if (setting->onOff()) {
+        if (equals >= 0) {
+            *error = Cli::tr("%1 takes no value").arg(name);
+            return nullptr;
+        }
+        setting->set(record, off ? 0 : 1);
+        return setting;
+    }
+    QString word;
+    if (equals >= 0)
+        word = arg.mid(equals + 1);
+    else if (i + 1 < args.size())
+        word = args[++i];
+    const int value = word.isNull() ? -1 : optionValue(*setting, word.toStdString());
+    if (value < 0) {
+        const QString last = words.takeLast();
+        //: %2 is a list of the flag's values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left
+        *error = Cli::tr("%1 takes %2 or %3").arg(name, words.join(QStringLiteral(", ")), last);
+        return nullptr;
+    }
+    setting->set(record, value);
+    return setting;
+}
+
+QString optionFlagsHelp(const QString &defaults)
+{
+    //: The flags and their values stay English; keep the columns.
+    return Cli::tr(
+               "  --week-start DAY      the first column: sunday, monday or locale (the locale's own first day)\n"
+               "  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)\n"
+               "  --corner CORNER       top-right, top-left, bottom-right or bottom-left\n"
+               "  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar\n"
+               "                        (%1)\n")
+        .arg(defaults);
+}
+
 static void printHelp()
 {
     auto commands = cliCommands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand &a, const CliCommand &b) { return qstrcmp(a.name, b.name) < 0; });
-    cliOut() << "Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
-             << "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
-             << "Commands:\n";
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
+                        "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
+                        "Commands:\n");
     for (const auto &c : commands)
-        cliOut() << "  " << QString::fromLatin1(c.name).leftJustified(10) << " " << c.summary << "\n";
-    cliOut() << "\n  --help     show this help; COMMAND --help shows a command's own\n"
-             << "  --version  show the version\n";
+        cliOut() << "  " << QString::fromLatin1(c.name).leftJustified(10) << " " << Cli::tr(c.summary) << "\n";
+    cliOut() << Cli::tr("\n  --help     show this help; COMMAND --help shows a command's own\n"
+                        "  --version  show the version\n");
     cliOut().flush();
 }
 
@@ -147,6 +197,7 @@ int cliMain(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
         });
     QGuiApplication app(argc, argv);
+    translations::install();
     QStringList args;
     for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options
         args << cliArgument(argv[i]);
@@ -179,8 +230,8 @@ int cliMain(int argc, char **argv)
 #endif
         return status;
     }
-    cliErr() << "pellucarion-diri-cli: unknown command '" << first << "'\n"
-             << "Try 'pellucarion-diri-cli --help'.\n";
+    cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown command '%1'").arg(first) << "\n"
+             << Cli::tr("Try 'pellucarion-diri-cli --help'.") << "\n";
     return 2;
 }
 

@@ -1,5 +1,7 @@
 #include "compositor/BmpFile.h"
 
+#include "platform/TempFiles.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -146,28 +148,28 @@ BmpFileWriter::BmpFileWriter(const std::string &path, int width, int height)
     put32(info + 24, std::uint32_t(pixelsPerMetre));
     put32(info + 28, std::uint32_t(pixelsPerMetre));
 
-    std::string pattern = path + ".XXXXXX";
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // Locked while it is written, so that a start-up sweep leaves it alone.
+    fd_ = createLockedTemporary(path, tempPath_);
     if (fd_ < 0)
         fail(path, "cannot create a temporary file", errno);
-    tempPath_ = pattern;
     // mkstemp makes the file private; a wallpaper is read by the desktop as any picture is.
     ::fchmod(fd_, 0644);
     // Rows arrive out of order; the headers go first so that every later write fills a hole.
     if (!writeAllAt(fd_, header, sizeof header, 0)) {
         const int err = errno;
-        ::close(fd_);
         ::unlink(tempPath_.c_str());
+        ::close(fd_);
         fail(path, "writing failed", err);
     }
 }
 
 BmpFileWriter::~BmpFileWriter()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    // Removed while still locked: a sweep never sees it unlocked.
     if (!committed_ && !tempPath_.empty())
         ::unlink(tempPath_.c_str());
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void BmpFileWriter::writeRows(int y, int count, const std::uint8_t *first, std::size_t stride,
@@ -245,11 +247,11 @@ void BmpFileWriter::commit()
         throw std::logic_error("BmpFileWriter: rows missing");
     if (!writeOut(fd_))
         fail(path_, "flushing to disk failed", errno);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
-        fail(path_, "closing failed", errno);
+    // Renamed while still locked: under its temporary name it is never free for a sweep.
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
         fail(path_, "replacing the file failed", errno);
     committed_ = true;
+    const int fd = fd_;
+    fd_ = -1;
+    ::close(fd); // the data is on the disk already; a late error could not undo the rename
 }

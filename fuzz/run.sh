@@ -17,10 +17,9 @@ if [ ! -f build-fuzz/build.ninja ]; then
 fi
 cmake --build build-fuzz -j 2 --target "$target"
 case "$target" in
-  fuzz_decoder) seeds="tests/imaging/fixtures tests/imaging/fixtures/formats tests/imaging/fixtures/regress
-                       tests/reliability/fixtures/regress" ;;
+  fuzz_decoder) seeds="tests/imaging/fixtures tests/imaging/fixtures/formats tests/reliability/fixtures/regress" ;;
   fuzz_bmp|fuzz_tga|fuzz_pcx|fuzz_pict|fuzz_eps)
-    seeds="tests/imaging/fixtures tests/imaging/fixtures/regress tests/reliability/fixtures/regress"
+    seeds="tests/imaging/fixtures tests/reliability/fixtures/regress"
     pattern="${target#fuzz_}_*" ;;
   fuzz_config) seeds="tests/reliability/fixtures/config" ;;
   fuzz_exif) seeds= ;; # made below: each file behind the byte that picks its container

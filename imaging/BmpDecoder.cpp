@@ -226,19 +226,17 @@ Picture decodeBmp(const std::uint8_t *data, std::size_t size)
     for (std::size_t i = 3; i < pic.byteCount(); i += 4)
         pic.data()[i] = 255;
     std::int64_t x = 0, y = 0; // y counts buffer rows (bottom first)
+    // Pixels beyond the right edge (a run too long, a delta too far) are dropped.
     auto put = [&](unsigned index) {
-        if (x < w && y < h) {
+        if (x < w) {
             const Color &c = palette[index];
             setPixel(pic.bufferRow(std::int32_t(y)) + x * 4, c.r, c.g, c.b);
         }
         ++x;
     };
-    for (;;) {
-        if (in.atEnd()) {
-            if (y >= h)
-                break; // the rows are all there, only the end marker is missing
-            truncated(kFormat);
-        }
+    // Once an end of line or a delta has passed the top row the picture is complete: nothing that
+    // follows could be drawn, and an end marker missing there is no damage.
+    while (y < h) {
         const unsigned count = in.u8();
         const unsigned value = in.u8();
         if (count > 0) {

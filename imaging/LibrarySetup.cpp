@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <jerror.h>
+#include <vector>
 
 namespace imaging_detail {
 
@@ -157,6 +158,21 @@ bool tiffSeekTarget(TiffErrorText &text, std::uint64_t pos, std::uint64_t size, 
         return false;
     }
     return true;
+}
+
+void tiffKeepStoredColours(TIFF *tif)
+{
+    // Associated alpha stays as stored too: its colours are already multiplied by alpha, which is
+    // what the file holds and how it looks over our black canvas; dividing them back would be lossy
+    // and would have to invent a colour wherever alpha is 0.
+    std::uint16_t count = 0;
+    const std::uint16_t *kinds = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &kinds) || count == 0 || kinds[0] != EXTRASAMPLE_UNASSALPHA)
+        return;
+    // A copy: setting the field frees the array libtiff lent us.
+    std::vector<std::uint16_t> marked(kinds, kinds + count);
+    marked[0] = EXTRASAMPLE_ASSOCALPHA;
+    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, count, marked.data());
 }
 
 void tiffRasterToBgra(const std::uint32_t *in, std::uint8_t *out, std::size_t pixels)

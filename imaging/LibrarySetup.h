@@ -59,6 +59,9 @@ TIFF *openTiff(const char *name, thandle_t handle, TiffErrorText &text, TIFFRead
 // Where a seek from pos lands in a file of size bytes; false (and pastEnd) when outside it.
 bool tiffSeekTarget(TiffErrorText &text, std::uint64_t pos, std::uint64_t size, toff_t off, int whence,
                     std::uint64_t &target);
+// Before TIFFRGBAImageBegin: unassociated alpha is marked associated, so that libtiff hands out
+// the stored colours instead of multiplying them by alpha, as PNG and TGA pictures give them.
+void tiffKeepStoredColours(TIFF *tif);
 // libtiff's raster words (0xAABBGGRR) as our blue, green, red, alpha bytes.
 void tiffRasterToBgra(const std::uint32_t *in, std::uint8_t *out, std::size_t pixels);
 // Throws the error the file's damage calls for (cut short, or libtiff's message, or fallback).

@@ -54,7 +54,7 @@ Picture decodePcx(const std::uint8_t *data, std::size_t size)
     const std::uint64_t lineBytes = bytesPerLine * planes;
     // A run of two bytes makes at most 63; a header that claims more than the data can hold is refused.
     if (lineBytes * std::uint64_t(height) > std::uint64_t(end - 128) * 63 / 2 + 63)
-        truncated(kFormat);
+        damaged(kFormat, "The compressed data is far too short for the picture size.");
 
     Picture pic = allocateChecked(kFormat, width, height);
     const std::int32_t w = std::int32_t(width), h = std::int32_t(height);

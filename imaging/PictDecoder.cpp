@@ -221,7 +221,7 @@ private:
         // A packed row takes at least its count byte and grows at most 128 times from its data.
         if (packed && rowBytes >= 8 ? rows > in_.left() || rows * rowBytes > std::uint64_t(in_.left()) * 128 + 1024
                                     : rows * rowBytes > in_.left())
-            truncated(kFormat);
+            damaged(kFormat, "The pixel data is too short for the bitmap size.");
     }
 
     // Copies raster pixels (bounds, one Rgb each) from src rect to dst rect of the frame.

@@ -397,6 +397,7 @@ public:
         char why[1024] = "";
         if (!TIFFRGBAImageOK(tif_, why) || source_.text.pastEnd)
             return false;
+        tiffKeepStoredColours(tif_);
         if (!TIFFRGBAImageBegin(&image_, tif_, 1, why))
             return false;
         begun_ = true;

@@ -3,6 +3,7 @@
 // as alpha only when the descriptor announces one alpha bit.
 #include "imaging/DecoderInternal.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace imaging_detail {
@@ -56,16 +57,18 @@ Picture decodeTga(const std::uint8_t *data, std::size_t size)
         damaged(kFormat, "Illegal bpp value.");
     const bool alphaBit = (descriptor & 15) == 1;
 
-    // The colour map, whether or not the picture uses it.
+    // The colour map, whether or not the picture uses it, by pixel value: it has an entry for every
+    // value a pixel can hold, opaque black where the file's map (entries mapFirst onwards) gives none.
     std::vector<Rgba> palette;
     if (mapType == 1) {
         if (mapEntry != 8 && mapEntry != 15 && mapEntry != 16 && mapEntry != 24 && mapEntry != 32)
             damaged(kFormat, "Illegal colour map entry size.");
         const std::size_t entryBytes = (mapEntry + 7) / 8;
-        palette.resize(mapLength);
+        const std::size_t values = kind == 1 ? std::size_t(1) << depth : 0;
+        palette.resize(std::max<std::size_t>(std::size_t(mapFirst) + mapLength, values));
         for (unsigned i = 0; i < mapLength; ++i) {
             const std::uint8_t *e = in.take(entryBytes);
-            Rgba &c = palette[i];
+            Rgba &c = palette[mapFirst + i];
             if (entryBytes == 1)
                 c = {e[0], e[0], e[0], 255};
             else if (entryBytes == 2)
@@ -81,17 +84,15 @@ Picture decodeTga(const std::uint8_t *data, std::size_t size)
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     // A run packet of 1 + bytesPerPixel bytes makes at most 128 pixels.
     if (rle ? (pixels + 127) / 128 * (1 + bytesPerPixel) > in.left() : pixels * bytesPerPixel > in.left())
-        truncated(kFormat);
+        damaged(kFormat, "The pixel data is too short for the picture size.");
 
     Picture pic = allocateChecked(kFormat, width, height);
     const std::int32_t w = std::int32_t(width);
     const bool topFirst = descriptor & 0x20, rightToLeft = descriptor & 0x10;
 
     auto convert = [&](const std::uint8_t *p) -> Rgba {
-        if (kind == 1) {
-            const unsigned index = depth == 8 ? p[0] : unsigned(p[0] | (p[1] << 8));
-            return index >= mapFirst && index - mapFirst < palette.size() ? palette[index - mapFirst] : Rgba{0, 0, 0, 255};
-        }
+        if (kind == 1)
+            return palette[depth == 8 ? p[0] : unsigned(p[0] | (p[1] << 8))];
         if (kind == 3)
             return {p[0], p[0], p[0], depth == 16 ? p[1] : std::uint8_t(255)};
         switch (depth) {

@@ -1,6 +1,6 @@
 // TIFF through libtiff's RGBA interface (strips, tiles, every compression libtiff decodes, 1-bit,
-// grey, palette, RGB, RGBA, CMYK): the first image of the file. libtiff hands out associated
-// (premultiplied) colours for files with unassociated alpha.
+// grey, palette, RGB, RGBA, CMYK): the first image of the file. Colours come out as stored, whatever
+// kind of alpha the file has.
 #include "imaging/DecoderInternal.h"
 #include "imaging/LibrarySetup.h"
 
@@ -88,6 +88,7 @@ Picture decodeTiff(const std::uint8_t *data, std::size_t size)
     if (src.text.pastEnd)
         truncated("tiff");
     Picture pic = allocateChecked("tiff", w, h);
+    tiffKeepStoredColours(t.tif);
     // The raster is bottom row first, one word 0xAABBGGRR per pixel, exactly our row order.
     auto *raster = reinterpret_cast<std::uint32_t *>(pic.data());
     // libtiff reports some damage (a strip cut short) and carries on; any error fails the picture.

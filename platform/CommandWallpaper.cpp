@@ -13,14 +13,26 @@ public:
     }
     QString name() const override { return m_name; }
 
-    void apply(const std::string &bmpPath) override
+    void apply(const std::string &bmpPath) override { run(bmpPath, {}); }
+
+    bool spansMonitors() const override { return wallpapertext::commandSpans(m_commandLine); }
+
+    // "%f" is the primary monitor's file, "%F" the picture spanning all of them.
+    void applyMonitors(const MonitorWallpapers &wallpapers) override
+    {
+        run(wallpapers.primaryFile(), wallpapers.spanned);
+    }
+
+private:
+    void run(const std::string &bmpPath, const std::string &spanned)
     {
         if (m_commandLine.isEmpty())
             throw DesktopError(QStringLiteral("The wallpaper command is empty."));
-        if (!wallpapertext::isValidUtf8(bmpPath))
+        if (!wallpapertext::isValidUtf8(bmpPath) || !wallpapertext::isValidUtf8(spanned))
             throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so no command can be given it."));
-        const QStringList argv =
-            wallpapertext::expandCommand(m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())));
+        const QStringList argv = wallpapertext::expandCommand(
+            m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())),
+            spanned.empty() ? QString() : QString::fromUtf8(spanned.data(), qsizetype(spanned.size())));
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardInputFile(QProcess::nullDevice());
@@ -43,7 +55,6 @@ public:
                                    .arg(output));
     }
 
-private:
     QString m_name;
     QStringList m_commandLine;
 };

@@ -16,6 +16,21 @@ DesktopError::DesktopError(const QString &message)
 
 DesktopWallpaper::~DesktopWallpaper() = default;
 
+MonitorLayout DesktopWallpaper::monitors() const
+{
+    return findMonitors(DesktopBackend::None);
+}
+
+bool DesktopWallpaper::spansMonitors() const
+{
+    return false;
+}
+
+void DesktopWallpaper::applyMonitors(const MonitorWallpapers &wallpapers)
+{
+    apply(wallpapers.primaryFile());
+}
+
 static bool schemaInstalled(const char *id)
 {
     GSettingsSchemaSource *source = g_settings_schema_source_get_default();

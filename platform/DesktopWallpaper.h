@@ -4,17 +4,29 @@
 //     createDesktopWallpaper()->apply(wallpaperFilePath());
 //
 // apply() takes effect at once even when the path is the same as last time (the file's content
-// changed), and throws DesktopError with a message meant for the user when it cannot.
+// changed), and throws DesktopError with a message meant for the user when it cannot. With
+// several monitors, each gets its own file through applyMonitors().
+
+#include "platform/Monitors.h"
 
 #include <QString>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class DesktopError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     explicit DesktopError(const QString &message);
+};
+
+// One wallpaper file per monitor, as the desktop's monitors were when they were composed.
+struct MonitorWallpapers {
+    MonitorLayout layout;
+    std::vector<std::string> files; // files[i] is layout.monitors[i]'s; absolute paths
+    std::string spanned;            // one picture over layout.bounds(), for desktops that span
+    const std::string &primaryFile() const { return files.at(layout.primaryIndex()); }
 };
 
 class DesktopWallpaper {
@@ -24,6 +36,14 @@ public:
     virtual QString name() const = 0;
     // bmpPath: an absolute path, as the file system's bytes.
     virtual void apply(const std::string &bmpPath) = 0;
+
+    // The monitors as this desktop knows them (findMonitors for its backend).
+    virtual MonitorLayout monitors() const;
+    // True for desktops that take one picture for all monitors (GNOME and its relatives, a
+    // WallpaperCommand with %F): they need MonitorWallpapers::spanned.
+    virtual bool spansMonitors() const;
+    // Each monitor its own file. The default gives every monitor the primary's file.
+    virtual void applyMonitors(const MonitorWallpapers &wallpapers);
 };
 
 enum class DesktopBackend {
@@ -71,6 +91,6 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper();
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend);
 
 // Settings of QSettings("Brastelmark Group", "Pellucarion Diri"):
-// WallpaperCommand: a program and its arguments, "%f" replaced by the wallpaper path; run
-// without a shell.
+// WallpaperCommand: a program and its arguments, "%f" replaced by the wallpaper path (the
+// primary monitor's), "%F" by one picture spanning every monitor; run without a shell.
 extern const char *const wallpaperCommandKey; // "WallpaperCommand"

@@ -1,7 +1,8 @@
 #pragma once
-// One running copy per user and session: an exclusive flock on $XDG_RUNTIME_DIR/NAME.lock
-// (/tmp/NAME-<uid>.lock when XDG_RUNTIME_DIR is unset). The lock goes away with the process,
-// however it ends; children do not inherit it.
+// One running copy per user: an exclusive flock on $XDG_RUNTIME_DIR/NAME.lock
+// (/tmp/NAME-<uid>.lock when XDG_RUNTIME_DIR is unset). Every login of a user shares that
+// directory, so a second graphical login of the same user gets no copy of its own. The lock goes
+// away with the process, however it ends; children do not inherit it.
 
 #include <QString>
 

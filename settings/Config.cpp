@@ -1,16 +1,19 @@
 #include "settings/Config.h"
 
+#include "platform/TempFiles.h"
+#include "settings/Options.h"
+#include "settings/SettingsFile.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QVariant>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 ConfigRecord Config;
@@ -21,9 +24,11 @@ const std::string productTitle = std::string(productName) + " " + productVersion
 const char *const organizationName = "Brastelmark Group";
 const char *const settingsFileName = "pellucarionlite.cfg";
 const char *const wallpaperFileName = "Pellucarion.bmp";
+// Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
-    "Never Change - Use Current Image", "Change On Startup", "Change Every 30 min",
-    "Change Every Hour", "Change Every 6 hours",
+    QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
+    QT_TRANSLATE_NOOP("Twall", "Change Every 30 min"),              QT_TRANSLATE_NOOP("Twall", "Change Every Hour"),
+    QT_TRANSLATE_NOOP("Twall", "Change Every 6 hours"),
 };
 
 namespace {
@@ -58,32 +63,6 @@ std::string executableDirectory()
     return exe.parent_path().string();
 }
 
-// Reads the whole file, at most `limit` bytes. A directory, a FIFO or a device is not a
-// settings file: it counts as missing, and opening never blocks on it.
-bool readSmallFile(const std::string &path, std::string &out, std::size_t limit)
-{
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    out.clear();
-    char buf[1024];
-    while (out.size() < limit) {
-        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - out.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 std::int32_t getInt(const std::string &data, int offset)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(data.data() + offset);
@@ -114,45 +93,31 @@ void putString(char *p, const std::string &value)
 
 bool has(const std::string &data, int offset, int size) { return data.size() >= std::size_t(offset + size); }
 
-bool makeDirectories(const std::string &dir)
+// The InstalledDir setting as QSettings looks for it (this program's file, then the
+// organisation's, then the system's), or nothing when it is missing or not a text. A value
+// edited by hand is taken whole: QSettings would split it at a ',' or cut it at a ';'.
+std::optional<std::string> installedDirSetting()
 {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return std::filesystem::is_directory(dir, ec);
-}
-
-bool writeAll(int fd, const char *p, std::size_t n)
-{
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= static_cast<std::size_t>(w);
+    const QString key = QStringLiteral("InstalledDir");
+    for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        for (const QString &application : {QString::fromUtf8(productName), QString()}) {
+            QSettings store(QSettings::NativeFormat, scope, QString::fromUtf8(organizationName), application);
+            store.setFallbacksEnabled(false);
+            if (!store.contains(key))
+                continue;
+            const std::optional<std::string> raw =
+                settingsfile::rawIniValue(QFile::encodeName(store.fileName()).toStdString(), key.toStdString());
+            // Quotes, escapes and typed values (@...) are Qt's own writing: Qt reads them right.
+            if (raw && (raw->empty() || ((*raw)[0] != '"' && (*raw)[0] != '@' && raw->find('\\') == std::string::npos)))
+                return *raw;
+            const QVariant value = store.value(key);
+            const auto type = value.typeId();
+            if (type == QMetaType::QString || type == QMetaType::QByteArray)
+                return value.toString().toLocal8Bit().toStdString();
+            return std::nullopt;
+        }
     }
-    return true;
-}
-
-// Writes a temporary file beside the target and renames it over the target, so a reader sees the
-// old file or the new one, never a part; on any failure the old file stays.
-bool replaceFileAtomically(const std::string &path, const char *data, std::size_t size)
-{
-    const std::string dir = std::filesystem::path(path).parent_path().string();
-    if (!dir.empty() && !makeDirectories(dir))
-        return false;
-    std::string tmpl = path + ".XXXXXX";
-    int fd = mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, data, size) && fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(tmpl.c_str());
-    return ok;
+    return std::nullopt;
 }
 
 } // namespace
@@ -183,20 +148,16 @@ bool ConfigRecord::save() const { return saveTo(settingsFilePath()); }
 void ConfigRecord::loadFrom(const std::string &settingsFile)
 {
     registryFailed = false;
-    {
-        QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
-        const QVariant value = store.value(QStringLiteral("InstalledDir"));
-        const auto type = value.typeId();
-        if (type == QMetaType::QString || type == QMetaType::QByteArray) {
-            installDir = value.toString().toLocal8Bit().toStdString();
-        } else {
-            registryFailed = true;
-            installDir = defaultInstallDir();
-        }
+    if (std::optional<std::string> dir = installedDirSetting()) {
+        installDir = std::move(*dir);
+    } else {
+        registryFailed = true;
+        installDir = defaultInstallDir();
     }
+    loadOptions();
 
     std::string data;
-    if (!readSmallFile(settingsFile, data, settingsFileSize)) {
+    if (!settingsfile::readSmallFile(settingsFile, data, settingsFileSize)) {
         collectionDir = joinPath(installDir, "Images");
         return;
     }
@@ -223,11 +184,27 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
         installYear = getInt(data, offInstallYear);
 }
 
+void ConfigRecord::loadOptions()
+{
+    const QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    for (const OptionSetting *setting : optionSettings) {
+        const QVariant value = store.value(QString::fromLatin1(setting->key));
+        const int index = value.isValid() ? optionValue(*setting, value.toString().trimmed().toStdString()) : -1;
+        setting->set(*this, index >= 0 ? index : defaultOptionIndex(*setting));
+    }
+}
+
+bool ConfigRecord::saveOption(const OptionSetting &setting) const
+{
+    QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    store.setValue(QString::fromLatin1(setting.key),
+                   QString::fromLatin1(setting.words[std::size_t(optionIndex(setting, *this))]));
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
 bool ConfigRecord::saveTo(const std::string &settingsFile) const
 {
-    // A settings file this user may not read is left alone: replacing it would lose what it holds.
-    if (::access(settingsFile.c_str(), F_OK) == 0 && ::access(settingsFile.c_str(), R_OK) != 0)
-        return false;
     char buf[settingsFileSize] = {};
     std::memcpy(buf + offMagic, settingsMagic, 16);
     putString(buf + offCollectionDir, collectionDir);
@@ -237,5 +214,16 @@ bool ConfigRecord::saveTo(const std::string &settingsFile) const
     putInt(buf + offInstallDay, installDay);
     putInt(buf + offInstallMonth, installMonth);
     putInt(buf + offInstallYear, installYear);
-    return replaceFileAtomically(settingsFile, buf, sizeof buf);
+    return settingsfile::replaceFile(settingsFile, buf, sizeof buf);
+}
+
+void removeStaleTemporaryFiles()
+{
+    const std::string dir = dataDirectory();
+    removeStaleTemporaries(dir, settingsFileName);
+    removeStaleTemporaries(dir, wallpaperFileName);
+    // A settings file linked elsewhere is saved beside the file the link leads to.
+    const std::filesystem::path target = settingsfile::followLinks(settingsFilePath());
+    if (!target.empty() && target != std::filesystem::path(settingsFilePath()))
+        removeStaleTemporaries(target.parent_path().string(), target.filename().string());
 }

@@ -10,6 +10,8 @@
 
 using TColor = std::int32_t; // 0x00BBGGRR, red in the low byte
 
+struct OptionSetting;
+
 struct ConfigRecord {
     bool registryFailed = false;
     std::int32_t startTime = 0;
@@ -32,16 +34,27 @@ struct ConfigRecord {
     std::int32_t installMonth = 0;
     std::int32_t installYear = 0;
     bool stretch = true;
+    // Opt-in settings of the settings store, like calendarSize and calendarPosition above
+    // (settings/Options.h); their defaults draw the calendar as designed.
+    std::int32_t weekStart = 0; // 0 Sunday, 1 Monday, 2 the locale's first day of the week
+    bool weekNumbers = false;   // ISO 8601 week numbers beside the grid
 
-    // Fills installDir (with registryFailed) and the stored fields from the settings file.
+    // Fills installDir (with registryFailed) and the opt-in settings from the settings store, and
+    // the stored fields from the settings file.
     void load();
-    // Rewrites the settings file from the record. Returns false when it could not be written;
-    // the old file is then left as it was.
+    // Rewrites the settings file from the record, atomically and through a symbolic link, keeping
+    // the file's mode. Returns false when it could not be written (among others: a file this user
+    // may not read or write, or one that is not a regular file); the old file is then left as it was.
     bool save() const;
 
     // The same, with the file given (tests, tools).
     void loadFrom(const std::string &settingsFile);
     bool saveTo(const std::string &settingsFile) const;
+
+    // Reads every opt-in setting from the settings store.
+    void loadOptions();
+    // Writes one opt-in setting to the settings store at once. False when it could not be written.
+    bool saveOption(const OptionSetting &setting) const;
 };
 
 // The one settings record of the program.
@@ -66,6 +79,10 @@ constexpr int policyCount = 5;
 std::string dataDirectory();
 std::string settingsFilePath();   // dataDirectory() + "/" + settingsFileName
 std::string wallpaperFilePath();  // dataDirectory() + "/" + wallpaperFileName
+
+// Removes the temporaries that a save cut short (a kill, a power loss) left beside the settings
+// file and the wallpaper bitmap, leaving those that another running copy is writing. At start-up.
+void removeStaleTemporaryFiles();
 
 // The installation directory as the program finds it: the InstalledDir setting under
 // organisation "Brastelmark Group", application productName; otherwise the data directory

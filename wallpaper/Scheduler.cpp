@@ -49,6 +49,20 @@ void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryT
         installRandomWallpaper(config, directoryText, env);
 }
 
+bool redrawCurrentWallpaper(ConfigRecord &config, const InstallEnvironment &env)
+{
+    if (!currentPictureOpens(config.currentImage))
+        return false;
+    const std::int32_t lastInstall = config.lastInstallTime;
+    struct Keep {
+        ConfigRecord &config;
+        std::int32_t lastInstall;
+        ~Keep() { config.lastInstallTime = lastInstall; }
+    } keep{config, lastInstall};
+    installWallpaper(config, config.currentImage, env);
+    return true;
+}
+
 namespace {
 
 std::int32_t nowOf(const InstallEnvironment &env)

@@ -1,26 +1,47 @@
+#include "AccessibleTree.h"
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
+#include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
+#include "dialogs/WebLinks.h"
+#include "platform/TempFiles.h"
 #include "settings/Config.h"
 
+#include "ImageSupport.h"
+
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
+#include <unistd.h>
 
 namespace {
 
 std::string bytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
+
+// Runs the event loop until `done` holds; false only if that never happens (a hang).
+bool runUntil(const std::function<bool()> &done)
+{
+    QDeadlineTimer hang(60000);
+    while (!done() && !hang.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
 
 class TwallTest : public ::testing::Test {
 protected:
@@ -97,6 +118,29 @@ protected:
     std::vector<std::string> desktopSet;
 };
 
+// A kill or a power loss during a write left temporaries; the start-up removes them, but not the
+// one another running copy (here the command-line tool) is writing.
+TEST_F(TwallTest, StartUpRemovesStaleTemporaries)
+{
+    const std::string data = dataDirectory();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data)));
+    const std::string stale[] = {data + "/Pellucarion.bmp.x1y2z3", data + "/pellucarionlite.cfg.a1b2c3"};
+    for (const std::string &name : stale) {
+        QFile f(QString::fromStdString(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    std::string live;
+    const int held = createLockedTemporary(wallpaperFilePath(), live);
+    ASSERT_GE(held, 0);
+    start();
+    for (const std::string &name : stale)
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(name))) << name;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(live)));
+    ::close(held);
+    QFile::remove(QString::fromStdString(live));
+}
+
 TEST_F(TwallTest, StartsHiddenCentredAtItsDesignedSize)
 {
     start();
@@ -146,12 +190,13 @@ TEST_F(TwallTest, WithoutATrayTheWindowShowsAtStartAndHideMinimises)
     Twall::overrideTrayAvailable(false);
     start();
     EXPECT_FALSE(w->isVisible()); // a panel may still be starting
-    QElapsedTimer clock;
-    clock.start();
-    while (!w->isVisible() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_GE(clock.elapsed(), 2500);
+    // Counted in checks for a tray, not in wall-clock time: the window comes after a panel
+    // starting with the session has had its seconds.
+    int checks = 0;
+    QObject::connect(w->trayWait, &QTimer::timeout, [&] { ++checks; });
+    EXPECT_TRUE(runUntil([&] { return w->isVisible(); }));
+    EXPECT_GE(checks * w->trayWait->interval(), 2500);
+    EXPECT_FALSE(w->trayWait->isActive());
     EXPECT_TRUE(w->optionsShown());
     w->SButton1Click();
     EXPECT_FALSE(w->optionsShown());
@@ -162,11 +207,14 @@ TEST_F(TwallTest, ATrayAppearingSoonAfterStartKeepsTheWindowHidden)
 {
     Twall::overrideTrayAvailable(false);
     start();
-    QTimer::singleShot(600, [] { Twall::overrideTrayAvailable(true); });
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 4500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The panel comes up after the second check; the program stops waiting at the next one.
+    int checks = 0;
+    QObject::connect(w->trayWait, &QTimer::timeout, [&] {
+        if (++checks == 2)
+            Twall::overrideTrayAvailable(true);
+    });
+    EXPECT_TRUE(runUntil([&] { return !w->trayWait->isActive(); }));
+    EXPECT_EQ(checks, 3);
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -263,6 +311,71 @@ TEST_F(TwallTest, ErrorsGoToTheMessageBoxOnlyWhileTheWindowIsShown)
     w->showError(QStringLiteral("shown"));
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(Config.busy);
+}
+
+TEST_F(TwallTest, WebPagesThatCannotBeOpenedAreToldInTheMessageBox)
+{
+    start();
+    weblinks::setOpener([](const QUrl &, std::function<void()> failed) { failed(); });
+    struct Link {
+        void (Twall::*handler)();
+        bool windowShown;
+        const char *path;
+    };
+    const Link links[] = {
+        {&Twall::SButton2Click, true, "/quillornex/wallpaper.html"},
+        {&Twall::DownloadWallpapers1Click, false, "/quillornex/wallpaper.html"},
+        {&Twall::VisitHomePage1Click, false, "/quillornex/quillornex.html"},
+        {&Twall::ConsultOnlineHelp1Click, true, "/quillornex/chelp/help.html"},
+    };
+    for (const Link &link : links) {
+        if (w->optionsShown() != link.windowShown)
+            w->ShowOptions1Click();
+        QWidget *owner = reinterpret_cast<QWidget *>(1);
+        QTimer::singleShot(0, [&] {
+            if (SBox)
+                owner = SBox->parentWidget();
+        });
+        const auto [caption, text] = messageFrom([&] { (w.get()->*link.handler)(); });
+        EXPECT_EQ(caption, QStringLiteral("Error")) << link.path;
+        EXPECT_EQ(text, QStringLiteral("Could not open this address in a web browser:\nhttp://www.brastelmark.example") +
+                            QLatin1String(link.path));
+        // Over the window while it is shown; on its own while the program sits in the tray.
+        EXPECT_EQ(owner, link.windowShown ? w.get() : nullptr) << link.path;
+        EXPECT_FALSE(Config.busy);
+    }
+    weblinks::setOpener(nullptr);
+}
+
+TEST_F(TwallTest, BrowseTakesTheChosenDirectoryOnOkOnly)
+{
+    addPicture(QStringLiteral("here.png"));
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("other")));
+    addPicture(QStringLiteral("other/there.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const QString other = dir + QStringLiteral("/other");
+    // Which button closes the dialog after moving its list to "other".
+    const std::pair<const char *, bool> ways[] = {{"Cancel", false}, {"OK", true}};
+    for (const auto &[button, taken] : ways) {
+        bool busy = false;
+        QTimer::singleShot(0, [&, button = button] {
+            ASSERT_NE(FormSelDir, nullptr);
+            busy = Config.busy;
+            EXPECT_EQ(FormSelDir->DirectoryListBox1->directory().toStdString(), dir.toStdString())
+                << "opens at the field's directory";
+            FormSelDir->DirectoryListBox1->setDirectory(other);
+            QWidget *b = QLatin1String(button) == QLatin1String("OK") ? FormSelDir->SButton1 : FormSelDir->SButton2;
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        });
+        w->SButtonBrowseClick();
+        EXPECT_TRUE(busy) << button;
+        EXPECT_FALSE(Config.busy) << button;
+        EXPECT_EQ(FormSelDir, nullptr) << button;
+        EXPECT_EQ(w->EditDirectory->text().toStdString(), (taken ? other : dir).toStdString()) << button;
+        EXPECT_EQ(listed().join(QLatin1Char(' ')).toStdString(), taken ? "there.png" : "here.png") << button;
+    }
 }
 
 TEST_F(TwallTest, SettingsToControlsAndBack)
@@ -385,18 +498,47 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
 }
 
-TEST_F(TwallTest, AnUnreadablePictureIsReportedAndTheProgramGoesOn)
+TEST_F(TwallTest, PreviewClosesOnEsc)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = FormPreview != nullptr;
+        if (opened)
+            QTest::keyClick(FormPreview, Qt::Key_Escape);
+    });
+    w->SButtonPreviewClick(); // returns once the preview has closed
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(FormPreview, nullptr);
+    EXPECT_TRUE(w->isVisible()) << "Esc closed the preview only";
+}
+
+TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
 {
     addPicture(QStringLiteral("broken.jpg"), false);
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
-    const auto [caption, text] = messageFrom([&] { house::guard([&] { w->SButtonInstallClick(); }); });
-    EXPECT_EQ(caption, QStringLiteral("Error"));
-    EXPECT_FALSE(text.isEmpty());
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(Config.busy);
+    const QString picture = dir + QStringLiteral("/broken.jpg");
+    // The picture named, then the decoder's own words.
+    const std::pair<void (Twall::*)(), QString> buttons[] = {
+        {&Twall::SButtonPreviewClick, QStringLiteral("Cannot preview %1: Decoder error: Unknown file type.").arg(picture)},
+        {&Twall::SButtonInstallClick,
+         QStringLiteral("Cannot make a wallpaper of %1: Decoder error: Unknown file type.").arg(picture)},
+    };
+    for (const auto &[click, expected] : buttons) {
+        const auto [caption, text] = messageFrom([&] { house::guard([&] { (w.get()->*click)(); }); });
+        EXPECT_EQ(caption, QStringLiteral("Error"));
+        EXPECT_EQ(text.toStdString(), expected.toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(Config.busy);
+        EXPECT_EQ(FormPreview, nullptr);
+    }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
 }
 
@@ -446,6 +588,128 @@ TEST_F(TwallTest, DraggingTheTitleOrBackgroundMovesTheWindowAButtonDoesNot)
     EXPECT_EQ(w->SButtonChanging->pos(), QPoint(8, 110)); // back in its place after the press
 }
 
+TEST_F(TwallTest, KeyboardAloneChoosesAndInstallsAPicture)
+{
+    addPicture(QStringLiteral("a.png"));
+    addPicture(QStringLiteral("b.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    ASSERT_TRUE(runUntil([&] { return QApplication::activeWindow() == w.get(); }));
+    EXPECT_EQ(QApplication::focusWidget(), w->listBox) << "the list has the focus when the window opens";
+
+    // Tab visits every control in the order of the work, then wraps round.
+    auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> order{w->EditDirectory, w->SButtonBrowse, w->SButtonChanging, w->SButtonStretch,
+                                 w->listBox, w->SButtonPreview, w->SButtonInstall, w->SButton2,
+                                 w->SButton3, w->SButton4, w->SButton1, w->SButton10, w->EditDirectory};
+    QList<QWidget *> visited{QApplication::focusWidget()};
+    for (int i = 1; i < order.size(); ++i) {
+        key(Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, order);
+
+    // Arrows choose a picture; Tab, Tab and Space press Install.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->selectedName(), "b.png");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->SButtonInstall);
+    QTest::keyPress(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_TRUE(Config.currentImage.empty()) << "Space clicks on its release";
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(259, 246)) << "held down as under the mouse";
+    QTest::keyRelease(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(258, 245));
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/b.png")));
+
+    // Enter in the list installs the selected picture.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/a.png")));
+    EXPECT_EQ(desktopSet.size(), 2u);
+
+    // Space on the stretch box switches it; Esc hides the window and saves, as Hide does.
+    w->SButtonStretch->setFocus(Qt::TabFocusReason);
+    const bool stretch = house::buttonChecked(w->SButtonStretch);
+    key(Qt::Key_Space);
+    EXPECT_EQ(house::buttonChecked(w->SButtonStretch), !stretch);
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    ConfigRecord back;
+    back.load();
+    EXPECT_EQ(back.stretch, !stretch);
+    EXPECT_EQ(back.currentImage, bytes(dir + QStringLiteral("/a.png")));
+}
+
+TEST_F(TwallTest, EnterInTheListWithoutASelectionAsksForOne)
+{
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir); // empty: nothing to select
+    const auto seen = messageFrom([&] { QTest::keyClick(w->listBox, Qt::Key_Return); });
+    EXPECT_EQ(seen.second, QStringLiteral("Please select an image."));
+}
+
+TEST_F(TwallTest, AssistiveToolsSeeEveryControlNamedWithItsRole)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    house::setButtonChecked(w->SButtonStretch, true);
+    const auto tree = pdtest::accessibleTree(w.get());
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().role, QAccessible::Window);
+    EXPECT_EQ(tree.front().name, QStringLiteral("Pellucarion Diri 1.0"));
+    const std::map<QWidget *, std::pair<QAccessible::Role, QString>> expected{
+        {w->SButtonBrowse, {QAccessible::Button, QStringLiteral("Browse")}},
+        {w->EditDirectory, {QAccessible::EditableText, QStringLiteral("Collection directory")}},
+        {w->SButtonChanging, {QAccessible::Button, QStringLiteral("Never Change - Use Current Image")}},
+        {w->SButtonStretch, {QAccessible::CheckBox, QStringLiteral("Stretch wallpaper to fit the screen")}},
+        {w->SButton2, {QAccessible::Button, QStringLiteral("Get Cool Wallpapers")}},
+        {w->SButtonPreview, {QAccessible::Button, QStringLiteral("Preview")}},
+        {w->SButton3, {QAccessible::Button, QStringLiteral("About / Help")}},
+        {w->SButtonInstall, {QAccessible::Button, QStringLiteral("Install")}},
+        {w->SButton4, {QAccessible::Button, QStringLiteral("Upgrade to Pellucarion Full version!")}},
+        {w->listBox, {QAccessible::List, QStringLiteral("Available wallpapers:")}},
+        {w->SButton1, {QAccessible::Button, QStringLiteral("Hide")}},
+        {w->SButton10, {QAccessible::Button, QStringLiteral("Close")}},
+        {w->Label12, {QAccessible::StaticText, QStringLiteral("Image Auto-Change policy")}},
+    };
+    for (const auto &[widget, want] : expected) {
+        const pdtest::AccessibleNode *n = pdtest::nodeOf(tree, widget);
+        ASSERT_NE(n, nullptr) << want.second.toStdString() << "\n" << pdtest::describe(tree).toStdString();
+        EXPECT_EQ(n->role, want.first) << want.second.toStdString();
+        EXPECT_EQ(n->name, want.second);
+    }
+    EXPECT_EQ(pdtest::nodeOf(tree, w->SButtonInstall)->description, QStringLiteral("Install selected image"))
+        << "the hint describes the button";
+    const pdtest::AccessibleNode *stretch = pdtest::nodeOf(tree, w->SButtonStretch);
+    EXPECT_TRUE(stretch->state.checkable);
+    EXPECT_TRUE(stretch->state.checked);
+    house::setButtonChecked(w->SButtonStretch, false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w->SButtonStretch)->state().checked);
+    // The policy button's name follows its caption.
+    w->SButtonChangingClick();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->SButtonChanging)->text(QAccessible::Name),
+              QStringLiteral("Change On Startup"));
+
+    bool itemNamed = false;
+    for (const auto &n : tree) {
+        if (pdtest::isControlRole(n.role) && !n.state.invisible) {
+            EXPECT_FALSE(n.name.trimmed().isEmpty()) << "unnamed control in\n" << pdtest::describe(tree).toStdString();
+        }
+        itemNamed = itemNamed || (n.role == QAccessible::ListItem && n.name == QStringLiteral("sky.png"));
+    }
+    EXPECT_TRUE(itemNamed) << "the pictures are the list's items";
+}
+
 TEST_F(TwallTest, DesignedPlacesOfTheControls)
 {
     start();
@@ -458,12 +722,110 @@ TEST_F(TwallTest, DesignedPlacesOfTheControls)
     EXPECT_EQ(w->SButton1->geometry(), QRect(437, 289, 80, 24));
     EXPECT_EQ(w->SButton10->geometry(), QRect(521, 289, 80, 24));
     EXPECT_EQ(w->SButton4->geometry(), QRect(47, 285, 300, 24));
-    const QStringList items{"Show Options", "Upgrade to full version", "", "Visit Home Page",
-                            "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
+    const QStringList items{"Show Options", QStringLiteral("Calendar options\u2026"), "Upgrade to full version", "",
+                            "Visit Home Page", "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
     QStringList menu;
     for (QAction *a : w->PopupMenu1->actions())
         menu << a->text();
     EXPECT_EQ(menu, items);
+}
+
+QSettings store() { return QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)); }
+
+// The pixels of the installed wallpaper darkened from the test pictures' (10, 120, 200).
+QRect darkenedOfInstalled()
+{
+    const QImage wallpaper(QString::fromStdString(wallpaperFilePath()));
+    return pdtest::boxOfColour(wallpaper, qRgb(6, 83, 139));
+}
+
+void click(QWidget *button)
+{
+    const QPoint at(button->width() / 2, button->height() / 2), global = button->mapToGlobal(at);
+    sendMouse(button, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton);
+}
+
+// The Calendar options window end to end, from the tray menu: a click on the corner bar moves the
+// calendar of the installed wallpaper at once, and the picture, the settings file and the pace of
+// the timed changes stay as they were.
+TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    const std::string picture = Config.currentImage;
+    ASSERT_FALSE(picture.empty());
+    const QSize size = QImage(QString::fromStdString(wallpaperFilePath())).size();
+    const QRect before = darkenedOfInstalled();
+    ASSERT_TRUE(before.isValid());
+    EXPECT_EQ(before.right(), size.width() - 41); // top right, 40 pixels from the edges
+    EXPECT_EQ(before.top(), 40);
+    Config.lastInstallTime = 12345;
+    const QByteArray settingsBefore = settingsBytes();
+    const std::size_t desktopCalls = desktopSet.size();
+
+    QRect after;
+    bool busy = false, itemEnabled = true, previewMoved = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        busy = Config.busy;
+        w->updateTrayMenu();
+        itemEnabled = w->CalendarOptions1->isEnabled();
+        const QImage previewBefore = FormCalendar->preview();
+        click(FormCalendar->buttons.at(2)); // Corner: top right -> top left
+        caption = house::buttonCaption(FormCalendar->buttons.at(2));
+        after = darkenedOfInstalled();
+        previewMoved = !previewBefore.isNull() && FormCalendar->preview() != previewBefore;
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_EQ(FormCalendar, nullptr);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(itemEnabled);
+    EXPECT_EQ(caption, QStringLiteral("Top left"));
+    EXPECT_TRUE(previewMoved);
+    EXPECT_EQ(after, QRect(40, 40, before.width(), before.height()));
+    EXPECT_EQ(desktopSet.size(), desktopCalls + 1);
+    EXPECT_EQ(Config.calendarPosition, 1);
+    EXPECT_EQ(store().value(QStringLiteral("CalendarCorner")).toString(), QStringLiteral("top-left"));
+    // Nothing else: the same picture, the same pace, the settings file untouched.
+    EXPECT_EQ(Config.currentImage, picture);
+    EXPECT_EQ(Config.lastInstallTime, 12345);
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+    EXPECT_FALSE(Config.busy);
+
+    // The next start reads it back.
+    w.reset();
+    Config = ConfigRecord{};
+    start();
+    EXPECT_EQ(Config.calendarPosition, 1);
+    store().remove(QStringLiteral("CalendarCorner"));
+}
+
+TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
+{
+    start();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        EXPECT_FALSE(FormCalendar->preview().isNull()); // a plain backdrop shows the calendar
+        click(FormCalendar->buttons.at(1));             // week numbers on
+        click(FormCalendar->buttons.at(0));             // Monday first
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+    EXPECT_TRUE(Config.weekNumbers);
+    EXPECT_EQ(Config.weekStart, 1);
+    EXPECT_TRUE(desktopSet.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+    EXPECT_EQ(store().value(QStringLiteral("WeekNumbers")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(store().value(QStringLiteral("WeekStart")).toString(), QStringLiteral("monday"));
+    store().remove(QStringLiteral("WeekNumbers"));
+    store().remove(QStringLiteral("WeekStart"));
 }
 
 } // namespace

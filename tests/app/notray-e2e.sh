@@ -9,14 +9,12 @@ SETTINGS=$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg
 
 "$PROGRAM" >"$DSESSION_DIR/program.log" 2>&1 &
 P=$!
-W=''
-for _ in $(seq 100); do W=$(window); [ -n "$W" ] && break; sleep 0.1; done
-[ -n "$W" ] && ok "window shown without a tray" || bad "no window without a tray"
+wait_for_window && ok "window shown without a tray" || bad "no window without a tray"
 if [ -n "$W" ]; then
     eval "$(xdotool getwindowgeometry --shell "$W")"
     xdotool mousemove $((X + 561)) $((Y + 301)) click 1   # Close
 fi
-expect_end Close 50 0.1
+expect_end Close
 size=$(stat -c %s "$SETTINGS" 2>/dev/null || echo missing)
 [ "$size" = 536 ] && ok "settings saved on Close" || bad "settings file: $size"
 finish

@@ -74,23 +74,4 @@ TEST(CliImaging, DecoderFailuresAreOneLineAndStatusOne)
     EXPECT_FALSE(QFile::exists(out));
 }
 
-TEST(CliImaging, UsageErrorsAndHelp)
-{
-    for (const QStringList &args :
-         {QStringList{QStringLiteral("decode")}, QStringList{QStringLiteral("decode"), fixture("bmp_24.bmp")},
-          QStringList{QStringLiteral("decode"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("-o"), QStringLiteral("x")},
-          QStringList{QStringLiteral("decode"), QStringLiteral("a"), QStringLiteral("-o")},
-          QStringList{QStringLiteral("decode"), QStringLiteral("a"), QStringLiteral("--frobnicate")},
-          QStringList{QStringLiteral("resize"), QStringLiteral("a"), QStringLiteral("0x10"), QStringLiteral("-o"), QStringLiteral("x")},
-          QStringList{QStringLiteral("resize"), QStringLiteral("a"), QStringLiteral("10x"), QStringLiteral("-o"), QStringLiteral("x")},
-          QStringList{QStringLiteral("resize"), QStringLiteral("a"), QStringLiteral("70000x1"), QStringLiteral("-o"), QStringLiteral("x")}}) {
-        const CliRun r = cli(args);
-        EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(r.err.contains("--help")) << r.err.constData();
-    }
-    for (const char *command : {"decode", "resize"}) {
-        const CliRun r = cli({QLatin1String(command), QStringLiteral("--help")});
-        EXPECT_EQ(r.status, 0);
-        EXPECT_TRUE(r.out.startsWith(QByteArray("Usage: pellucarion-diri-cli ") + command));
-    }
-}
+// Usage errors and --help: tests/reliability/CliDoorsTest.cpp.

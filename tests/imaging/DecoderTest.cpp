@@ -207,21 +207,6 @@ TEST(DecodeFile, MissingFileAndEmptyPath)
     }
 }
 
-TEST(DecodeFile, RefusesFifosDevicesAndDirectoriesWithoutBlocking)
-{
-    QTemporaryDir dir;
-    const std::string fifo = (dir.path() + QStringLiteral("/pipe.jpg")).toStdString();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string &path : {fifo, std::string("/dev/zero"), dir.path().toStdString()}) {
-        try {
-            decodeFile(path);
-            FAIL() << path;
-        } catch (const DecoderError &e) {
-            EXPECT_EQ(e.message(), "Opening " + path + " failed: not a regular file.");
-        }
-    }
-}
-
 TEST(DecodeFile, TakesPathsAsBytes)
 {
     QTemporaryDir dir;
@@ -236,80 +221,23 @@ TEST(DecodeFile, TakesPathsAsBytes)
     EXPECT_EQ(p.width, 13);
     EXPECT_EQ(p.height, 7);
     ::unlink(path.c_str()); // QDir cannot name it to remove it
-
 }
 
-namespace {
-
-std::vector<std::uint8_t> bmpHeader(std::int32_t w, std::int32_t h, std::uint16_t bpp, std::uint32_t compression = 0)
+// The wallpaper ignores alpha, so a picture must give the same colours in every format: a TIFF with
+// unassociated alpha (half-transparent pixels, and one of alpha 0) decodes to the PNG's stored
+// colours, not to colours multiplied by alpha.
+TEST(Decoder, TiffWithUnassociatedAlphaKeepsTheStoredColoursLikePng)
 {
-    std::vector<std::uint8_t> b(54, 0);
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = std::uint8_t(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, std::uint32_t(w));
-    put32(22, std::uint32_t(h));
-    b[26] = 1;
-    b[28] = std::uint8_t(bpp);
-    put32(30, compression);
-    return b;
-}
-
-} // namespace
-
-struct Damage {
-    const char *name;
-    std::vector<std::uint8_t> bytes;
-    int code;
-    std::string message;
-};
-
-class DamagedContent : public testing::TestWithParam<Damage> {};
-
-TEST_P(DamagedContent, GivesItsOwnMessage)
-{
-    try {
-        decodeBytes(GetParam().bytes);
-        FAIL() << "decoded";
-    } catch (const DecoderError &e) {
-        EXPECT_EQ(e.code(), GetParam().code);
-        EXPECT_EQ(e.message(), GetParam().message);
+    const Picture png = decodeFile((fixtureDir() + QStringLiteral("/png_rgba8.png")).toStdString());
+    ASSERT_EQ(png.pictureRow(0)[3], 0); // the top-left pixel is fully transparent...
+    ASSERT_NE(png.pictureRow(0)[1], 0); // ...and not black
+    for (const char *name : {"tiff_rgba_unassoc_lzw_le.tif", "tiff_rgba_unassoc_lzw_be.tif",
+                             "tiff_rgba_unassoc_zip_le.tif", "tiff_rgba_unassoc_zip_be.tif",
+                             "tiff_rgba_unassoc_planar_lzw_be.tif", "tiff_rgba16_unassoc_zip_le.tif"}) {
+        const Picture tiff = decodeFile((fixtureDir() + QLatin1Char('/') + QLatin1String(name)).toStdString());
+        EXPECT_TRUE(samePixels(tiff, png)) << name;
     }
 }
-
-static std::vector<std::uint8_t> withPixels(std::vector<std::uint8_t> b, std::size_t n)
-{
-    b.resize(b.size() + n, 0x40);
-    return b;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, DamagedContent,
-    testing::Values(
-        Damage{"bmp_bpp", withPixels(bmpHeader(2, 2, 7), 64), DecoderError::Damaged, "Decoding bmp: Illegal bpp value."},
-        Damage{"bmp_compression", withPixels(bmpHeader(2, 2, 24, 9), 64), DecoderError::Unsupported,
-               "Decoding bmp: Unknown compression method."},
-        // 70000 pixels wide: beyond the cap before anything is allocated.
-        Damage{"bmp_too_wide", withPixels(bmpHeader(70000, 1, 24), 64), DecoderError::TooLarge,
-               "Decoding bmp: The picture is too large (70000 x 1 pixels; at most 65535 pixels a side and "
-               "268435456 in all)."},
-        Damage{"bmp_too_many_pixels", withPixels(bmpHeader(20000, 20000, 24), 64), DecoderError::TooLarge,
-               "Decoding bmp: The picture is too large (20000 x 20000 pixels; at most 65535 pixels a side and "
-               "268435456 in all)."},
-        // A header that promises 60000 x 4000 pixels over 64 bytes of data.
-        Damage{"bmp_lying_header", withPixels(bmpHeader(60000, 4000, 24), 64), DecoderError::Damaged,
-               "Decoding bmp: Unexpected end of file."},
-        Damage{"bmp_zero_width", withPixels(bmpHeader(0, 5, 24), 64), DecoderError::Damaged,
-               "Decoding bmp: Illegal picture size 0 x 5."},
-        Damage{"bmp_rle_top_down", withPixels(bmpHeader(4, -4, 8, 1), 1100), DecoderError::Damaged,
-               "Decoding bmp: Compressed bitmaps cannot be top-down."},
-        Damage{"bmp_header_only", {'B', 'M', 0, 0, 0, 0}, DecoderError::Damaged, "Decoding bmp: Unexpected end of file."}),
-    [](const testing::TestParamInfo<Damage> &i) { return std::string(i.param.name); });
 
 TEST(Decoder, JpegCmykFollowsAdobesInversion)
 {
@@ -328,23 +256,3 @@ TEST(Decoder, JpegCmykFollowsAdobesInversion)
     EXPECT_LE(worstAdobe, 24);
     EXPECT_GT(worstPlain, 100);
 }
-
-// Inputs the fuzzer found troublesome (a hang, a crash); each must now fail with a DecoderError.
-class FuzzRegression : public testing::TestWithParam<std::string> {};
-
-TEST_P(FuzzRegression, FailsCleanly)
-{
-    const auto bytes = readBytes(fixtureDir() + QStringLiteral("/regress/") + QString::fromStdString(GetParam()));
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_THROW(decodeBytes(bytes), DecoderError);
-}
-
-static std::vector<std::string> regressionFiles()
-{
-    std::vector<std::string> names;
-    for (const QString &f : QDir(fixtureDir() + QStringLiteral("/regress")).entryList(QDir::Files, QDir::Name))
-        names.push_back(f.toStdString());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzRegression, testing::ValuesIn(regressionFiles()), testName);

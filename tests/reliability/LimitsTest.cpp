@@ -1,6 +1,6 @@
-// Hostile pictures: sizes beyond the cap, decompression bombs, streams that never end, and paths
-// that are not regular files. Each must end with a clear DecoderError, never hang or exhaust
-// memory (peak memory is measured by bench/limits_memory.sh, not here).
+// Hostile pictures: sizes beyond the cap, decompression bombs and streams that never end. Each
+// must end with a clear DecoderError, never hang or exhaust memory (peak memory is measured by
+// bench/limits_memory.sh, not here). Paths that are not regular files: NotARegularFileTest.cpp.
 #include "imaging/Decoder.h"
 
 #include "TestSupport.h"
@@ -155,73 +155,6 @@ TEST(Limits, PictOpcodeStreamThatNeverEnds)
     const Expect got = decodeFailure(pict);
     EXPECT_NE(got.code, 0) << got.message;
     EXPECT_NE(got.message.find("Decoding pict: "), std::string::npos) << got.message;
-}
-
-// Paths that are not regular files are refused at once, without reading or waiting.
-struct PathCase {
-    const char *name;
-    std::string (*make)(const std::string &dir);
-};
-
-class NotARegularFile : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(NotARegularFile, IsRefusedWithoutBlocking)
-{
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const std::string path = GetParam().make(tmp.path().toStdString());
-    const Expect got = decodeFailure(path);
-    EXPECT_EQ(got.code, DecoderError::OpenFailed) << got.message;
-    EXPECT_NE(got.message.find("Opening " + path + " failed"), std::string::npos) << got.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Doors, NotARegularFile,
-    ::testing::Values(
-        PathCase{"fifo_without_writer",
-                 [](const std::string &dir) {
-                     const std::string p = dir + "/waiting.jpg";
-                     EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
-                     return p;
-                 }},
-        PathCase{"dev_zero", [](const std::string &) { return std::string("/dev/zero"); }},
-        PathCase{"dev_stdin", [](const std::string &) { return std::string("/dev/stdin"); }},
-        PathCase{"dev_urandom", [](const std::string &) { return std::string("/dev/urandom"); }},
-        PathCase{"directory_named_like_a_picture",
-                 [](const std::string &dir) {
-                     const std::string p = dir + "/folder.png";
-                     EXPECT_EQ(mkdir(p.c_str(), 0700), 0);
-                     return p;
-                 }},
-        PathCase{"symlink_to_dev_zero",
-                 [](const std::string &dir) {
-                     const std::string p = dir + "/zero.bmp";
-                     EXPECT_EQ(symlink("/dev/zero", p.c_str()), 0);
-                     return p;
-                 }}),
-    [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
-
-// A FIFO with a writer that never stops: refused as well, not read for ever.
-TEST(Doors, FifoWithAnEndlessWriter)
-{
-    QTemporaryDir tmp;
-    const std::string p = tmp.path().toStdString() + "/stream.jpg";
-    ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        const int fd = ::open(p.c_str(), O_WRONLY);
-        static const char junk[4096] = {char(0xFF), char(0xD8), char(0xFF)};
-        while (fd >= 0 && ::write(fd, junk, sizeof junk) > 0) {
-        }
-        _exit(0);
-    }
-    const Expect got = decodeFailure(p);
-    EXPECT_EQ(got.code, DecoderError::OpenFailed) << got.message;
-    // The writer is stuck in open() or write(): end it.
-    ::kill(writer, SIGKILL);
-    int status = 0;
-    ::waitpid(writer, &status, 0);
 }
 
 } // namespace

@@ -1,17 +1,16 @@
 // The settings file when it is not ours: written by another program, or one this user may not
-// read. Loading never fails and never takes a value outside its field; a file that cannot be read
-// is never replaced, so whatever it holds survives.
+// read or write. Loading never fails and never takes a value outside its field; a file that cannot
+// be read or written is never replaced, so whatever it holds survives.
 #include "settings/Config.h"
 
+#include "AsNormalUser.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -76,46 +75,65 @@ INSTANTIATE_TEST_SUITE_P(
         Foreign{"ours_followed_by_a_megabyte", ourLayout("/p", 1, QByteArray(1 << 20, '\xff')), false}),
     [](const ::testing::TestParamInfo<Foreign> &info) { return std::string(info.param.name); });
 
-// As root, a file cannot be unreadable: the check runs as the user "nobody" in a child process.
-TEST(UnreadableSettingsFile, IsNeitherReadNorReplaced)
+// What the user may do with an existing file decides what a save does to it: only a file the
+// user may read and write is replaced, and it keeps its mode. Run as a user whom the rights bind.
+struct Rights {
+    const char *name;
+    unsigned mode;
+    bool readable, replaced;
+};
+
+class SettingsFileRights : public ::testing::TestWithParam<Rights> {
+protected:
+    static void SetUpTestSuite() { qputenv("XDG_CONFIG_HOME", QByteArray("/nonexistent/pd-settings-doors")); }
+};
+
+TEST_P(SettingsFileRights, DecideWhetherTheSaveReplacesIt)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to act as another user";
+    const Rights &k = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string folder = dir.path().toStdString();
-    ASSERT_EQ(chmod(folder.c_str(), 0777), 0); // the folder itself is writable to anyone
+    pdtest::openToEveryone(folder); // the folder itself is writable: a rename would go through
     const std::string file = folder + "/pellucarionlite.cfg";
     ConfigRecord mine;
-    mine.collectionDir = "/root/secret pictures";
+    mine.collectionDir = "/my pictures";
     mine.changePolicy = 3;
-    ASSERT_TRUE(mine.saveTo(file));
-    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
-    const QByteArray before = pdtest::readFile(QString::fromStdString(file));
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
-            _exit(10);
+    const std::string failure = pdtest::asNormalUser([&]() -> std::string {
+        if (!mine.saveTo(file) || ::chmod(file.c_str(), k.mode) != 0)
+            return "could not make the file";
         ConfigRecord c;
         c.loadFrom(file);
-        if (c.changePolicy != 0 || c.collectionDir == mine.collectionDir)
-            _exit(11); // something was read
+        if ((c.collectionDir == mine.collectionDir) != k.readable)
+            return k.readable ? "not read" : "read a file it may not read";
         c.collectionDir = "/other";
-        if (c.saveTo(file))
-            _exit(12); // replaced a file it could not read
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: could not become nobody, 11: read, 12: replaced";
-    EXPECT_EQ(pdtest::readFile(QString::fromStdString(file)), before);
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(folder))
-        ++entries;
-    EXPECT_EQ(entries, 1u); // no temporary file left
+        c.changePolicy = 1;
+        if (c.saveTo(file) != k.replaced)
+            return k.replaced ? "not saved" : "replaced a file it may not write";
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0 || (st.st_mode & 07777) != k.mode)
+            return "the mode changed";
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(folder))
+            ++entries;
+        return entries == 1 ? "" : "a temporary file was left behind";
+    });
+    EXPECT_EQ(failure, "");
+
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    ConfigRecord after;
+    after.loadFrom(file);
+    EXPECT_EQ(after.collectionDir, k.replaced ? "/other" : mine.collectionDir);
+    EXPECT_EQ(after.changePolicy, k.replaced ? 1 : 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SettingsFileRights,
+    ::testing::Values(Rights{"private", 0600, true, true}, Rights{"shared", 0644, true, true},
+                      Rights{"group_writable", 0660, true, true}, Rights{"read_only", 0444, true, false},
+                      Rights{"read_only_private", 0400, true, false}, Rights{"write_only", 0200, false, false},
+                      Rights{"no_rights", 0000, false, false}),
+    [](const ::testing::TestParamInfo<Rights> &info) { return std::string(info.param.name); });
 
 } // namespace

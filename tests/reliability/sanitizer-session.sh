@@ -14,7 +14,12 @@ CALLS=$DSESSION_DIR/desktop-calls
 TODAY=$DSESSION_DIR/today
 . "$(dirname "$0")/../support/e2e-lib.sh"
 calls() { [ -f "$CALLS" ] && wc -l <"$CALLS" || echo 0; }
-wait_calls() { for _ in $(seq 100); do [ "$(calls)" -ge "$1" ] && return 0; sleep 0.2; done; return 1; }
+at_least_calls() { [ "$(calls)" -ge "$1" ]; }
+wait_calls() { wait_until at_least_calls "$1"; }
+# Each scheduler run reads the date file once, at its start: one line here per read.
+READS=$DSESSION_DIR/today-reads
+reads() { wc -l <"$READS"; }
+at_least_reads() { [ "$(reads)" -ge "$1" ]; }
 
 mkdir -p "$REPORTS" "$DATA" "$DSESSION_DIR/pics"
 cp "$SRC/tests/imaging/fixtures/png_rgb8.png" "$DSESSION_DIR/pics/a sky.png"
@@ -39,43 +44,33 @@ b[520] = 1
 open(sys.argv[1], 'wb').write(bytes(b))
 PY
 date +%F >"$TODAY"
+command -v inotifywait >/dev/null || { bad "inotifywait is not installed (Debian package inotify-tools)"; exit 1; }
+inotifywait -m -e close_nowrite --format read "$TODAY" >"$READS" 2>"$DSESSION_DIR/inotifywait.log" &
+wait_until grep -q "Watches established" "$DSESSION_DIR/inotifywait.log" || { bad "inotifywait did not start"; exit 1; }
 
 export PELLUCARION_DIRI_TODAY_FILE=$TODAY
 export ASAN_OPTIONS="log_path=$REPORTS/asan:detect_leaks=${PD_DETECT_LEAKS:-0}:abort_on_error=0"
 export UBSAN_OPTIONS="log_path=$REPORTS/ubsan:print_stacktrace=1:halt_on_error=0"
 "$PROGRAM" >"$LOG" 2>&1 &
 P=$!
-sleep 2
-kill -0 $P 2>/dev/null && ok "program runs" || { bad "program ended at start-up"; cat "$LOG"; exit 1; }
+wait_for_tray_icon && ok "program runs" || { bad "no tray icon"; cat "$LOG"; kill $P; exit 1; }
 # The first tick with the window hidden: no installation date yet, so today's wallpaper is made.
 wait_calls 1 && ok "first tick installs a wallpaper" || bad "no wallpaper after the first tick"
 
-W=''
-for _ in 1 2 3 4 5; do
-    xdotool mousemove 1268 16 click 1
-    for _ in $(seq 30); do W=$(window 'Pellucarion Diri 1\.0'); [ -n "$W" ] && break; sleep 0.1; done
-    [ -n "$W" ] && break
-    sleep 0.5
-done
-[ -n "$W" ] && ok "tray click shows the window" || { bad "no window after tray click"; }
+xdotool mousemove 1268 16 click 1
+wait_for_window && ok "tray click shows the window" || bad "no window after tray click"
 
 if [ -n "$W" ]; then
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$W")"
+    wait_until centred || bad "window at $X,$Y"
+    # Clicks are handled in order: the entry is selected before Preview is clicked.
     xdotool mousemove $((X + 450)) $((Y + 52)) click 1      # first picture of the list
-    sleep 0.3
     xdotool mousemove $((X + 320)) $((Y + 227)) click 1     # Preview
-    PV=''
-    for _ in $(seq 50); do
-        PV=$(window Preview)
-        [ -n "$PV" ] && break
-        sleep 0.1
-    done
+    PV=$(wait_for_window Preview && echo "$W")
     if [ -n "$PV" ]; then
         ok "preview shown"
-        eval "$(xdotool getwindowgeometry --shell "$PV" | sed 's/^/P_/')"
+        geometry "$PV" P_
         xdotool mousemove $((P_X + 100)) $((P_Y + 100)) click 1
-        sleep 0.5
+        wait_until hidden Preview || bad "preview still shown"
     else
         bad "no preview window"
     fi
@@ -83,21 +78,21 @@ if [ -n "$W" ]; then
     xdotool mousemove $((X + 320)) $((Y + 257)) click 1     # Install
     wait_calls $((before + 1)) && ok "Install sets the wallpaper" || bad "Install set nothing"
     xdotool mousemove $((X + 477)) $((Y + 301)) click 1     # Hide
-    for _ in $(seq 30); do [ -z "$(window 'Pellucarion Diri 1\.0')" ] && break; sleep 0.1; done
-    [ -z "$(window 'Pellucarion Diri 1\.0')" ] && ok "Hide hides the window" || bad "window still shown"
+    wait_until hidden && ok "Hide hides the window" || bad "window still shown"
 fi
 
 # A new day while in the tray: the next tick redraws the wallpaper.
 before=$(calls)
 date -d tomorrow +%F >"$TODAY"
 wait_calls $((before + 1)) && ok "date change redraws the wallpaper" || bad "no redraw after the date change"
-sleep 4
+# Two more runs started: the one after the redraw has finished.
+r=$(reads)
+wait_until at_least_reads $((r + 2)) || bad "the scheduler stopped running"
 [ "$(calls)" = $((before + 1)) ] && ok "one redraw only" || bad "$(calls) wallpaper settings after the date change"
 
-xdotool mousemove 1268 16 click 3
-sleep 1
+tray_menu || bad "no tray menu for Exit"
 xdotool key Up Return
-expect_end Exit 50 0.2
+expect_end Exit
 if compgen -G "$REPORTS/*" >/dev/null; then
     bad "sanitizer reports:"
     head -50 "$REPORTS"/*

@@ -1,16 +1,21 @@
 // The settings file on file systems that refuse the write: a full disk and a read-only directory.
 // Each case mounts a small tmpfs in a private mount namespace, so it needs root; otherwise it skips.
+// A write cut short by the file size limit stands in for a full disk without root.
 #include "settings/Config.h"
 
 #include "SmallFileSystem.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <csignal>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -88,4 +93,39 @@ TEST_F(SettingsOnSmallFileSystem, ReadOnlyDirectoryKeepsTheOldFile)
     ConfigRecord r;
     r.loadFrom(file); // still readable
     EXPECT_EQ(r.collectionDir, "/old/pictures");
+}
+
+// A save that runs out of room half-way (here the file size limit, which binds every user) must
+// leave the old file whole: the new bytes go to another file first, never over the old ones.
+TEST(SettingsSave, CutShortKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath(QStringLiteral("pellucarionlite.cfg")).toStdString();
+    ConfigRecord old;
+    old.collectionDir = "/old/pictures";
+    old.changePolicy = 2;
+    ASSERT_TRUE(old.saveTo(file));
+    const QByteArray oldBytes = pdtest::readFile(QString::fromStdString(file));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        const rlimit limit{300, 300};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(10);
+        ConfigRecord c;
+        c.collectionDir = "/new/pictures";
+        _exit(c.saveTo(file) ? 11 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no limit, 11: the save said it succeeded";
+    EXPECT_EQ(pdtest::readFile(QString::fromStdString(file)), oldBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file was left behind";
 }

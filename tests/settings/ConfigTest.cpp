@@ -1,11 +1,15 @@
 #include "settings/Config.h"
+#include "settings/Options.h"
 
 #include "TestSupport.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -25,6 +29,11 @@ protected:
         // QSettings reads its location once: point it at a private directory before first use.
         configHome = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
+    }
+    static void TearDownTestSuite()
+    {
+        delete configHome;
+        configHome = nullptr;
     }
     void SetUp() override
     {
@@ -128,14 +137,57 @@ TEST_F(ConfigFile, InstallDirFallsBackToTheDataBesideTheExecutable)
               (std::filesystem::path(exeDir).parent_path() / "share" / "pellucarion-diri").string());
 }
 
-TEST_F(ConfigFile, InstallSettingThatIsNotAStringCountsAsMissing)
+// The setting as a user may write it by hand, unquoted, and as Qt writes it.
+TEST_F(ConfigFile, InstallSettingIsReadWhole)
 {
-    auto s = installSettings();
-    s.setValue("InstalledDir", QStringList{"a", "b"});
-    s.sync();
+    struct Case {
+        const char *line; // after "InstalledDir="
+        const char *installDir;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"/opt/pd", "/opt/pd", false},
+        {"/opt/Pellucarion, Diri", "/opt/Pellucarion, Diri", false},
+        {"/opt/a,b,c", "/opt/a,b,c", false},
+        {"/opt/pd;old", "/opt/pd;old", false},
+        {"/opt/a, b; c # d", "/opt/a, b; c # d", false},
+        {"  /opt/spaced  ", "/opt/spaced", false},
+        {"/opt/B\xc3\xa4" "der", "/opt/B\xc3\xa4" "der", false},
+        {"\"/opt/quoted, by Qt\"", "/opt/quoted, by Qt", false},
+        {"/opt/back\\\\slash", "/opt/back\\slash", false},
+        {"", "", false},
+        {"@Point(1 2)", nullptr, true},
+    };
+    const QString file = configHome->path() + QStringLiteral("/Brastelmark Group/Pellucarion Diri.conf");
+    int second = 0;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.line);
+        pdtest::writeFile(file, QByteArray("[General]\nWebHost=example.org\nInstalledDir=") + k.line + "\n");
+        // QSettings rereads a file whose time stamp moved.
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(++second), QFileDevice::FileModificationTime));
+        f.close();
+        const ConfigRecord c = loaded();
+        EXPECT_EQ(c.registryFailed, k.failed);
+        EXPECT_EQ(c.installDir, k.installDir ? std::string(k.installDir) : defaultInstallDir());
+    }
+}
+
+TEST_F(ConfigFile, InstallSettingOfTheOrganisationIsReadWholeToo)
+{
+    installSettings().remove("InstalledDir");
+    installSettings().sync();
+    {
+        QSettings organisation(QString::fromUtf8(organizationName), QString());
+        organisation.setValue("Unrelated", 1);
+        organisation.sync();
+        pdtest::writeFile(organisation.fileName(), "[General]\nInstalledDir=/srv/pd, shared;copy\n");
+    }
     const ConfigRecord c = loaded();
-    EXPECT_TRUE(c.registryFailed);
-    EXPECT_EQ(c.installDir, defaultInstallDir());
+    EXPECT_FALSE(c.registryFailed);
+    EXPECT_EQ(c.installDir, "/srv/pd, shared;copy");
+    QFile::remove(QSettings(QString::fromUtf8(organizationName), QString()).fileName());
 }
 
 TEST_F(ConfigFile, InstallSettingWithoutFile)
@@ -318,25 +370,186 @@ TEST_F(ConfigFile, SaveCreatesTheDirectoryAndLeavesNoTemporaryFile)
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(ConfigFile, FailedSaveKeepsTheOldFile)
+// (A settings path that is a directory, a FIFO or a device: tests/reliability/NotARegularFileTest.cpp.)
+TEST_F(ConfigFile, SaveFailsWhenTheDirectoryCannotBeMade)
 {
-    // The settings path is a directory: nothing can be renamed over it.
-    std::filesystem::create_directory(file);
-    ConfigRecord c;
-    EXPECT_FALSE(c.saveTo(file));
-    EXPECT_TRUE(std::filesystem::is_directory(file));
-    // ... and loading treats it as a missing file.
-    EXPECT_EQ(loaded().collectionDir, "/opt/pd/Images");
-
-    // The directory cannot be created: a file stands in its way.
+    // A file stands in its way.
     const std::string blocker = dir.filePath("blocker").toStdString();
     pdtest::writeFile(QString::fromStdString(blocker), "x");
-    EXPECT_FALSE(c.saveTo(blocker + "/pellucarionlite.cfg"));
+    EXPECT_FALSE(ConfigRecord{}.saveTo(blocker + "/pellucarionlite.cfg"));
+    EXPECT_EQ(pdtest::readFile(QString::fromStdString(blocker)), "x");
 }
 
-TEST_F(ConfigFile, LoadingFromAFifoDoesNotBlock)
+namespace {
+
+unsigned modeOf(const std::string &path)
 {
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    const ConfigRecord r = loaded(); // would hang if the FIFO were opened for a blocking read
-    EXPECT_EQ(r.collectionDir, "/opt/pd/Images");
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+ConfigRecord changedRecord()
+{
+    ConfigRecord c;
+    c.collectionDir = "/changed/pictures";
+    c.changePolicy = 4;
+    return c;
+}
+
+} // namespace
+
+// Dotfiles kept in a repository and linked into place stay linked; the file they lead to is
+// replaced whole, keeping its mode.
+TEST_F(ConfigFile, SaveWritesThroughASymbolicLink)
+{
+    const std::string dotfiles = dir.filePath("dotfiles").toStdString();
+    const std::string data = dir.filePath("data").toStdString();
+    std::filesystem::create_directories(dotfiles);
+    std::filesystem::create_directories(data);
+    const std::string real = dotfiles + "/real.cfg";
+    ASSERT_TRUE(ConfigRecord{}.saveTo(real));
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    file = data + "/pellucarionlite.cfg";
+    std::filesystem::create_symlink("../dotfiles/real.cfg", file);
+
+    ASSERT_TRUE(changedRecord().saveTo(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(std::filesystem::read_symlink(file), "../dotfiles/real.cfg");
+    ConfigRecord r;
+    r.loadFrom(real);
+    EXPECT_EQ(r.collectionDir, "/changed/pictures");
+    EXPECT_EQ(r.changePolicy, 4);
+    EXPECT_EQ(modeOf(real), 0640u);
+    EXPECT_EQ(pdtest::namesIn(dotfiles), std::vector<std::string>{"real.cfg"});
+    EXPECT_EQ(pdtest::namesIn(data), std::vector<std::string>{"pellucarionlite.cfg"});
+
+    // A link whose file is not there yet: the file is made where it leads, privately.
+    std::filesystem::remove(real);
+    ASSERT_TRUE(changedRecord().saveTo(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(modeOf(real), 0600u);
+    EXPECT_EQ(loaded().collectionDir, "/changed/pictures");
+
+    // Links that go round in a circle lead nowhere: nothing is written, the links stay.
+    const std::string a = data + "/a.cfg", b = data + "/b.cfg";
+    std::filesystem::create_symlink("b.cfg", a);
+    std::filesystem::create_symlink("a.cfg", b);
+    EXPECT_FALSE(changedRecord().saveTo(a));
+    EXPECT_TRUE(std::filesystem::is_symlink(a));
+    EXPECT_TRUE(std::filesystem::is_symlink(b));
+}
+
+TEST_F(ConfigFile, SaveKeepsTheModeOfTheFile)
+{
+    ASSERT_TRUE(ConfigRecord{}.saveTo(file));
+    EXPECT_EQ(modeOf(file), 0600u); // a new file is private
+    for (unsigned mode : {0644u, 0664u, 0640u, 0604u, 0600u, 0666u}) {
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(changedRecord().saveTo(file));
+        EXPECT_EQ(modeOf(file), mode) << std::oct << mode;
+    }
+    EXPECT_EQ(loaded().collectionDir, "/changed/pictures");
+}
+
+// The opt-in calendar settings live in the settings store, as words; the 536-byte file never
+// holds them.
+struct OptionCase {
+    const char *key;
+    const char *stored; // null: not in the store
+    std::int32_t ConfigRecord::*field;
+    std::int32_t expected;
+};
+
+class OptionSettings : public ConfigFile, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionSettings, ReadFromTheStore)
+{
+    const OptionCase &c = GetParam();
+    {
+        auto s = installSettings();
+        if (c.stored)
+            s.setValue(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
+    }
+    const std::string bytes = validFile();
+    writeBytes(bytes);
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.*c.field, c.expected);
+    // The file is still read as ever, and written the same.
+    EXPECT_EQ(r.installYear, 2000);
+    ASSERT_TRUE(r.saveTo(file));
+    EXPECT_EQ(fileBytes(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, OptionSettings,
+    ::testing::Values(OptionCase{"WeekStart", nullptr, &ConfigRecord::weekStart, 0},
+                      OptionCase{"WeekStart", "monday", &ConfigRecord::weekStart, 1},
+                      OptionCase{"WeekStart", "Locale", &ConfigRecord::weekStart, 2},
+                      OptionCase{"WeekStart", "tuesday", &ConfigRecord::weekStart, 0},
+                      OptionCase{"CalendarCorner", nullptr, &ConfigRecord::calendarPosition, 0},
+                      OptionCase{"CalendarCorner", "top-left", &ConfigRecord::calendarPosition, 1},
+                      OptionCase{"CalendarCorner", "bottom-right", &ConfigRecord::calendarPosition, 2},
+                      OptionCase{"CalendarCorner", " bottom-left ", &ConfigRecord::calendarPosition, 3},
+                      OptionCase{"CalendarCorner", "middle", &ConfigRecord::calendarPosition, 0},
+                      OptionCase{"CalendarSize", nullptr, &ConfigRecord::calendarSize, 2},
+                      OptionCase{"CalendarSize", "40", &ConfigRecord::calendarSize, 0},
+                      OptionCase{"CalendarSize", "100", &ConfigRecord::calendarSize, 3},
+                      OptionCase{"CalendarSize", "2", &ConfigRecord::calendarSize, 2},
+                      OptionCase{"CalendarSize", "", &ConfigRecord::calendarSize, 2}),
+    [](const auto &info) { return std::string(info.param.key) + std::to_string(info.index); });
+
+TEST_F(ConfigFile, WeekNumbersOnOrOff)
+{
+    EXPECT_FALSE(loaded().weekNumbers);
+    installSettings().setValue("WeekNumbers", "true");
+    EXPECT_TRUE(loaded().weekNumbers);
+    installSettings().setValue("WeekNumbers", "yes"); // not a word of the setting
+    EXPECT_FALSE(loaded().weekNumbers);
+}
+
+TEST_F(ConfigFile, OptionSavedAsItsWordAndReadBack)
+{
+    ConfigRecord c;
+    c.weekStart = 1;
+    c.weekNumbers = true;
+    c.calendarPosition = 3;
+    c.calendarSize = 0;
+    for (const OptionSetting *setting : optionSettings)
+        ASSERT_TRUE(c.saveOption(*setting));
+    auto s = installSettings();
+    EXPECT_EQ(s.value("WeekStart").toString(), "monday");
+    EXPECT_EQ(s.value("WeekNumbers").toString(), "true");
+    EXPECT_EQ(s.value("CalendarCorner").toString(), "bottom-left");
+    EXPECT_EQ(s.value("CalendarSize").toString(), "40");
+    EXPECT_EQ(s.value("InstalledDir").toString(), "/opt/pd"); // the rest of the store stays
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.weekStart, 1);
+    EXPECT_TRUE(r.weekNumbers);
+    EXPECT_EQ(r.calendarPosition, 3);
+    EXPECT_EQ(r.calendarSize, 0);
+    // A value without a word of its own is saved as the default's.
+    c.calendarPosition = 9;
+    ASSERT_TRUE(c.saveOption(calendarCornerSetting));
+    EXPECT_EQ(installSettings().value("CalendarCorner").toString(), "top-right");
+}
+
+TEST(Options, FlagsAndWords)
+{
+    bool off = true;
+    EXPECT_EQ(optionForFlag("--corner", &off), &calendarCornerSetting);
+    EXPECT_FALSE(off);
+    EXPECT_EQ(optionForFlag("--week-numbers", &off), &weekNumbersSetting);
+    EXPECT_FALSE(off);
+    EXPECT_EQ(optionForFlag("--no-week-numbers", &off), &weekNumbersSetting);
+    EXPECT_TRUE(off);
+    EXPECT_EQ(optionForFlag("--no-corner"), nullptr); // only on/off settings have a --no- form
+    EXPECT_EQ(optionForFlag("--week"), nullptr);
+    EXPECT_EQ(optionValue(calendarSizeSetting, "80"), 2);
+    EXPECT_EQ(optionValue(weekStartSetting, "MONDAY"), 1);
+    EXPECT_EQ(optionValue(weekStartSetting, "mon"), -1);
+    // The defaults draw the calendar as designed.
+    EXPECT_STREQ(weekStartSetting.words[std::size_t(defaultOptionIndex(weekStartSetting))], "sunday");
+    EXPECT_STREQ(calendarSizeSetting.words[std::size_t(defaultOptionIndex(calendarSizeSetting))], "80");
+    EXPECT_STREQ(calendarCornerSetting.words[std::size_t(defaultOptionIndex(calendarCornerSetting))], "top-right");
 }

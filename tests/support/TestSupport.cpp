@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -25,5 +28,38 @@ void writeFile(const QString &path, const QByteArray &bytes)
         return;
     }
     f.write(bytes);
+}
+
+ScopedEnv::ScopedEnv(std::initializer_list<std::pair<const char *, const char *>> settings)
+{
+    for (const auto &[name, value] : settings) {
+        std::optional<QByteArray> was;
+        if (qEnvironmentVariableIsSet(name))
+            was = qgetenv(name);
+        saved_.emplace_back(name, was);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        if (it->second)
+            qputenv(it->first.constData(), *it->second);
+        else
+            qunsetenv(it->first.constData());
+    }
+}
+
+std::vector<std::string> namesIn(const std::string &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 } // namespace pdtest

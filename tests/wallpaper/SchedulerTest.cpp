@@ -51,12 +51,15 @@ protected:
 };
 
 enum class Current { Exists, Deleted, Empty };
+// The stored install date, seen from today: a date rule that looks at the day of the month alone
+// (or at day and month) misses the last two.
+enum class Stored { Today, DayBefore, SameDayLastMonth, SameDayLastYear };
 
 struct TickCase {
     const char *name;
     int policy;
     bool visible;
-    bool newDay;          // today differs from the stored install date
+    Stored stored;        // the install date in the settings
     std::int32_t elapsed; // seconds since lastInstallTime
     Current current;
     bool emptyCollection;
@@ -70,8 +73,12 @@ TEST_P(SchedulerTable, Tick)
 {
     const TickCase &t = GetParam();
     config.changePolicy = t.policy;
-    if (t.newDay)
+    if (t.stored == Stored::DayBefore)
         setInstallDate(steps.today.addDays(-1));
+    if (t.stored == Stored::SameDayLastMonth)
+        setInstallDate(steps.today.addMonths(-1));
+    if (t.stored == Stored::SameDayLastYear)
+        setInstallDate(steps.today.addYears(-1));
     steps.clock = tenOClock + t.elapsed;
     if (t.current == Current::Deleted)
         config.currentImage = collection.path() + "/deleted.png";
@@ -103,6 +110,8 @@ TEST_P(SchedulerTable, Tick)
         EXPECT_EQ(installed[0].rfind(collection.path() + "/", 0), 0u) << installed[0];
     EXPECT_EQ(config.currentImage, installed[0]);
     EXPECT_EQ(config.installDay, steps.today.day());
+    EXPECT_EQ(config.installMonth, steps.today.month());
+    EXPECT_EQ(config.installYear, steps.today.year());
     EXPECT_EQ(config.lastInstallTime, steps.clock);
 }
 
@@ -110,22 +119,25 @@ using R = SchedulerRun;
 INSTANTIATE_TEST_SUITE_P(
     Scheduler, SchedulerTable,
     ::testing::Values(
-        TickCase{"WindowShownDoesNothing", 2, true, true, 99999, Current::Exists, false, R::Skipped, ""},
-        TickCase{"NewDayRedrawsCurrentUnderPolicy0", 0, false, true, 5, Current::Exists, false, R::DateRule, "current"},
-        TickCase{"DateRuleComesBeforeTimedRule", 3, false, true, 99999, Current::Exists, false, R::DateRule, "current"},
-        TickCase{"FirstRunWithoutCurrentPictureInstallsRandom", 0, false, true, 5, Current::Empty, false, R::DateRule, "random"},
-        TickCase{"DeletedCurrentPictureFallsBackToRandom", 0, false, true, 5, Current::Deleted, false, R::DateRule, "random"},
-        TickCase{"DeletedCurrentAndEmptyCollectionDoNothing", 0, false, true, 5, Current::Deleted, true, R::DateRule, ""},
-        TickCase{"Policy0NeverTimed", 0, false, false, 99999, Current::Exists, false, R::Nothing, ""},
-        TickCase{"Policy1NeverTimed", 1, false, false, 99999, Current::Exists, false, R::Nothing, ""},
-        TickCase{"Policy2At1800ExactlyWaits", 2, false, false, 1800, Current::Exists, false, R::Nothing, ""},
-        TickCase{"Policy2At1801Changes", 2, false, false, 1801, Current::Exists, false, R::TimedRule, "random"},
-        TickCase{"Policy3At3600ExactlyWaits", 3, false, false, 3600, Current::Exists, false, R::Nothing, ""},
-        TickCase{"Policy3At3601Changes", 3, false, false, 3601, Current::Exists, false, R::TimedRule, "random"},
-        TickCase{"Policy4At21600ExactlyWaits", 4, false, false, 21600, Current::Exists, false, R::Nothing, ""},
-        TickCase{"Policy4At21601Changes", 4, false, false, 21601, Current::Exists, false, R::TimedRule, "random"},
-        TickCase{"TimedChangeWithEmptyCollectionDoesNothing", 2, false, false, 1801, Current::Exists, true, R::TimedRule, ""},
-        TickCase{"DamagedPolicyNeverTimed", 9, false, false, 99999, Current::Exists, false, R::Nothing, ""}),
+        TickCase{"WindowShownDoesNothing", 2, true, Stored::DayBefore, 99999, Current::Exists, false, R::Skipped, ""},
+        TickCase{"NewDayRedrawsCurrentUnderPolicy0", 0, false, Stored::DayBefore, 5, Current::Exists, false, R::DateRule, "current"},
+        TickCase{"SameDayOfTheNextMonthRedraws", 0, false, Stored::SameDayLastMonth, 5, Current::Exists, false, R::DateRule, "current"},
+        TickCase{"SameDayOfTheNextYearRedraws", 0, false, Stored::SameDayLastYear, 5, Current::Exists, false, R::DateRule, "current"},
+        TickCase{"NextMonthComesBeforeTimedRule", 3, false, Stored::SameDayLastMonth, 99999, Current::Exists, false, R::DateRule, "current"},
+        TickCase{"DateRuleComesBeforeTimedRule", 3, false, Stored::DayBefore, 99999, Current::Exists, false, R::DateRule, "current"},
+        TickCase{"FirstRunWithoutCurrentPictureInstallsRandom", 0, false, Stored::DayBefore, 5, Current::Empty, false, R::DateRule, "random"},
+        TickCase{"DeletedCurrentPictureFallsBackToRandom", 0, false, Stored::DayBefore, 5, Current::Deleted, false, R::DateRule, "random"},
+        TickCase{"DeletedCurrentAndEmptyCollectionDoNothing", 0, false, Stored::DayBefore, 5, Current::Deleted, true, R::DateRule, ""},
+        TickCase{"Policy0NeverTimed", 0, false, Stored::Today, 99999, Current::Exists, false, R::Nothing, ""},
+        TickCase{"Policy1NeverTimed", 1, false, Stored::Today, 99999, Current::Exists, false, R::Nothing, ""},
+        TickCase{"Policy2At1800ExactlyWaits", 2, false, Stored::Today, 1800, Current::Exists, false, R::Nothing, ""},
+        TickCase{"Policy2At1801Changes", 2, false, Stored::Today, 1801, Current::Exists, false, R::TimedRule, "random"},
+        TickCase{"Policy3At3600ExactlyWaits", 3, false, Stored::Today, 3600, Current::Exists, false, R::Nothing, ""},
+        TickCase{"Policy3At3601Changes", 3, false, Stored::Today, 3601, Current::Exists, false, R::TimedRule, "random"},
+        TickCase{"Policy4At21600ExactlyWaits", 4, false, Stored::Today, 21600, Current::Exists, false, R::Nothing, ""},
+        TickCase{"Policy4At21601Changes", 4, false, Stored::Today, 21601, Current::Exists, false, R::TimedRule, "random"},
+        TickCase{"TimedChangeWithEmptyCollectionDoesNothing", 2, false, Stored::Today, 1801, Current::Exists, true, R::TimedRule, ""},
+        TickCase{"DamagedPolicyNeverTimed", 9, false, Stored::Today, 99999, Current::Exists, false, R::Nothing, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerFixture, ClockSetBackToAnEarlierDayRedraws)
@@ -311,18 +323,42 @@ TEST(Policy, DamagedValuesCycleToTheFirst)
     EXPECT_EQ(policyInterval(2), 1800);
 }
 
+// A calendar setting changed: today's wallpaper is drawn again from the same picture, and the
+// timed changes keep their pace.
+TEST_F(SchedulerFixture, RedrawAfterASettingKeepsThePictureAndThePace)
+{
+    setInstallDate(steps.today.addDays(-1));
+    steps.clock = tenOClock + 100;
+    EXPECT_TRUE(redrawCurrentWallpaper(config, steps.environment(config)));
+    EXPECT_EQ(steps.installed(), std::vector<std::string>{current});
+    EXPECT_EQ(steps.count("desktop"), 1);
+    EXPECT_EQ(config.currentImage, current);
+    EXPECT_EQ(config.lastInstallTime, tenOClock);
+    EXPECT_EQ(config.installDay, steps.today.day()); // the wallpaper shows today now
+
+    // A desktop that refuses: reported, and still the same pace.
+    steps.failDesktop = true;
+    EXPECT_THROW(redrawCurrentWallpaper(config, steps.environment(config)), InstallError);
+    EXPECT_EQ(config.lastInstallTime, tenOClock);
+}
+
+TEST_F(SchedulerFixture, RedrawWithoutACurrentPictureTakesNoOther)
+{
+    for (const std::string &gone : {std::string(), collection.path() + "/deleted.png"}) {
+        config.currentImage = gone;
+        EXPECT_FALSE(redrawCurrentWallpaper(config, steps.environment(config)));
+        EXPECT_TRUE(steps.calls.empty());
+        EXPECT_EQ(config.currentImage, gone);
+    }
+}
+
 TEST(Refresh, OnlyReadableRegularFilesCountAsTheCurrentPicture)
 {
     TempCollection c;
     EXPECT_TRUE(currentPictureOpens(c.file("a.png")));
     EXPECT_FALSE(currentPictureOpens(""));
     EXPECT_FALSE(currentPictureOpens(c.path() + "/missing.png"));
-    EXPECT_FALSE(currentPictureOpens(c.directory("old.jpg")));
-    // A FIFO with no writer would block a plain open for reading forever.
-    const std::string fifo = c.path() + "/pipe.jpg";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(currentPictureOpens(fifo));
-    EXPECT_FALSE(currentPictureOpens("/dev/zero"));
+    // FIFOs, devices and directories: tests/reliability/NotARegularFileTest.cpp.
 }
 
 } // namespace

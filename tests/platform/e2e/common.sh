@@ -4,7 +4,7 @@
 set -euo pipefail
 
 D=${PD_SET_WALLPAPER:?PD_SET_WALLPAPER must name the pd-set-wallpaper binary}
-SESSION=${PD_DESKTOP_SESSION:-}
+SESSION=$(cd "${BASH_SOURCE[0]%/*}/../../support" && pwd)/desktop-session
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -14,9 +14,6 @@ need() {
   for t in "$@"; do
     command -v "$t" >/dev/null 2>&1 || skip "$t is not installed (see scripts/deps/platform.txt)"
   done
-}
-need_session() {
-  [ -n "$SESSION" ] && [ -f "$SESSION" ] || skip "desktop-session not found at '$SESSION'"
 }
 
 # Where screenshots are kept for a look afterwards.
@@ -60,6 +57,16 @@ wait_for_pixel() {
 }
 
 x_shot() { import -window root "$1"; }
+
+# wait_until COMMAND...: runs COMMAND until it succeeds; false after 60 s, a guard against a hang
+# and no limit on speed.
+wait_until() {
+  local end=$((SECONDS + 60))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
 
 # retry N COMMAND...: runs COMMAND until it succeeds, at most N times a second apart.
 retry() {

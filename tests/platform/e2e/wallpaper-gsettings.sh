@@ -13,7 +13,6 @@ case $desktop in
 esac
 
 if [ "${2:-}" != inner ]; then
-  need_session
   need gsettings
   [ -x /usr/libexec/dconf-service ] || skip "dconf-service is not installed"
   gsettings list-schemas | grep -x "$schema" >/dev/null || skip "schema $schema is not installed"

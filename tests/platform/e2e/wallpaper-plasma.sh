@@ -5,7 +5,6 @@ set -euo pipefail
 here=${BASH_SOURCE[0]%/*}
 . "$here/common.sh"
 if [ "${1:-}" != inner ]; then
-  need_session
   need plasmashell gdbus import
   exec bash "$SESSION" --tray none --fresh-home -- bash "$0" inner
 fi

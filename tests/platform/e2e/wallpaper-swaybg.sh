@@ -24,8 +24,8 @@ second=$(cat "$XDG_RUNTIME_DIR/pellucarion-diri-swaybg.pid")
 # Running, not a zombie waiting for a parent to collect it.
 alive() { [ -r /proc/$1/stat ] && [ "$(cut -d' ' -f3 /proc/$1/stat)" != Z ]; }
 [ "$first" != "$second" ] && alive "$second" || fail "no new swaybg"
-for _ in $(seq 20); do alive "$first" || break; sleep 0.1; done
-! alive "$first" || fail "the previous swaybg ($first) still runs"
+ended() { ! alive "$1"; }
+wait_until ended "$first" || fail "the previous swaybg ($first) still runs"
 note "swaybg $first replaced by $second"
 wait_for_pixel shoot "$shots/swaybg-blue.png" 10 400 0000ff
 echo "PASS: swaybg"

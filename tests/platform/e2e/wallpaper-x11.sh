@@ -4,7 +4,6 @@ set -euo pipefail
 here=${BASH_SOURCE[0]%/*}
 . "$here/common.sh"
 if [ "${1:-}" != inner ]; then
-  need_session
   need xprop import
   exec bash "$SESSION" --tray none -- bash "$0" inner
 fi

@@ -5,7 +5,6 @@ set -euo pipefail
 here=${BASH_SOURCE[0]%/*}
 . "$here/common.sh"
 if [ "${1:-}" != inner ]; then
-  need_session
   need xfconf-query
   [ -x /usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd ] || command -v xfconfd >/dev/null ||
     ls /usr/lib/*/xfce4/xfconf/xfconfd >/dev/null 2>&1 || skip "xfconfd is not installed"

@@ -1,0 +1,799 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>Das Tray-Programm ist nicht unter %1 zu finden</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>Autostart an: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>Autostart aus</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli autostart on|off|status
+Starts the tray program with the desktop session (on), or no longer (off).
+The entry is %1
+</source>
+        <translation>Aufruf: pellucarion-diri-cli autostart on|off|status
+Startet das Tray-Programm mit der Desktop-Sitzung (on) oder nicht mehr (off).
+Der Eintrag ist %1
+</translation>
+    </message>
+    <message>
+        <source>expected one argument: on, off or status</source>
+        <translation>ein Argument erwartet: on, off oder status</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>unbekanntes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Das Tray-Programm mit der Desktop-Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli %1 %2
+Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.
+
+  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
+  --size WxH         size of the wallpaper (default: the screen size)
+  --screen WxH       the screen size the layout assumes (default: the primary screen in
+                     device pixels; 1920x1080 without a display)
+  --stretch          stretch the picture over the whole wallpaper (default)
+  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
+  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
+</source>
+        <translation>Aufruf: pellucarion-diri-cli %1 %2
+Erstellt das Kalender-Hintergrundbild aus PICTURE: das Bild auf die Größe gebracht, unter dem
+Kalender abgedunkelt und der Monat darauf gezeichnet.
+
+  -o, --output FILE  wohin es geht: ein 24-Bit-BMP (.bmp), wie es das Programm einsetzt, oder ein PNG
+  --size WxH         Größe des Hintergrundbilds (Vorgabe: die Bildschirmgröße)
+  --screen WxH       die Bildschirmgröße, von der das Layout ausgeht (Vorgabe: der Hauptbildschirm
+                     in Gerätepixeln; 1920x1080 ohne Anzeige)
+  --stretch          das Bild über das ganze Hintergrundbild strecken (Vorgabe)
+  --no-stretch       ungestreckt zentrieren (verkleinert, wenn --size von --screen abweicht)
+  --date YYYY-MM-DD  der Tag, den der Kalender als heute zeigt (Vorgabe: heute)
+  --locale NAME      Monats- und Wochentagsnamen, z. B. de_DE (Vorgabe: die Sprache des Benutzers)
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 nimmt BREITExHÖHE, je 1 bis 32767, höchstens %2 Pixel insgesamt</translation>
+    </message>
+    <message>
+        <source>--date takes a date as YYYY-MM-DD</source>
+        <translation>--date nimmt ein Datum als YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--locale needs a name</source>
+        <translation>--locale braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>unknown locale &apos;%1&apos;</source>
+        <translation>unbekannte Sprache „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>one picture only</source>
+        <translation>nur ein Bild</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>kein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.bmp or OUT.png)</source>
+        <translation>keine Ausgabedatei angegeben (-o OUT.bmp oder OUT.png)</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>die Ausgabedatei muss auf .bmp oder .png enden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Das Kalender-Hintergrundbild aus einem Bild erstellen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Aufruf: pellucarion-diri-cli decode PICTURE -o OUT.png
+Dekodiert PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS-Vorschau oder PCX, am Inhalt erkannt)
+und schreibt es als 8-Bit-RGBA-PNG.
+
+  -o, --output FILE  das zu schreibende PNG (nötig)
+  -h, --help         diese Hilfe zeigen
+</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>Nicht genug Speicher für ein Bild von %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Schreiben von %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>Option „%1“ braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>Argumente fehlen</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>the output file is missing (-o OUT.png)</source>
+        <translation>die Ausgabedatei fehlt (-o OUT.png)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Ein Bild dekodieren und als PNG schreiben</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli desktop [FILE]
+Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.
+</source>
+        <translation>Aufruf: pellucarion-diri-cli desktop [FILE]
+Ohne FILE: ausgeben, auf welchem Weg das Hintergrundbild auf diesem Desktop gesetzt wird.
+Mit FILE: FILE (eine Bilddatei, so wie sie ist) auf diesem Weg zum Hintergrundbild machen.
+Die Einstellung WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem Desktop.
+</translation>
+    </message>
+    <message>
+        <source>expected at most one FILE</source>
+        <translation>höchstens eine FILE erwartet</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Zeigen, wie das Hintergrundbild hier gesetzt wird, oder FILE setzen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory saved by
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
+</source>
+        <translation>Aufruf: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
+der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wechsel des Tray-Programms.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
+</source>
+        <translation>Aufruf: pellucarion-diri-cli install PICTURE [OPTIONS]
+PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden des Tray-Programms.
+</translation>
+    </message>
+    <message>
+        <source>--screen needs a size WIDTHxHEIGHT</source>
+        <translation>--screen braucht eine Größe BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
+        <translation>ungültige Bildschirmgröße „%1“ (erwartet BREITExHÖHE)</translation>
+    </message>
+    <message>
+        <source>a PICTURE is needed</source>
+        <translation>ein PICTURE wird gebraucht</translation>
+    </message>
+    <message>
+        <source>only one PICTURE is taken</source>
+        <translation>nur ein PICTURE möglich</translation>
+    </message>
+    <message>
+        <source>only one DIRECTORY is taken</source>
+        <translation>nur ein DIRECTORY möglich</translation>
+    </message>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>keine Bilder in „%1“</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>das Hintergrundbild ist gesetzt, aber die Einstellungsdatei %1 ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Ein Bild als Kalender-Hintergrundbild einsetzen</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Ein zufälliges Bild der Sammlung als Kalender-Hintergrundbild einsetzen</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Aufruf: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+PICTURE dekodieren, mit dem zweistufigen bilinearen Filter der Hintergrundbilder auf genau
+BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.
+
+  -o, --output FILE  das zu schreibende PNG (nötig)
+  -h, --help         diese Hilfe zeigen
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>„%1“ ist keine Größe BREITExHÖHE von 1x1 bis 65535x65535 (höchstens 268435456 Pixel)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Ein Bild dekodieren und umrechnen</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
+        <translation>Mehr mit „pellucarion-diri-cli %1 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Aufruf: pellucarion-diri-cli COMMAND [ARGS...]
+Kalender-Hintergrundbilder von der Kommandozeile, mit demselben Code wie das Tray-Programm.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     show this help; COMMAND --help shows a command&apos;s own
+  --version  show the version
+</source>
+        <translation>
+  --help     diese Hilfe zeigen; COMMAND --help zeigt die eines Befehls
+  --version  die Version zeigen
+</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
+        <translation>Mehr mit „pellucarion-diri-cli --help“.</translation>
+    </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>Der Kalender:
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>Vorgaben: sunday, keine Kalenderwochen, top-right, 80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+Das Hintergrundbild wird in der Größe des Hauptbildschirms mit dem heutigen Kalender erstellt,
+als Pellucarion.bmp im Datenordner des Programms gespeichert und auf dem Desktop gesetzt; die
+Einstellungsdatei vermerkt dann das Bild und das heutige Datum.
+
+Optionen:
+  --stretch       das Bild auf den Bildschirm strecken
+  --no-stretch    ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)
+  --screen WxH    in dieser Größe statt der des Hauptbildschirms erstellen
+  -v, --verbose   das eingesetzte Bild ausgeben
+  -h, --help      diese Hilfe zeigen
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>Der Kalender, nur für diese Installation:
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>Vorgabe: wie in Pellucarion Diri.conf gespeichert, wo das Fenster
+                        Kalenderoptionen des Programms sie ablegt</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 nimmt %2 oder %3</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      die erste Spalte: sunday, monday oder locale (der erste Tag der Sprache)
+  --week-numbers        Kalenderwochen nach ISO 8601 links vom Raster (--no-week-numbers: keine)
+  --corner CORNER       top-right, top-left, bottom-right oder bottom-left
+  --calendar-size PCT   40, 60, 80 oder 100 Prozent des größten Kalenders
+                        (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryListBox</name>
+    <message>
+        <source>Cannot change to directory %1</source>
+        <translation>Der Ordner %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>InstallError</name>
+    <message>
+        <source>Cannot make a wallpaper of %1: %2</source>
+        <translation>Aus %1 lässt sich kein Hintergrundbild machen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the wallpaper of %1: %2</source>
+        <translation>Das Hintergrundbild von %1 lässt sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the desktop wallpaper: %1</source>
+        <translation>Das Hintergrundbild des Desktops lässt sich nicht setzen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About / Help</source>
+        <translation>Info / Hilfe</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Contact address</source>
+        <translation>Kontaktadresse</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Visit Home</source>
+        <translation>Homepage besuchen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Display Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Display Online Help - may be NEWER!</source>
+        <translation>Online-Hilfe anzeigen – vielleicht NEUER!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Wochenbeginn</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Wie in der Sprache üblich</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Klicken für den ersten Tag der Woche</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>ISO-Kalenderwochen zeigen</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Klicken: Kalenderwochen ein oder aus</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Klicken, um den Kalender in die nächste Ecke zu setzen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Klicken, um die Größe des Kalenders zu ändern</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Kalenderoptionen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Kalenderoptionen schließen</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>Die Einstellung konnte nicht in %1 gespeichert werden. Sie gilt weiter, bis das Programm endet.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFull</name>
+    <message>
+        <source>Pellucarion Full</source>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <translation>Pellucarion Vollversion</translation>
+    </message>
+    <message>
+        <source>A few words about full version of Pellucarion...</source>
+        <translation>Ein paar Worte zur Vollversion von Pellucarion…</translation>
+    </message>
+    <message>
+        <source>If you like this software, you should try the full version of Pellucarion! Here is a brief list of Pellucarion features:</source>
+        <translation>Gefällt Ihnen das Programm? Dann probieren Sie die Vollversion von Pellucarion! Sie bietet:</translation>
+    </message>
+    <message>
+        <source>- Easy Reminder service
+- Customizable calendar font, size, style and position
+- Wallpaper management from System Tray
+- Larger wallpaper browser</source>
+        <extracomment>Four lines of at most 371 pixels each.</extracomment>
+        <translation>- Einfacher Erinnerungsdienst
+- Kalenderschrift, -größe, -stil und -lage wählbar
+- Hintergründe aus dem Infobereich verwalten
+- Größere Bildübersicht</translation>
+    </message>
+    <message>
+        <source>Try it now for FREE</source>
+        <translation>Jetzt KOSTENLOS testen</translation>
+    </message>
+    <message>
+        <source>No, later</source>
+        <translation>Nein, später</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Click to close Preview Window</source>
+        <translation>Klicken, um die Vorschau zu schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelDir</name>
+    <message>
+        <source>Change motion pictures directory</source>
+        <translation>Bildordner ändern</translation>
+    </message>
+    <message>
+        <source>Change images collection directory</source>
+        <translation>Ordner der Bildersammlung ändern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TSBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Twall</name>
+    <message>
+        <source>Wallpaper</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Collection directory</source>
+        <translation>Ordner der Sammlung</translation>
+    </message>
+    <message>
+        <source>Image Auto-Change policy</source>
+        <translation>Automatischer Bildwechsel</translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>Available wallpapers:</source>
+        <translation>Verfügbare Hintergründe:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Click to browse for directory</source>
+        <translation>Klicken, um einen Ordner zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to adjust Changing Policy</source>
+        <translation>Klicken, um den Bildwechsel einzustellen</translation>
+    </message>
+    <message>
+        <source>Stretch wallpaper to fit the screen</source>
+        <translation>Bild auf Bildschirmgröße strecken</translation>
+    </message>
+    <message>
+        <source>Click to switch stretching</source>
+        <translation>Klicken, um das Strecken an- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Get Cool Wallpapers</source>
+        <translation>Coole Hintergründe</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers from Brastelmark</source>
+        <translation>Coole Hintergrundbilder von Brastelmark herunterladen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview selected image</source>
+        <translation>Ausgewähltes Bild in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>About / Help</source>
+        <translation>Info / Hilfe</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Install selected image</source>
+        <translation>Ausgewähltes Bild als Hintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Upgrade to Pellucarion Full version!</source>
+        <translation>Zur Vollversion von Pellucarion!</translation>
+    </message>
+    <message>
+        <source>Click to know the features of Pellucarion Full</source>
+        <translation>Klicken, um die Funktionen von Pellucarion Full kennenzulernen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Hide to System Tray</source>
+        <translation>In den Infobereich ablegen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Warning! This will CLOSE Pellucarion!</source>
+        <translation>Achtung! Das BEENDET Pellucarion!</translation>
+    </message>
+    <message>
+        <source>Show Options</source>
+        <translation>Optionen zeigen</translation>
+    </message>
+    <message>
+        <source>Upgrade to full version</source>
+        <translation>Auf die Vollversion upgraden</translation>
+    </message>
+    <message>
+        <source>Visit Home Page</source>
+        <translation>Homepage besuchen</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers</source>
+        <translation>Coole Hintergrundbilder herunterladen</translation>
+    </message>
+    <message>
+        <source>Consult Online Help</source>
+        <translation>Online-Hilfe lesen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1. They stay in effect until the program ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten weiter, bis das Programm endet.</translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Optionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation>Bitte wählen Sie ein Bild aus.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Never Change - Use Current Image</source>
+        <translation>Nie wechseln – aktuelles Bild behalten</translation>
+    </message>
+    <message>
+        <source>Change On Startup</source>
+        <translation>Beim Start wechseln</translation>
+    </message>
+    <message>
+        <source>Change Every 30 min</source>
+        <translation>Alle 30 Minuten wechseln</translation>
+    </message>
+    <message>
+        <source>Change Every Hour</source>
+        <translation>Jede Stunde wechseln</translation>
+    </message>
+    <message>
+        <source>Change Every 6 hours</source>
+        <translation>Alle 6 Stunden wechseln</translation>
+    </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Kalenderoptionen…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Keine Vorschau von %1 möglich: %2</translation>
+    </message>
+</context>
+<context>
+    <name>house</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>Diese Adresse ließ sich nicht im Webbrowser öffnen:
+%1</translation>
+    </message>
+</context>
+</TS>

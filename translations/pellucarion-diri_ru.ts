@@ -1,0 +1,799 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>программа для системного лотка не найдена: %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>не удалось создать %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>автозапуск включён: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>автозапуск выключен</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli autostart on|off|status
+Starts the tray program with the desktop session (on), or no longer (off).
+The entry is %1
+</source>
+        <translation>Использование: pellucarion-diri-cli autostart on|off|status
+Запускать программу в системном лотке вместе с сеансом (on) или больше не запускать (off).
+Запись: %1
+</translation>
+    </message>
+    <message>
+        <source>expected one argument: on, off or status</source>
+        <translation>нужен один аргумент: on, off или status</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>неизвестный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Запускать программу вместе с сеансом</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli %1 %2
+Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.
+
+  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
+  --size WxH         size of the wallpaper (default: the screen size)
+  --screen WxH       the screen size the layout assumes (default: the primary screen in
+                     device pixels; 1920x1080 without a display)
+  --stretch          stretch the picture over the whole wallpaper (default)
+  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
+  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
+  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
+</source>
+        <translation>Использование: pellucarion-diri-cli %1 %2
+Создаёт обои с календарём из PICTURE: картинка подогнана под обои, затемнена под
+календарём, а сверху нарисован месяц.
+
+  -o, --output FILE  куда записать: 24-битный BMP (.bmp), как его ставит программа, или PNG
+  --size WxH         размер обоев (по умолчанию: размер экрана)
+  --screen WxH       размер экрана для раскладки (по умолчанию: основной экран
+                     в физических пикселях; 1920x1080 без дисплея)
+  --stretch          растянуть картинку на все обои (по умолчанию)
+  --no-stretch       поместить в центр без масштабирования (уменьшить, если --size не равен --screen)
+  --date YYYY-MM-DD  день, который календарь покажет как сегодняшний (по умолчанию: сегодня)
+  --locale NAME      названия месяцев и дней, например ru_RU (по умолчанию: язык пользователя)
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>для %1 нужно имя файла</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 принимает ШИРИНАxВЫСОТА, каждое от 1 до 32767, всего не больше %2 пикселей</translation>
+    </message>
+    <message>
+        <source>--date takes a date as YYYY-MM-DD</source>
+        <translation>--date принимает дату в виде YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--locale needs a name</source>
+        <translation>для --locale нужно имя</translation>
+    </message>
+    <message>
+        <source>unknown locale &apos;%1&apos;</source>
+        <translation>неизвестный язык «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>one picture only</source>
+        <translation>только одна картинка</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>картинка не указана</translation>
+    </message>
+    <message>
+        <source>no output file given (-o OUT.bmp or OUT.png)</source>
+        <translation>не указан выходной файл (-o OUT.bmp или OUT.png)</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>имя выходного файла должно оканчиваться на .bmp или .png</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Создать обои с календарём из картинки</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
+Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Использование: pellucarion-diri-cli decode PICTURE -o OUT.png
+Декодирует PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, превью EPS или PCX, по содержимому)
+и записывает её как 8-битный RGBA PNG.
+
+  -o, --output FILE  PNG для записи (обязательно)
+  -h, --help         показать эту справку
+</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>Недостаточно памяти для картинки %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>для параметра «%1» нужно имя файла</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>не хватает аргументов</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>слишком много аргументов</translation>
+    </message>
+    <message>
+        <source>the output file is missing (-o OUT.png)</source>
+        <translation>не указан выходной файл (-o OUT.png)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Декодировать картинку и записать как PNG</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli desktop [FILE]
+Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.
+</source>
+        <translation>Использование: pellucarion-diri-cli desktop [FILE]
+Без FILE: показать, каким способом на этом рабочем столе ставятся обои.
+С FILE: сделать FILE (файл картинки как есть) обоями рабочего стола этим способом.
+Настройка WallpaperCommand в ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+программа и её аргументы с %f вместо файла, важнее любого рабочего стола.
+</translation>
+    </message>
+    <message>
+        <source>expected at most one FILE</source>
+        <translation>ожидается не больше одного FILE</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: нет такого файла</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Показать, как здесь ставятся обои, или поставить FILE</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory saved by
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
+</source>
+        <translation>Использование: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Ставит случайную картинку из DIRECTORY (по умолчанию: папка коллекции, сохранённая
+Pellucarion Diri) обоями с календарём, как это делает смена по времени в программе.
+</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
+Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
+</source>
+        <translation>Использование: pellucarion-diri-cli install PICTURE [OPTIONS]
+Ставит PICTURE обоями с календарём, как кнопка «Установить» в программе.
+</translation>
+    </message>
+    <message>
+        <source>--screen needs a size WIDTHxHEIGHT</source>
+        <translation>для --screen нужен размер ШИРИНАxВЫСОТА</translation>
+    </message>
+    <message>
+        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
+        <translation>неверный размер экрана «%1» (ожидается ШИРИНАxВЫСОТА)</translation>
+    </message>
+    <message>
+        <source>a PICTURE is needed</source>
+        <translation>нужна картинка (PICTURE)</translation>
+    </message>
+    <message>
+        <source>only one PICTURE is taken</source>
+        <translation>можно только одну картинку (PICTURE)</translation>
+    </message>
+    <message>
+        <source>only one DIRECTORY is taken</source>
+        <translation>можно только одну папку (DIRECTORY)</translation>
+    </message>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>нет картинок в «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>обои установлены, но файл настроек %1 записать не удалось</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Поставить картинку обоями с календарём</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Поставить случайную картинку коллекции обоями с календарём</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.
+
+  -o, --output FILE  the PNG to write (required)
+  -h, --help         show this help
+</source>
+        <translation>Использование: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
+Декодирует PICTURE, пересчитывает её ровно в ШИРИНА x ВЫСОТА пикселей двухпроходным
+билинейным фильтром, как для обоев, и записывает как 8-битный RGBA PNG.
+
+  -o, --output FILE  PNG для записи (обязательно)
+  -h, --help         показать эту справку
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
+        <translation>«%1» — не размер ШИРИНАxВЫСОТА от 1x1 до 65535x65535 (не больше 268435456 пикселей)</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Декодировать картинку и изменить её размер</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
+        <translation>Попробуйте «pellucarion-diri-cli %1 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Использование: pellucarion-diri-cli COMMAND [ARGS...]
+Обои с календарём из командной строки, тем же кодом, что и в программе для системного лотка.
+
+Команды:
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     show this help; COMMAND --help shows a command&apos;s own
+  --version  show the version
+</source>
+        <translation>
+  --help     показать эту справку; COMMAND --help покажет справку команды
+  --version  показать версию
+</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
+        <translation>Попробуйте «pellucarion-diri-cli --help».</translation>
+    </message>
+    <message>
+        <source>The calendar:
+</source>
+        <translation>Календарь:
+</translation>
+    </message>
+    <message>
+        <source>defaults: sunday, no week numbers, top-right, 80</source>
+        <translation>по умолчанию: sunday, без номеров недель, top-right, 80</translation>
+    </message>
+    <message>
+        <source>
+The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
+Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
+then records the picture and today&apos;s date.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose at this size instead of the primary screen&apos;s
+  -v, --verbose   print the installed picture
+  -h, --help      show this help
+
+</source>
+        <translation>
+Обои создаются по размеру основного экрана с сегодняшним календарём, записываются в
+Pellucarion.bmp в папке данных программы и ставятся на рабочий стол; затем в файл настроек
+записываются картинка и сегодняшняя дата.
+
+Параметры:
+  --stretch       растянуть картинку на экран
+  --no-stretch    поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)
+  --screen WxH    создать в этом размере вместо размера основного экрана
+  -v, --verbose   вывести установленную картинку
+  -h, --help      показать эту справку
+
+</translation>
+    </message>
+    <message>
+        <source>The calendar, for this installation only:
+</source>
+        <translation>Календарь, только для этой установки:
+</translation>
+    </message>
+    <message>
+        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
+                        Calendar options window keeps them</source>
+        <translation>по умолчанию: как сохранено в Pellucarion Diri.conf, где их хранит окно
+                        «Параметры календаря» программы</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
+</source>
+        <translation>Код возврата: 0 установлено, 1 установка не удалась, 2 ошибка вызова.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 принимает %2 или %3</translation>
+    </message>
+    <message>
+        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
+  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
+  --corner CORNER       top-right, top-left, bottom-right or bottom-left
+  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
+                        (%1)
+</source>
+        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
+        <translation>  --week-start DAY      первый столбец: sunday, monday или locale (первый день недели языка)
+  --week-numbers        номера недель ISO 8601 слева от сетки (--no-week-numbers: без них)
+  --corner CORNER       top-right, top-left, bottom-right или bottom-left
+  --calendar-size PCT   40, 60, 80 или 100 процентов от наибольшего календаря
+                        (%1)
+</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryListBox</name>
+    <message>
+        <source>Cannot change to directory %1</source>
+        <translation>Не удалось открыть папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstallError</name>
+    <message>
+        <source>Cannot make a wallpaper of %1: %2</source>
+        <translation>Не удалось сделать обои из %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the wallpaper of %1: %2</source>
+        <translation>Не удалось сохранить обои из %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the desktop wallpaper: %1</source>
+        <translation>Не удалось установить обои рабочего стола: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About / Help</source>
+        <translation>О программе / Справка</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Contact address</source>
+        <translation>Адрес для связи</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Visit Home</source>
+        <translation>Перейти на сайт</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Display Help</source>
+        <translation>Показать справку</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Веб-справка</translation>
+    </message>
+    <message>
+        <source>Display Online Help - may be NEWER!</source>
+        <translation>Показать справку в сети – она может быть НОВЕЕ!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Начало недели</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Как принято в языке</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Щёлкните, чтобы выбрать первый день недели</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>Номера недель</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>Номера недель ISO</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Щёлкните, чтобы включить или выключить номера недель</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Справа внизу</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Щёлкните, чтобы перенести календарь в следующий угол</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Щёлкните, чтобы изменить размер календаря</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Параметры календаря</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Закрыть параметры календаря</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>Не удалось сохранить настройку в %1. Она действует до завершения программы.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFull</name>
+    <message>
+        <source>Pellucarion Full</source>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <translation>Полная версия Pellucarion</translation>
+    </message>
+    <message>
+        <source>A few words about full version of Pellucarion...</source>
+        <translation>Пара слов о полной версии Pellucarion…</translation>
+    </message>
+    <message>
+        <source>If you like this software, you should try the full version of Pellucarion! Here is a brief list of Pellucarion features:</source>
+        <translation>Нравится программа? Попробуйте полную версию Pellucarion! Вот что в ней есть:</translation>
+    </message>
+    <message>
+        <source>- Easy Reminder service
+- Customizable calendar font, size, style and position
+- Wallpaper management from System Tray
+- Larger wallpaper browser</source>
+        <extracomment>Four lines of at most 371 pixels each.</extracomment>
+        <translation>- Простые напоминания
+- Шрифт, размер, стиль и место календаря
+- Обои прямо из системного лотка
+- Большой обозреватель обоев</translation>
+    </message>
+    <message>
+        <source>Try it now for FREE</source>
+        <translation>Попробовать БЕСПЛАТНО</translation>
+    </message>
+    <message>
+        <source>No, later</source>
+        <translation>Нет, позже</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Click to close Preview Window</source>
+        <translation>Нажмите, чтобы закрыть просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelDir</name>
+    <message>
+        <source>Change motion pictures directory</source>
+        <translation>Сменить папку с картинками</translation>
+    </message>
+    <message>
+        <source>Change images collection directory</source>
+        <translation>Сменить папку с картинками</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TSBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Twall</name>
+    <message>
+        <source>Wallpaper</source>
+        <translation>Обои</translation>
+    </message>
+    <message>
+        <source>Collection directory</source>
+        <translation>Папка коллекции</translation>
+    </message>
+    <message>
+        <source>Image Auto-Change policy</source>
+        <translation>Автоматическая смена картинки</translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation>Растягивание</translation>
+    </message>
+    <message>
+        <source>Available wallpapers:</source>
+        <translation>Доступные обои:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Click to browse for directory</source>
+        <translation>Нажмите, чтобы выбрать папку</translation>
+    </message>
+    <message>
+        <source>Click to adjust Changing Policy</source>
+        <translation>Нажмите, чтобы настроить смену картинки</translation>
+    </message>
+    <message>
+        <source>Stretch wallpaper to fit the screen</source>
+        <translation>Растянуть обои на весь экран</translation>
+    </message>
+    <message>
+        <source>Click to switch stretching</source>
+        <translation>Нажмите, чтобы включить или выключить растягивание</translation>
+    </message>
+    <message>
+        <source>Get Cool Wallpapers</source>
+        <translation>Классные обои</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers from Brastelmark</source>
+        <translation>Скачать классные обои с сайта Brastelmark</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Preview selected image</source>
+        <translation>Просмотреть выбранную картинку</translation>
+    </message>
+    <message>
+        <source>About / Help</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Install selected image</source>
+        <translation>Сделать выбранную картинку обоями</translation>
+    </message>
+    <message>
+        <source>Upgrade to Pellucarion Full version!</source>
+        <translation>Перейти на полную версию!</translation>
+    </message>
+    <message>
+        <source>Click to know the features of Pellucarion Full</source>
+        <translation>Нажмите, чтобы узнать о возможностях Pellucarion Full</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Hide to System Tray</source>
+        <translation>Свернуть в системный лоток</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Warning! This will CLOSE Pellucarion!</source>
+        <translation>Внимание! Pellucarion будет ЗАКРЫТ!</translation>
+    </message>
+    <message>
+        <source>Show Options</source>
+        <translation>Показать настройки</translation>
+    </message>
+    <message>
+        <source>Upgrade to full version</source>
+        <translation>Перейти на полную версию</translation>
+    </message>
+    <message>
+        <source>Visit Home Page</source>
+        <translation>Посетить сайт</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers</source>
+        <translation>Скачать классные обои</translation>
+    </message>
+    <message>
+        <source>Consult Online Help</source>
+        <translation>Открыть справку в сети</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1. They stay in effect until the program ends.</source>
+        <translation>Не удалось сохранить настройки в %1. Они действуют до завершения программы.</translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Скрыть настройки</translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <translation>Ой!</translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation>Выберите картинку.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Never Change - Use Current Image</source>
+        <translation>Не менять – оставить текущую картинку</translation>
+    </message>
+    <message>
+        <source>Change On Startup</source>
+        <translation>Менять при запуске</translation>
+    </message>
+    <message>
+        <source>Change Every 30 min</source>
+        <translation>Менять каждые 30 мин</translation>
+    </message>
+    <message>
+        <source>Change Every Hour</source>
+        <translation>Менять каждый час</translation>
+    </message>
+    <message>
+        <source>Change Every 6 hours</source>
+        <translation>Менять каждые 6 часов</translation>
+    </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Параметры календаря…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Не удалось показать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>house</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>Не удалось открыть этот адрес в браузере:
+%1</translation>
+    </message>
+</context>
+</TS>
