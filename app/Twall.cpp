@@ -634,7 +634,12 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    const std::optional<std::vector<std::string>> names = scanCollectionWithin(dir, collectionScanLimitMs);
+    // A scan of subfolders lets the window's events through meanwhile, and a newer scan (a key
+    // typed in the directory field) may finish inside it: only the newest fills the list.
+    const std::uint64_t generation = ++scanGeneration_;
+    const std::optional<std::vector<std::string>> names = scanConfiguredCollection(dir);
+    if (generation != scanGeneration_)
+        return;
     fillList(names.value_or(std::vector<std::string>{}), dir, Config.currentImage);
     if (names) {
         silentDir_.reset();
@@ -644,8 +649,8 @@ void Twall::scanCollection()
     if (silentDir_ == dir)
         return;
     silentDir_ = dir;
-    showError(QStringLiteral("The collection directory %1 does not answer (is it on a network drive that is gone?). "
-                             "The picture list stays empty until it does.")
+    showError(tr("The collection directory %1 does not answer (is it on a network drive that is gone?). "
+                 "The picture list stays empty until it does.")
                   .arg(fromBytes(dir)));
 }
 

@@ -194,6 +194,7 @@ private:
 
     static constexpr int trayWaitLimit = 12; // quarter seconds
     int trayWaitTicks_ = 0;
+    std::uint64_t scanGeneration_ = 0; // the newest scan of the collection started
     QTimer *monitorSettle_ = nullptr;
     MonitorLayout knownMonitors_; // the layout the wallpaper was last made for
 

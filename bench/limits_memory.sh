@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Peak memory and time of decoding each hostile picture (size beyond the cap, decompression bombs,
-# a JPEG that never ends, an endless PICT opcode stream), one process each under /usr/bin/time -v.
+# the newer formats' header bombs, a JPEG that never ends, an endless PICT opcode stream), one
+# process each under /usr/bin/time -v.
 # Usage: bench/limits_memory.sh [BUILD_DIR]   (default build/; needs build/bin/decode_once)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,7 @@ open(work + '/pict_endless_nops_64mb.pict', 'wb').write(head + b'\0' * (64 << 20
 PY
 printf '%-40s %10s %9s  %s\n' picture "peak RSS" seconds result
 for f in tests/reliability/fixtures/limits/*.png tests/reliability/fixtures/limits/*.tif \
-         tests/reliability/fixtures/limits/*.bmp "$work"/*; do
+         tests/reliability/fixtures/limits/*.bmp tests/imaging/fixtures/formats/bomb_* "$work"/*; do
   /usr/bin/time -f '%M %e' -o "$work/time" "$tool" "$f" >"$work/result" 2>/dev/null || true
   read -r kb secs < <(tail -1 "$work/time")
   printf '%-40s %7d MB %9s  %s\n' "$(basename "$f")" $((kb / 1024)) "$secs" "$(head -c 100 "$work/result" | tr '\n' ' ')"

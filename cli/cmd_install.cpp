@@ -255,17 +255,20 @@ int runInstallCommand(const char *command, const QStringList &args, InstallMode 
             std::string picture;
             if (random) {
                 std::srand(unsigned(std::time(nullptr)));
-                const std::optional<std::vector<std::string>> listed =
-                    scanCollectionWithin(operandBytes[0], collectionScanLimitMs);
+                const std::optional<std::vector<std::string>> listed = scanConfiguredCollection(operandBytes[0]);
                 if (!listed)
                     return failure(Cli::tr("Cannot make a wallpaper of %1: the collection directory does not "
                                            "answer (is it on a network drive that is gone?)")
                                        .arg(decoded(operandBytes[0])));
                 const std::vector<std::string> &names = *listed;
-                const int index = randomIndex(names.size());
+                // As the tray program's own change: never the picture it shows now.
+                ConfigRecord shown;
+                shown.load();
+                const std::string dir = absolute(operandBytes[0]);
+                const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, dir, shown.currentImage));
                 if (index < 0)
                     return failure(Cli::tr("no pictures in '%1'").arg(decoded(operandBytes[0])));
-                picture = absolute(joinPath(operandBytes[0], names[std::size_t(index)]));
+                picture = joinPath(dir, names[std::size_t(index)]);
             } else {
                 picture = absolute(operandBytes[0]);
             }

@@ -1,6 +1,8 @@
 #include "imaging/Decoder.h"
 
 #include "imaging/DecoderInternal.h"
+#include "imaging/FormatModule.h"
+#include "imaging/Orientation.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -79,6 +81,10 @@ PictureFormat detectFormat(const std::uint8_t *d, std::size_t n)
     if (n >= 4 && ((d[0] == 0x49 && d[1] == 0x49 && d[2] == 0x2A && d[3] == 0x00) ||
                    (d[0] == 0x4D && d[1] == 0x4D && d[2] == 0x00 && d[3] == 0x2A)))
         return PictureFormat::Tiff;
+    // The newer formats have long signatures that no other format's file begins with; they are
+    // tested before PICT, whose test looks at bytes in the middle of any file.
+    if (const PictureFormat f = detectNewerFormat(d, n); f != PictureFormat::Unknown)
+        return f;
     if (n > 540) {
         const std::uint8_t *v = d + 522;
         if ((v[0] == 0x00 && v[1] == 0x11 && v[2] == 0x02 && v[3] == 0xFF) ||
@@ -113,6 +119,10 @@ const char *formatName(PictureFormat format)
     case PictureFormat::Png: return "png";
     case PictureFormat::Eps: return "eps";
     case PictureFormat::Pcx: return "pcx";
+    case PictureFormat::Webp: return "webp";
+    case PictureFormat::Heif: return "heif";
+    case PictureFormat::Avif: return "avif";
+    case PictureFormat::Jxl: return "jxl";
     case PictureFormat::Unknown: break;
     }
     return "unknown";
@@ -122,15 +132,26 @@ Picture decodeMemory(const std::uint8_t *data, std::size_t size)
 {
     if (!data)
         size = 0;
-    switch (detectFormat(data, size)) {
+    const PictureFormat format = detectFormat(data, size);
+    // Upright as the file says; HEIF and JPEG XL are turned by their libraries.
+    auto upright = [&](Picture picture) {
+        return orientPicture(std::move(picture), declaredOrientation(format, memorySource(data, size), size));
+    };
+    switch (format) {
     case PictureFormat::Bmp: return decodeBmp(data, size);
     case PictureFormat::Tga: return decodeTga(data, size);
-    case PictureFormat::Tiff: return decodeTiff(data, size);
+    case PictureFormat::Tiff:
+        return orientPicture(decodeTiff(data, size),
+                             tiffOrientationLeft(declaredOrientation(format, memorySource(data, size), size)));
     case PictureFormat::Pict: return decodePict(data, size);
-    case PictureFormat::Jpeg: return decodeJpeg(data, size);
-    case PictureFormat::Png: return decodePng(data, size);
+    case PictureFormat::Jpeg: return upright(decodeJpeg(data, size));
+    case PictureFormat::Png: return upright(decodePng(data, size));
     case PictureFormat::Eps: return decodeEps(data, size);
     case PictureFormat::Pcx: return decodePcx(data, size);
+    case PictureFormat::Webp: return upright(decodeWithModule(format, data, size));
+    case PictureFormat::Heif:
+    case PictureFormat::Avif:
+    case PictureFormat::Jxl: return decodeWithModule(format, data, size);
     case PictureFormat::Unknown: break;
     }
     fail(DecoderError::UnknownFileType, "Unknown file type.");

@@ -1,9 +1,11 @@
 #pragma once
 // Decoding a picture file of any supported format into a Picture (see Picture.h).
 //
-// The format is told by the content, tested in this order: BMP, TGA, TIFF, Macintosh PICT, JPEG,
-// PNG, the TIFF preview of an EPS file, PCX. Anything else fails with "Unknown file type.".
-// Every failure throws DecoderError; a damaged or truncated file is an error, never a crash.
+// The format is told by the content, tested in this order: BMP, TGA, TIFF, WebP, HEIF (HEIC and
+// AVIF), JPEG XL, Macintosh PICT, JPEG, PNG, the TIFF preview of an EPS file, PCX. Anything else
+// fails with "Unknown file type.". Every failure throws DecoderError; a damaged or truncated file
+// is an error, never a crash. The picture comes out upright: the orientation the file declares
+// (see Orientation.h) is applied.
 
 #include "imaging/Picture.h"
 
@@ -32,7 +34,7 @@ private:
     std::string message_;
 };
 
-enum class PictureFormat { Unknown, Bmp, Tga, Tiff, Pict, Jpeg, Png, Eps, Pcx };
+enum class PictureFormat { Unknown, Bmp, Tga, Tiff, Pict, Jpeg, Png, Eps, Pcx, Webp, Heif, Avif, Jxl };
 
 // The format the content belongs to, by the signature tests above (Unknown when none matches).
 PictureFormat detectFormat(const std::uint8_t *data, std::size_t size);

@@ -3,7 +3,9 @@
 #include "imaging/RowDecoder.h"
 
 #include "imaging/DecoderInternal.h"
+#include "imaging/FormatModule.h"
 #include "imaging/LibrarySetup.h"
+#include "imaging/Orientation.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -169,9 +171,49 @@ public:
         rowsRead_ += count;
     }
 
+    // jpeg_skip_scanlines still decodes the entropy-coded data of the skipped rows (so damage there
+    // is met), but leaves out the inverse DCT, upsampling and colour conversion of whole iMCU rows.
+    void skipRows(std::int32_t count) override
+    {
+        checkRowsLeft(count);
+        // libjpeg-turbo 2.1 skips wrongly from inside a row group (max_v_samp_factor rows) when the
+        // upsampler takes no context rows (greyscale sampled 2x2, 4:1:0, every component sampled 1x2):
+        // the next rows come out of place. Decoding up to the group's end first avoids it.
+        const std::int32_t group = std::max(1, cinfo_.max_v_samp_factor);
+        const std::int32_t toGroupEnd = (group - std::int32_t(cinfo_.output_scanline % JDIMENSION(group))) % group;
+        if (toGroupEnd > 0 && count > 0) {
+            const std::int32_t n = std::min(count, toGroupEnd);
+            scratch_.resize(std::size_t(width_) * 4);
+            std::uint8_t *row = scratch_.data();
+            for (std::int32_t i = 0; i < n; ++i)
+                readRows(&row, 1);
+            count -= n;
+        }
+        if (count > 0)
+            librarySkip(count);
+    }
+
+    bool skipIsCheap() const override { return true; }
+
 private:
+    void librarySkip(std::int32_t count)
+    {
+        if (setjmp(err_.jump))
+            damaged("jpeg", std::string(err_.message) + ".");
+        // Counted by output_scanline: older libraries return 0 when skipping to the end.
+        const JDIMENSION target = cinfo_.output_scanline + JDIMENSION(count);
+        while (cinfo_.output_scanline < target) {
+            const JDIMENSION before = cinfo_.output_scanline;
+            jpeg_skip_scanlines(&cinfo_, target - before);
+            if (cinfo_.output_scanline == before)
+                throw std::logic_error("RowDecoder: the JPEG decoder did not skip");
+        }
+        rowsRead_ += count;
+    }
+
     std::unique_ptr<File> file_;
     std::vector<std::uint8_t> buffer_;
+    std::vector<std::uint8_t> scratch_;
     jpeg_decompress_struct cinfo_{};
     JpegErrorManager err_{};
     jpeg_progress_mgr progress_{};
@@ -376,7 +418,7 @@ public:
     std::int32_t preferredBand() const override { return band_; }
 
     // Each strip is decoded whole, whatever rows are asked for, so the rows do not depend on how
-    // the reads fall, and a strip is decoded once however small the reads.
+    // the reads and skips fall, and a strip is decoded once however small the reads.
     void readRows(std::uint8_t *const *rows, std::int32_t count) override
     {
         checkRowsLeft(count);
@@ -390,6 +432,16 @@ public:
         }
         rowsRead_ += count;
     }
+
+    // Strips are coded on their own: the next read starts at the strip holding its row, and the
+    // strips passed over are not even read (damage in them goes unnoticed).
+    void skipRows(std::int32_t count) override
+    {
+        checkRowsLeft(count);
+        rowsRead_ += count;
+    }
+
+    bool skipIsCheap() const override { return true; }
 
 private:
     void decodeStrip(std::int32_t strip)
@@ -425,6 +477,15 @@ void RowDecoder::checkRowsLeft(std::int32_t count) const
         throw std::logic_error("RowDecoder: reading past the last row");
 }
 
+void RowDecoder::skipRows(std::int32_t count)
+{
+    checkRowsLeft(count);
+    std::vector<std::uint8_t> scratch(std::size_t(width_) * 4);
+    std::uint8_t *row = scratch.data();
+    for (std::int32_t i = 0; i < count; ++i)
+        readRows(&row, 1);
+}
+
 std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
 {
     try {
@@ -435,14 +496,37 @@ std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
         const std::size_t n = file->read(head, sizeof head);
         if (::lseek(file->fd, 0, SEEK_SET) != 0)
             return nullptr;
-        switch (detectFormat(head, n)) {
+        const PictureFormat format = detectFormat(head, n);
+        // A picture stored on its side comes out upright; an upright one streams as it is.
+        const int orientation = format == PictureFormat::Jpeg || format == PictureFormat::Png
+                                    ? declaredOrientation(format, fileSource(file->fd), std::uint64_t(file->size))
+                                    : 1;
+        switch (format) {
         case PictureFormat::Jpeg: {
             auto d = std::make_unique<JpegRows>(std::move(file));
-            return d->start() ? std::move(d) : nullptr;
+            // A turned JPEG is decoded whole before its first upright row: two decoders share it.
+            auto another = [path]() -> std::unique_ptr<RowDecoder> {
+                auto f = openFile(path);
+                if (!f)
+                    return nullptr;
+                auto second = std::make_unique<JpegRows>(std::move(f));
+                return second->start() ? std::move(second) : nullptr;
+            };
+            return d->start() ? orientRows(std::move(d), orientation, another) : nullptr;
         }
         case PictureFormat::Png: {
             auto d = std::make_unique<PngRows>(std::move(file));
-            return d->start() ? std::move(d) : nullptr;
+            return d->start() ? orientRows(std::move(d), orientation) : nullptr;
+        }
+        case PictureFormat::Webp:
+        case PictureFormat::Heif:
+        case PictureFormat::Avif:
+        case PictureFormat::Jxl: {
+            // Their libraries read from memory, as decodeFile would.
+            std::vector<std::uint8_t> bytes(std::size_t(file->size));
+            bytes.resize(file->read(bytes.data(), bytes.size()));
+            const int turn = declaredOrientation(format, memorySource(bytes.data(), bytes.size()), bytes.size());
+            return orientRows(openModuleRows(format, std::move(bytes)), turn);
         }
         case PictureFormat::Tiff: {
             auto d = std::make_unique<TiffRows>(std::move(file));

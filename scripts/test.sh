@@ -12,9 +12,13 @@ echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
 echo "== tests (sanitizer build)"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE nosanitize || status=1
-echo "== fuzz smoke (decoder 20 s, each own decoder and the settings file 10 s)"
+echo "== fuzz smoke (decoder 20 s; each own decoder, the settings file, the orientation reader 10 s; each"
+echo "   newer format's glue 5 s)"
 bash fuzz/run.sh fuzz_decoder 20 || status=1
-for target in fuzz_bmp fuzz_tga fuzz_pcx fuzz_pict fuzz_eps fuzz_config; do
+for target in fuzz_bmp fuzz_tga fuzz_pcx fuzz_pict fuzz_eps fuzz_config fuzz_exif; do
   bash fuzz/run.sh "$target" 10 || status=1
+done
+for target in fuzz_webp fuzz_heif fuzz_jxl; do
+  bash fuzz/run.sh "$target" 5 || status=1
 done
 exit $status

@@ -4,16 +4,28 @@
 #include "settings/Config.h"
 #include "wallpaper/Logging.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QSettings>
 #include <QString>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
 
-const std::array<const char *, 8> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp", "jpg"};
+const std::array<const char *, 14> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp",
+                                                        "jpg", "tif", "webp", "avif", "heic", "heif", "jxl"};
+const char *const includeSubfoldersKey = "IncludeSubfolders";
 
 namespace {
 
@@ -62,27 +74,60 @@ bool keyLess(const SortKey &a, const SortKey &b)
 
 bool collectionLess(const std::string &a, const std::string &b) { return keyLess(sortKey(a), sortKey(b)); }
 
-std::vector<std::string> scanCollection(const std::string &directoryText)
+namespace {
+
+// Every entry name of a directory but "." and "..", sorted by bytes so that what a capped scan
+// keeps does not depend on the directory's order; false when it cannot be read.
+bool readEntries(const std::string &path, std::vector<std::string> &entries, std::set<std::string> *plainFiles = nullptr)
 {
-    std::vector<std::string> names;
-    if (directoryText.empty())
-        return names;
-    DIR *dir = opendir(directoryText.c_str());
+    DIR *dir = opendir(path.c_str());
     if (!dir)
-        return names;
-    std::vector<std::string> entries;
+        return false;
     while (const dirent *e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
             entries.emplace_back(e->d_name);
-    }
-    closedir(dir);
-    // One search per extension, in table order; a name ends in at most one of them.
-    for (const char *extension : pictureExtensions) {
-        for (const std::string &name : entries) {
-            if (endsWithExtension(name, extension))
-                names.push_back(name);
+            if (plainFiles && e->d_type == DT_REG)
+                plainFiles->insert(e->d_name);
         }
     }
+    closedir(dir);
+    return true;
+}
+
+struct TreeWalk {
+    std::set<std::pair<dev_t, ino_t>> seen; // folders read already: links to them are not followed again
+    std::vector<std::string> found;          // relative paths
+    std::size_t foldersLeft = maxCollectionEntries; // a tree of empty folders ends too
+
+    void walk(const std::string &base, const std::string &relative)
+    {
+        std::vector<std::string> entries;
+        std::set<std::string> plainFiles; // no need to ask whether these are folders
+        const std::string path = relative.empty() ? base : joinPath(base, relative);
+        if (foldersLeft == 0 || !readEntries(path, entries, &plainFiles))
+            return;
+        --foldersLeft;
+        std::sort(entries.begin(), entries.end());
+        std::vector<std::string> folders;
+        for (const std::string &name : entries) {
+            const std::string rel = relative.empty() ? name : relative + "/" + name;
+            if (hasPictureExtension(name)) {
+                if (found.size() >= maxCollectionEntries)
+                    return;
+                found.push_back(rel);
+            }
+            struct stat st;
+            if (!plainFiles.count(name) && ::stat(joinPath(base, rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                seen.insert({st.st_dev, st.st_ino}).second)
+                folders.push_back(rel);
+        }
+        for (const std::string &folder : folders)
+            walk(base, folder);
+    }
+};
+
+std::vector<std::string> sortedForTheList(const std::vector<std::string> &names)
+{
     // Each name is decoded once, not at every comparison: collections of thousands of files.
     std::vector<SortKey> keys;
     keys.reserve(names.size());
@@ -94,6 +139,46 @@ std::vector<std::string> scanCollection(const std::string &directoryText)
     for (const SortKey &k : keys)
         sorted.push_back(*k.bytes);
     return sorted;
+}
+
+} // namespace
+
+std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders)
+{
+    std::vector<std::string> names;
+    if (directoryText.empty())
+        return names;
+    if (includeSubfolders) {
+        TreeWalk tree;
+        struct stat st;
+        if (::stat(directoryText.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            tree.seen.insert({st.st_dev, st.st_ino});
+        tree.walk(directoryText, {});
+        return sortedForTheList(tree.found);
+    }
+    std::vector<std::string> entries;
+    if (!readEntries(directoryText, entries))
+        return names;
+    // One search per extension, in table order; a name ends in at most one of them.
+    for (const char *extension : pictureExtensions) {
+        for (const std::string &name : entries) {
+            if (endsWithExtension(name, extension) && names.size() < maxCollectionEntries)
+                names.push_back(name);
+        }
+    }
+    return sortedForTheList(names);
+}
+
+bool includeSubfoldersSetting()
+{
+    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    return settings.value(QLatin1String(includeSubfoldersKey), false).toBool();
+}
+
+std::optional<std::vector<std::string>> scanConfiguredCollection(const std::string &directoryText)
+{
+    const bool tree = includeSubfoldersSetting();
+    return scanCollectionWithin(directoryText, tree ? collectionTreeScanLimitMs : collectionScanLimitMs, tree);
 }
 
 int findCurrentImage(const std::vector<std::string> &names, const std::string &directoryText,
@@ -115,30 +200,77 @@ int randomIndex(std::size_t count)
 
 namespace {
 std::mutex stuckMutex;
-std::set<std::string> stuckDirectories; // listings that outlived their time limit and still run
+std::set<std::pair<std::string, bool>> stuckScans; // listings that outlived their time limit and still run
+
+// runWithin, but on the thread of a running event loop that loop serves events meanwhile. The
+// worker touches no Qt object, so one that outlives the application does no harm.
+template <class T>
+std::optional<T> runWithinServingEvents(int ms, std::function<T()> work)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return runWithin<T>(ms, std::move(work));
+    struct State {
+        std::mutex mutex;
+        std::optional<T> result;
+    };
+    auto state = std::make_shared<State>();
+    std::thread([state, work = std::move(work)] {
+        T value = work();
+        std::lock_guard lock(state->mutex);
+        state->result = std::move(value);
+    }).detach();
+    const auto finished = [&state] {
+        std::lock_guard lock(state->mutex);
+        return state->result.has_value();
+    };
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start(10);
+    if (!finished())
+        loop.exec();
+    std::lock_guard lock(state->mutex);
+    return std::move(state->result);
+}
 } // namespace
 
-std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms)
+std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms,
+                                                             bool includeSubfolders)
 {
+    const std::pair<std::string, bool> key{directoryText, includeSubfolders};
     {
         std::lock_guard lock(stuckMutex);
-        if (stuckDirectories.count(directoryText))
+        if (stuckScans.count(key))
             return std::nullopt;
     }
     auto finished = std::make_shared<bool>(false); // guarded by stuckMutex
-    auto names = runWithin<std::vector<std::string>>(ms, [directoryText, finished] {
-        std::vector<std::string> listed = scanCollection(directoryText);
+    const std::function<std::vector<std::string>()> work = [key, finished] {
+        std::vector<std::string> listed = scanCollection(key.first, key.second);
         std::lock_guard lock(stuckMutex);
         *finished = true;
-        stuckDirectories.erase(directoryText);
+        stuckScans.erase(key);
         return listed;
-    });
+    };
+    auto names = includeSubfolders ? runWithinServingEvents(ms, work) : runWithin(ms, work);
     if (!names) {
         std::lock_guard lock(stuckMutex);
         if (!*finished)
-            stuckDirectories.insert(directoryText);
+            stuckScans.insert(key);
         qCWarning(lcCollection) << "listing" << QFile::decodeName(QByteArray::fromStdString(directoryText))
                                 << "took longer than" << ms << "ms; given up";
     }
     return names;
+}
+
+int randomIndexOtherThan(std::size_t count, int current)
+{
+    if (count < 2 || current < 0 || std::size_t(current) >= count)
+        return randomIndex(count);
+    const int index = int(std::size_t(std::rand()) % (count - 1));
+    return index >= current ? index + 1 : index;
 }

@@ -6,12 +6,17 @@
 // valid UTF-8 comes back exactly as it is on disk.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The extensions searched, in the order of the searches.
-extern const std::array<const char *, 8> pictureExtensions;
+// The extensions searched, in the order of the searches: the original eight, then the other
+// spelling of TIFF and the newer formats.
+extern const std::array<const char *, 14> pictureExtensions;
+
+// Most entries a scan lists; the rest of a larger tree is left out.
+constexpr std::size_t maxCollectionEntries = 100000;
 
 // Bare names of the entries of directoryText whose names end in "." and one of the extensions,
 // compared without regard to case. Hidden files, and subdirectories named like pictures, are
@@ -19,14 +24,29 @@ extern const std::array<const char *, 8> pictureExtensions;
 // relative); a missing, unreadable or empty directory gives an empty list, never an error.
 // The names come sorted case-insensitively: the list box shows them in this order, and the
 // selection and the random choice index into it.
-std::vector<std::string> scanCollection(const std::string &directoryText);
+//
+// includeSubfolders: the pictures of every folder below too, as paths relative to directoryText
+// ("2024/summer/a.jpg"). Each folder is read once however many links lead to it (so link loops
+// end), unreadable folders are passed over, and at most maxCollectionEntries are listed.
+std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders = false);
+
+// The opt-in setting IncludeSubfolders=true of QSettings("Brastelmark Group", "Pellucarion Diri").
+extern const char *const includeSubfoldersKey;
+bool includeSubfoldersSetting();
 
 // scanCollection with a time limit: std::nullopt when the directory has not been listed within
 // ms milliseconds (a network mount that is gone). Until that listing ends, later calls for the
-// same directory give std::nullopt at once instead of waiting again.
-std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms);
-// How long the options window waits for a listing.
+// same directory give std::nullopt at once instead of waiting again. Called on the thread of a
+// running Qt event loop, a scan of subfolders lets that loop serve events meanwhile (so a window
+// stays responsive; callers must expect to be re-entered).
+std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms,
+                                                             bool includeSubfolders = false);
+// How long a listing is waited for: the one folder, and a tree of subfolders.
 inline constexpr int collectionScanLimitMs = 3000;
+inline constexpr int collectionTreeScanLimitMs = 30000;
+
+// scanCollectionWithin as the settings ask, with the limit for that kind of scan.
+std::optional<std::vector<std::string>> scanConfiguredCollection(const std::string &directoryText);
 
 // True when name would be listed by scanCollection (extension test only).
 bool hasPictureExtension(const std::string &name);
@@ -42,3 +62,8 @@ int findCurrentImage(const std::vector<std::string> &names, const std::string &d
 
 // rand() modulo count; -1 when count is 0. The program seeds rand() once at start-up.
 int randomIndex(std::size_t count);
+
+// The random choice of a change: with two or more entries never current (the entry installed
+// now, -1 when none is), rand() modulo count - 1 over the others in list order; otherwise
+// randomIndex(count).
+int randomIndexOtherThan(std::size_t count, int current);

@@ -178,12 +178,13 @@ std::string installRandomWallpaper(ConfigRecord &config, const std::string &dire
 {
     // A collection on a mount that is gone must not hold the installation (and every one queued
     // behind it) for good.
-    std::optional<std::vector<std::string>> listed = scanCollectionWithin(directoryText, collectionScanLimitMs);
+    std::optional<std::vector<std::string>> listed = scanConfiguredCollection(directoryText);
     if (!listed)
         throw InstallError(directoryText, InstallError::Compose,
                            "the collection directory does not answer (is it on a network drive that is gone?)");
     std::vector<std::string> names = std::move(*listed);
-    const int index = randomIndex(names.size());
+    // A change changes: the picture installed now is not drawn again.
+    const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, directoryText, config.currentImage));
     std::string picture = index < 0 ? std::string() : joinPath(directoryText, names[std::size_t(index)]);
     if (scanned)
         *scanned = std::move(names);

@@ -25,6 +25,11 @@ for s in 16 22 24 32 48 64 128 256; do
     check "icon ${s}x${s}" '[ "$(identify -format "%wx%h" "$P/share/icons/hicolor/${s}x${s}/apps/pellucarion-diri.png" 2>/dev/null)" = "${s}x${s}" ]'
 done
 check "help page" 'grep -q "<title>" "$P/share/pellucarion-diri/help/help.html"'
+# The newer formats' module, found beside the installed programs.
+SRC=$(cd "$(dirname "$0")/../.." && pwd)
+check "installed tool decodes WebP, HEIC and JPEG XL" '(for f in webp_lossy.webp heic_lossless.heic jxl_lossy.jxl; do
+    QT_QPA_PLATFORM=offscreen "$P/bin/pellucarion-diri-cli" decode "$SRC/tests/imaging/fixtures/formats/$f" -o "$T/d.png" \
+        >/dev/null 2>&1 || exit 1; done)'
 n=$(ls "$P/share/pellucarion-diri/Images" | grep -ciE '\.(jpg|png)$')
 check "4 to 6 sample pictures ($n)" '[ "$n" -ge 4 ] && [ "$n" -le 6 ]'
 for f in "$P"/share/pellucarion-diri/Images/*; do

@@ -95,7 +95,12 @@ protected:
                 QFile::encodeName(dir_->filePath("busy.jpg")).toStdString(),
                 fixture("jpeg_progressive.jpg"), fixture("jpeg_grey.jpg"), fixture("png_palette8_trns.png"),
                 fixture("png_grey16.png"), fixture("tiff_rgb_lzw.tif"), fixture("tiff_palette.tif"),
-                fixture("tiff_rgba_associated.tif")};
+                fixture("tiff_rgba_associated.tif"),
+                // Stored turned (mirrored, upside down, on either side) and the newer formats.
+                fixture("formats/orient_2.jpg"), fixture("formats/orient_3.png"), fixture("formats/orient_6.jpg"),
+                fixture("formats/orient_7.png"), fixture("formats/orient_8.jpg"), fixture("formats/webp_lossy.webp"),
+                fixture("formats/webp_lossless_alpha.webp"), fixture("formats/heic_irot_imir.heic"),
+                fixture("formats/avif_lossy.avif"), fixture("formats/jxl_lossy.jxl")};
     }
     static QTemporaryDir *dir_;
 };
@@ -175,11 +180,13 @@ TEST_P(FileVsWhole, SameBytes)
     context.calendar.layout.weekNumbers = c.weekNumbers;
     context.calendar.layout.firstDayOfWeek = c.firstDay;
     const int w = c.canvas.width(), h = c.canvas.height();
-    // Streamed (JPEG, PNG, TIFF) and whole-picture (BMP) formats.
+    // Streamed (JPEG, PNG, TIFF, the newer formats, turned pictures) and whole-picture (BMP, a turned
+    // TIFF) ones.
     const std::vector<std::string> pictures = {
         QFile::encodeName(dir_->filePath("busy.jpg")).toStdString(),
         QFile::encodeName(dir_->filePath("busy_alpha.png")).toStdString(), fixture("tiff_rgb_lzw.tif"),
-        fixture("bmp_24.bmp")};
+        fixture("bmp_24.bmp"), fixture("formats/orient_6.jpg"), fixture("formats/orient_5.tif"),
+        fixture("formats/webp_lossy.webp"), fixture("formats/jxl_orient_6.jxl")};
     for (const std::string &path : pictures) {
         SCOPED_TRACE(path);
         const QString expected = dir_->filePath("expected.bmp"), streamed = dir_->filePath("streamed.bmp");
@@ -218,9 +225,13 @@ TEST_P(FileSet, EachFileAsComposedAlone)
     busyPicture(157, 111, false).save(dir.filePath("busy.jpg"), "JPG", 90);
     busyPicture(157, 111, true).save(dir.filePath("busy_alpha.png"), "PNG");
     const ComposeContext context = contextFor(c.stretch, QSize(1920, 1080)); // the screen is each file's own
+    // Streamed, whole-picture, turned (each monitor's file upright from the one decoding) and newer formats.
     for (const std::string &path : {QFile::encodeName(dir.filePath("busy.jpg")).toStdString(),
                                     QFile::encodeName(dir.filePath("busy_alpha.png")).toStdString(),
-                                    fixture("bmp_24.bmp")}) {
+                                    fixture("bmp_24.bmp"), fixture("formats/orient_6.jpg"),
+                                    fixture("formats/orient_5.tif"), fixture("formats/orient_3.png"),
+                                    fixture("formats/webp_orient_6.webp"), fixture("formats/heic_irot_imir.heic"),
+                                    fixture("formats/jxl_orient_6.jxl")}) {
         SCOPED_TRACE(path);
         std::vector<WallpaperFile> files = c.files;
         for (std::size_t i = 0; i < files.size(); ++i)

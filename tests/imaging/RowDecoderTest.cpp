@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <thread>
 #include <tiffio.h>
 
 namespace {
@@ -90,6 +91,7 @@ struct FileCase {
     // TIFF: rows per strip and compression.
     int rowsPerStrip = 8;
     int compression = COMPRESSION_NONE;
+    bool cheap = true; // skipRows clearly cheaper than reading
 };
 
 void PrintTo(const FileCase &c, std::ostream *os)
@@ -203,6 +205,34 @@ void writeFile(const std::string &path, const FileCase &c, int w, int h)
     }
 }
 
+// Every JPEG sampling and coding the libraries write, PNG, and TIFF strip layouts.
+const FileCase generatedCases[] = {
+    FileCase{.name = "jpeg444", .kind = Kind::Jpeg},
+    FileCase{.name = "jpeg422", .kind = Kind::Jpeg, .lumaH = 2},
+    FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
+    FileCase{.name = "jpeg440", .kind = Kind::Jpeg, .lumaV = 2},
+    FileCase{.name = "jpeg411", .kind = Kind::Jpeg, .lumaH = 4},
+    FileCase{.name = "jpeg410", .kind = Kind::Jpeg, .lumaH = 4, .lumaV = 2},
+    FileCase{.name = "jpeg444_sampled_1x2", .kind = Kind::Jpeg, .lumaV = 2, .chromaLikeLuma = true},
+    FileCase{.name = "jpeg_grey", .kind = Kind::Jpeg, .grey = true},
+    FileCase{.name = "jpeg_grey_2x2", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .grey = true},
+    FileCase{.name = "jpeg_grey_2x2_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .grey = true,
+             .progressive = true},
+    FileCase{.name = "jpeg444_progressive", .kind = Kind::Jpeg, .progressive = true},
+    FileCase{.name = "jpeg422_progressive", .kind = Kind::Jpeg, .lumaH = 2, .progressive = true},
+    FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .progressive = true},
+    FileCase{.name = "jpeg440_progressive", .kind = Kind::Jpeg, .lumaV = 2, .progressive = true},
+    FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
+    FileCase{.name = "jpeg420_restart", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .restartMcus = 5},
+    FileCase{.name = "jpeg440_restart", .kind = Kind::Jpeg, .lumaV = 2, .restartMcus = 1},
+    FileCase{.name = "jpeg_grey_2x2_restart", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .grey = true,
+             .restartMcus = 7},
+    FileCase{.name = "jpeg420_arithmetic", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .arithmetic = true},
+    FileCase{.name = "png", .kind = Kind::Png, .cheap = false},
+    FileCase{.name = "tiff_strips8", .kind = Kind::Tiff, .rowsPerStrip = 8},
+    FileCase{.name = "tiff_strips5_lzw", .kind = Kind::Tiff, .rowsPerStrip = 5, .compression = COMPRESSION_LZW},
+    FileCase{.name = "tiff_one_strip", .kind = Kind::Tiff, .rowsPerStrip = 1000}};
+
 class GeneratedRows : public ::testing::TestWithParam<FileCase> {};
 
 // Odd sides, many iMCU rows and strips.
@@ -215,39 +245,236 @@ TEST_P(GeneratedRows, SameRowsAsDecodeFile)
     expectRowsOfDecodeFile(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, GeneratedRows,
-    ::testing::Values(FileCase{.name = "jpeg444", .kind = Kind::Jpeg},
-                      FileCase{.name = "jpeg422", .kind = Kind::Jpeg, .lumaH = 2},
-                      FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
-                      FileCase{.name = "jpeg440", .kind = Kind::Jpeg, .lumaV = 2},
-                      FileCase{.name = "jpeg411", .kind = Kind::Jpeg, .lumaH = 4},
-                      FileCase{.name = "jpeg410", .kind = Kind::Jpeg, .lumaH = 4, .lumaV = 2},
-                      FileCase{.name = "jpeg444_sampled_1x2", .kind = Kind::Jpeg, .lumaV = 2,
-                               .chromaLikeLuma = true},
-                      FileCase{.name = "jpeg_grey", .kind = Kind::Jpeg, .grey = true},
-                      FileCase{.name = "jpeg_grey_2x2", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .grey = true},
-                      FileCase{.name = "jpeg_grey_2x2_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
-                               .grey = true, .progressive = true},
-                      FileCase{.name = "jpeg444_progressive", .kind = Kind::Jpeg, .progressive = true},
-                      FileCase{.name = "jpeg422_progressive", .kind = Kind::Jpeg, .lumaH = 2, .progressive = true},
-                      FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
-                               .progressive = true},
-                      FileCase{.name = "jpeg440_progressive", .kind = Kind::Jpeg, .lumaV = 2, .progressive = true},
-                      FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
-                      FileCase{.name = "jpeg420_restart", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
-                               .restartMcus = 5},
-                      FileCase{.name = "jpeg440_restart", .kind = Kind::Jpeg, .lumaV = 2, .restartMcus = 1},
-                      FileCase{.name = "jpeg_grey_2x2_restart", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
-                               .grey = true, .restartMcus = 7},
-                      FileCase{.name = "jpeg420_arithmetic", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2,
-                               .arithmetic = true},
-                      FileCase{.name = "png", .kind = Kind::Png},
-                      FileCase{.name = "tiff_strips8", .kind = Kind::Tiff, .rowsPerStrip = 8},
-                      FileCase{.name = "tiff_strips5_lzw", .kind = Kind::Tiff, .rowsPerStrip = 5,
-                               .compression = COMPRESSION_LZW},
-                      FileCase{.name = "tiff_one_strip", .kind = Kind::Tiff, .rowsPerStrip = 1000}),
-    [](const ::testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, GeneratedRows, ::testing::ValuesIn(generatedCases),
+                         [](const ::testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
+
+// All rows of a plain decoder, one after the other.
+std::vector<std::uint8_t> readAllRows(const std::string &path)
+{
+    auto d = openRowDecoder(path);
+    if (!d)
+        return {};
+    const std::size_t stride = std::size_t(d->width()) * 4;
+    std::vector<std::uint8_t> all(stride * std::size_t(d->height()));
+    for (std::int32_t r = 0; r < d->height(); ++r) {
+        std::uint8_t *row = all.data() + stride * std::size_t(r);
+        d->readRows(&row, 1);
+    }
+    return all;
+}
+
+// Reads `before` rows, skips `skip`, reads the rest in bands of 5; the first row that differs
+// from the plain decoder's, or -1.
+std::int32_t firstWrongRow(const std::string &path, const std::vector<std::uint8_t> &plain, std::int32_t before,
+                           std::int32_t skip)
+{
+    auto d = openRowDecoder(path);
+    if (!d)
+        return -2;
+    const std::size_t stride = std::size_t(d->width()) * 4;
+    std::vector<std::uint8_t> storage(stride * 5);
+    std::uint8_t *rows[5];
+    for (std::size_t i = 0; i < 5; ++i)
+        rows[i] = storage.data() + i * stride;
+    auto readAndCompare = [&](std::int32_t first, std::int32_t count) -> std::int32_t {
+        for (std::int32_t done = 0; done < count;) {
+            const std::int32_t n = std::min(5, count - done);
+            d->readRows(rows, n);
+            for (std::int32_t i = 0; i < n; ++i)
+                if (std::memcmp(rows[i], plain.data() + stride * std::size_t(first + done + i), stride) != 0)
+                    return first + done + i;
+            done += n;
+        }
+        return -1;
+    };
+    if (const std::int32_t bad = readAndCompare(0, before); bad >= 0)
+        return bad;
+    d->skipRows(skip);
+    if (d->rowsRead() != before + skip)
+        return before + skip;
+    const std::int32_t bad = readAndCompare(before + skip, d->height() - before - skip);
+    if (bad >= 0)
+        return bad;
+    EXPECT_THROW(d->readRows(rows, 1), std::logic_error);
+    return -1;
+}
+
+// skipRows: the rows read after a skip are the rows a decoder that read every row gives.
+class RowSkip : public ::testing::TestWithParam<FileCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::string path(const char *suffix) const
+    {
+        const char *ext = GetParam().kind == Kind::Jpeg ? ".jpg" : GetParam().kind == Kind::Png ? ".png" : ".tif";
+        return QFile::encodeName(dir_.path()).toStdString() + "/" + GetParam().name + suffix + ext;
+    }
+    QTemporaryDir dir_;
+};
+
+// Every start row and every skip count on a small picture with odd sides.
+TEST_P(RowSkip, SmallPictureEveryReadAndSkip)
+{
+    const std::string file = path("_small");
+    writeFile(file, GetParam(), 37, 53);
+    const std::vector<std::uint8_t> plain = readAllRows(file);
+    ASSERT_FALSE(plain.empty());
+    const Picture whole = decodeFile(file);
+    ASSERT_EQ(whole.height, 53);
+    for (std::int32_t r = 0; r < 53; ++r)
+        ASSERT_EQ(0, std::memcmp(plain.data() + std::size_t(r) * whole.stride(), whole.pictureRow(r), whole.stride()))
+            << "row " << r;
+    EXPECT_EQ(openRowDecoder(file)->skipIsCheap(), GetParam().cheap);
+
+    int wrong = 0;
+    for (std::int32_t before = 0; before < 53; ++before)
+        for (std::int32_t skip = 0; before + skip <= 53; ++skip) {
+            const std::int32_t bad = firstWrongRow(file, plain, before, skip);
+            if (bad != -1 && ++wrong <= 5)
+                ADD_FAILURE() << "read " << before << ", skipped " << skip << ": row " << bad << " differs";
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Many iMCU rows and strips: skips on, just before and just after the 8- and 16-row boundaries,
+// to the middle and to the last rows.
+TEST_P(RowSkip, LargePicture)
+{
+    const std::string file = path("_large");
+    writeFile(file, GetParam(), 1000, 700);
+    const std::vector<std::uint8_t> plain = readAllRows(file);
+    ASSERT_EQ(plain.size(), std::size_t(1000) * 700 * 4);
+    struct Step {
+        std::int32_t before, skip;
+    };
+    std::vector<Step> steps;
+    for (std::int32_t skip : {1, 2, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49, 349, 350, 351, 352, 353, 687, 688,
+                              689, 692, 697, 698, 699, 700})
+        steps.push_back({0, skip});
+    for (Step s : {Step{1, 1}, Step{1, 2}, Step{3, 347}, Step{7, 1}, Step{8, 8}, Step{9, 7}, Step{15, 2}, Step{16, 16},
+                   Step{17, 333}, Step{30, 3}, Step{350, 349}, Step{690, 9}})
+        steps.push_back(s);
+    for (Step s : steps)
+        EXPECT_EQ(firstWrongRow(file, plain, s.before, s.skip), -1)
+            << "read " << s.before << ", skipped " << s.skip;
+}
+
+// The intended use: two decoders on one file, on two threads, the top half and the bottom half.
+TEST_P(RowSkip, TwoDecodersShareOnePicture)
+{
+    const std::string file = path("_halves");
+    writeFile(file, GetParam(), 301, 203);
+    const std::vector<std::uint8_t> plain = readAllRows(file);
+    ASSERT_FALSE(plain.empty());
+    std::vector<std::uint8_t> joined(plain.size());
+    const std::size_t stride = 301 * 4;
+    auto decodeRange = [&](std::int32_t first, std::int32_t end) {
+        auto d = openRowDecoder(file);
+        if (!d)
+            return;
+        d->skipRows(first);
+        for (std::int32_t r = first; r < end; ++r) {
+            std::uint8_t *row = joined.data() + stride * std::size_t(r);
+            d->readRows(&row, 1);
+        }
+    };
+    std::thread bottom(decodeRange, 101, 203);
+    decodeRange(0, 101);
+    bottom.join();
+    EXPECT_TRUE(joined == plain);
+}
+
+TEST_P(RowSkip, PastTheEnd)
+{
+    const std::string file = path("_end");
+    writeFile(file, GetParam(), 37, 53);
+    auto d = openRowDecoder(file);
+    ASSERT_TRUE(d);
+    EXPECT_THROW(d->skipRows(54), std::logic_error);
+    EXPECT_THROW(d->skipRows(-1), std::logic_error);
+    std::vector<std::uint8_t> row(37 * 4);
+    std::uint8_t *p = row.data();
+    d->readRows(&p, 1);
+    EXPECT_THROW(d->skipRows(53), std::logic_error);
+    d->skipRows(52);
+    EXPECT_EQ(d->rowsRead(), 53);
+    d->skipRows(0);
+    EXPECT_THROW(d->skipRows(1), std::logic_error);
+    EXPECT_THROW(d->readRows(&p, 1), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RowSkip, ::testing::ValuesIn(generatedCases),
+                         [](const ::testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
+
+// Damage in the rows passed over is met by the formats that decode them.
+TEST(RowSkipDamage, TruncatedFileWhileSkipping)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string base = QFile::encodeName(dir.path()).toStdString();
+    const FileCase cases[] = {
+        FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
+        FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
+        FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .progressive = true},
+        FileCase{.name = "png", .kind = Kind::Png}};
+    for (const FileCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = base + "/" + c.name;
+        writeFile(file, c, 300, 200);
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        auto d = openRowDecoder(file);
+        if (c.progressive) {
+            // Every scan is read when decoding starts: the damage is found there and the file is
+            // left to decodeFile.
+            EXPECT_FALSE(d);
+            continue;
+        }
+        ASSERT_TRUE(d);
+        EXPECT_THROW(d->skipRows(150), DecoderError);
+    }
+}
+
+// TIFF strips passed over are not read; the damage shows when a damaged strip is read.
+TEST(RowSkipDamage, TiffSkipsDamagedStripsUnread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = QFile::encodeName(dir.path()).toStdString() + "/strips.tif";
+    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW},
+              40, 100);
+    // Strips 2 and 8 (rows 20-29 and 80-89) filled with codes the LZW decoder refuses.
+    std::uint64_t offsets[2] = {}, sizes[2] = {};
+    {
+        TIFF *tif = TIFFOpen(file.c_str(), "r");
+        ASSERT_TRUE(tif);
+        std::uint64_t *o = nullptr, *n = nullptr;
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &o));
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &n));
+        offsets[0] = o[2], sizes[0] = n[2], offsets[1] = o[8], sizes[1] = n[8];
+        TIFFClose(tif);
+    }
+    {
+        QFile f(QFile::decodeName(QByteArray::fromStdString(file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(f.seek(qint64(offsets[i])));
+            ASSERT_EQ(f.write(QByteArray(qsizetype(sizes[i]), char(0xFF))), qint64(sizes[i]));
+        }
+    }
+    auto d = openRowDecoder(file);
+    ASSERT_TRUE(d);
+    std::vector<std::uint8_t> row(40 * 4);
+    std::uint8_t *p = row.data();
+    d->skipRows(35);
+    d->readRows(&p, 1);
+    d->skipRows(45);
+    EXPECT_THROW(d->readRows(&p, 1), DecoderError);
+    // Strip 2, skipped above, is as damaged as strip 8.
+    auto again = openRowDecoder(file);
+    ASSERT_TRUE(again);
+    again->skipRows(19);
+    again->readRows(&p, 1);
+    EXPECT_THROW(again->readRows(&p, 1), DecoderError);
+}
 
 // A file cut in half fails while its rows are read (a progressive JPEG reads every scan when
 // decoding starts, finds the damage there and is left to decodeFile).

@@ -1,25 +1,35 @@
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
 
+#include "AsNormalUser.h"
 #include "DeadMount.h"
 #include "WallpaperTestSupport.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using pdtest::TempCollection;
 using Names = std::vector<std::string>;
 
-TEST(Collection, ListsTheEightExtensionsInAnyCaseSortedCaseInsensitively)
+TEST(Collection, ListsThePictureExtensionsInAnyCaseSortedCaseInsensitively)
 {
     TempCollection c;
-    for (const char *name : {"b.png", "A.TGA", "c.Tiff", "d.jpeg", "E.jfif", "f.PCX", "g.bmp", "H.JPG", "photo.JPG"})
+    for (const char *name : {"b.png", "A.TGA", "c.Tiff", "d.jpeg", "E.jfif", "f.PCX", "g.bmp", "H.JPG", "photo.JPG",
+                             "i.tif", "J.WEBP", "k.avif", "L.HEIC", "m.heif", "N.Jxl"})
         c.file(name);
     // Near misses stay out: other extensions of readable formats, no dot, extension not at the end.
-    for (const char *name : {"i.tif", "j.pct", "k.pict", "l.gif", "jpg", "m.jpgx", "n.jpg.txt", "o_png"})
+    for (const char *name : {"j.pct", "k.pict", "l.gif", "jpg", "m.jpgx", "n.jpg.txt", "o_png", "p.webm", "q.jxll",
+                             "r.heics", "tif"})
         c.file(name);
     EXPECT_EQ(scanCollection(c.path()),
-              (Names{"A.TGA", "b.png", "c.Tiff", "d.jpeg", "E.jfif", "f.PCX", "g.bmp", "H.JPG", "photo.JPG"}));
+              (Names{"A.TGA", "b.png", "c.Tiff", "d.jpeg", "E.jfif", "f.PCX", "g.bmp", "H.JPG", "i.tif", "J.WEBP",
+                     "k.avif", "L.HEIC", "m.heif", "N.Jxl", "photo.JPG"}));
 }
 
 TEST(Collection, ListsHiddenFilesAndDirectoriesNamedLikePictures)
@@ -129,6 +139,8 @@ TEST(Collection, AMountThatIsGoneGivesNoListAfterTheTimeLimitInsteadOfHanging)
     EXPECT_EQ(scanCollectionWithin(mount.path(), 200), std::nullopt);
     // Asked again while the first listing still hangs: no new wait, no new thread.
     EXPECT_EQ(scanCollectionWithin(mount.path(), 60000), std::nullopt);
+    // A scan of subfolders gives up the same way.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), 200, true), std::nullopt);
     // A random installation from it fails instead of waiting for the mount.
     ConfigRecord config;
     try {
@@ -144,3 +156,111 @@ TEST(Collection, AMountThatIsGoneGivesNoListAfterTheTimeLimitInsteadOfHanging)
     c.file("z.png");
     EXPECT_EQ(scanCollectionWithin(c.path(), collectionScanLimitMs), (Names{"z.png"}));
 }
+// A tree of folders: relative paths, each folder once however many links lead to it (loops end),
+// links to folders elsewhere followed, dangling links and plain files passed over.
+TEST(Collection, SubfoldersListRelativePathsAndEndLinkLoops)
+{
+    TempCollection c, elsewhere;
+    c.file("a.jpg");
+    c.directory("2024");
+    c.file("2024/b.PNG");
+    c.file("2024/notes.txt");
+    c.directory("2024/summer");
+    c.file("2024/summer/c.webp");
+    c.directory("empty");
+    elsewhere.file("e.heic");
+    ASSERT_EQ(::symlink("..", (c.path() + "/2024/summer/up").c_str()), 0);   // a loop through the parent
+    ASSERT_EQ(::symlink(".", (c.path() + "/self").c_str()), 0);              // a loop on itself
+    ASSERT_EQ(::symlink("2024", (c.path() + "/again").c_str()), 0);          // a second way to a folder
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), (c.path() + "/linked").c_str()), 0);
+    ASSERT_EQ(::symlink("/nonexistent/pd", (c.path() + "/gone").c_str()), 0);
+
+    const Names all = scanCollection(c.path(), true);
+    // "again" and "2024" are one folder: it is listed under the name met first in byte order.
+    EXPECT_EQ(all, (Names{"2024/b.PNG", "2024/summer/c.webp", "a.jpg", "linked/e.heic"}));
+    for (const std::string &name : all)
+        EXPECT_TRUE(std::ifstream(joinPath(c.path(), name)).good()) << name;
+    EXPECT_EQ(scanCollection(c.path()), Names{"a.jpg"}) << "subfolders only when asked";
+    EXPECT_EQ(findCurrentImage(all, c.path(), c.path() + "/2024/summer/c.webp"), 1);
+}
+
+TEST(Collection, UnreadableSubfoldersArePassedOver)
+{
+    TempCollection c;
+    c.file("a.jpg");
+    c.directory("locked");
+    c.file("locked/b.jpg");
+    pdtest::openToEveryone(c.path());
+    ::chmod((c.path() + "/locked").c_str(), 0);
+    // Root reads every folder: the scan runs as a user whom the mode binds.
+    const std::string failure = pdtest::asNormalUser([&]() -> std::string {
+        const Names names = scanCollection(c.path(), true);
+        return names == Names{"a.jpg"} ? "" : "listed " + std::to_string(names.size()) + " pictures";
+    });
+    ::chmod((c.path() + "/locked").c_str(), 0755);
+    EXPECT_EQ(failure, "");
+}
+
+TEST(Collection, ListsAtMostTheCap)
+{
+    TempCollection c;
+    c.directory("sub");
+    for (std::size_t i = 0; i < maxCollectionEntries + 6; ++i) {
+        const std::string path = c.path() + (i % 2 ? "/sub/" : "/") + std::to_string(i) + ".jpg";
+        ::close(::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    }
+    EXPECT_EQ(scanCollection(c.path(), true).size(), maxCollectionEntries);
+    EXPECT_EQ(scanCollection(c.path()).size(), (maxCollectionEntries + 6) / 2);
+}
+
+// The setting chooses the scan; it is read anew each time.
+TEST(Collection, IncludeSubfoldersSettingChoosesTheScan)
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    TempCollection c;
+    c.file("a.jpg");
+    c.directory("sub");
+    c.file("sub/b.jpg");
+    EXPECT_FALSE(includeSubfoldersSetting());
+    EXPECT_EQ(scanConfiguredCollection(c.path()), Names{"a.jpg"});
+    {
+        QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+        settings.setValue(QLatin1String(includeSubfoldersKey), true);
+    }
+    EXPECT_TRUE(includeSubfoldersSetting());
+    EXPECT_EQ(scanConfiguredCollection(c.path()), (Names{"a.jpg", "sub/b.jpg"}));
+}
+
+struct OtherThanCase {
+    std::size_t count;
+    int current;
+};
+
+class RandomOtherThan : public ::testing::TestWithParam<OtherThanCase> {};
+
+// Never the current entry when there is another; otherwise the plain rule.
+TEST_P(RandomOtherThan, NeverRepeatsWhenThereIsAChoice)
+{
+    const auto [count, current] = GetParam();
+    std::srand(11);
+    std::vector<int> seen(count, 0);
+    for (int i = 0; i < 2000; ++i) {
+        const int index = randomIndexOtherThan(count, current);
+        ASSERT_GE(index, count ? 0 : -1);
+        ASSERT_LT(index, int(count));
+        if (count >= 2 && current >= 0 && current < int(count))
+            ASSERT_NE(index, current);
+        if (index >= 0)
+            ++seen[std::size_t(index)];
+    }
+    // Every other entry is drawn.
+    for (std::size_t i = 0; i < count; ++i)
+        if (int(i) != current || count == 1)
+            EXPECT_GT(seen[i], 0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, RandomOtherThan,
+                         ::testing::Values(OtherThanCase{0, -1}, OtherThanCase{1, 0}, OtherThanCase{2, 0},
+                                           OtherThanCase{2, 1}, OtherThanCase{5, 0}, OtherThanCase{5, 4},
+                                           OtherThanCase{5, 2}, OtherThanCase{5, -1}, OtherThanCase{5, 9}));

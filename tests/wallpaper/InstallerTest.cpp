@@ -155,26 +155,36 @@ TEST(Installer, InstallButtonNeedsASelectionAndUsesTheDirectoryText)
     EXPECT_EQ(steps.installed(), std::vector<std::string>{"/typed/dir/a.png"});
 }
 
-TEST(Installer, RandomInstallationPicksRandModuloCountOfTheSortedList)
+TEST(Installer, RandomInstallationPicksFromTheSortedListNeverTheCurrentPicture)
 {
     TempCollection c;
-    for (const char *name : {"d.png", "B.jpg", "a.bmp", "C.TGA", "e.tif"})
+    for (const char *name : {"d.png", "B.jpg", "a.bmp", "C.TGA", "e.tif", "f.gif"})
         c.file(name);
-    const std::vector<std::string> sorted{"a.bmp", "B.jpg", "C.TGA", "d.png"};
+    const std::vector<std::string> sorted{"a.bmp", "B.jpg", "C.TGA", "d.png", "e.tif"};
     FakeSteps steps;
     ConfigRecord config;
     const InstallEnvironment env = steps.environment(config);
 
+    // The first draw has no current picture in the list: rand() modulo 5; each later one draws
+    // among the other four, in list order.
     std::srand(42);
     std::vector<std::string> expected;
-    for (int i = 0; i < 8; ++i)
-        expected.push_back(c.path() + "/" + sorted[std::size_t(std::rand() % 4)]);
+    int current = -1;
+    for (int i = 0; i < 8; ++i) {
+        int index = current < 0 ? std::rand() % 5 : std::rand() % 4;
+        if (current >= 0 && index >= current)
+            ++index;
+        expected.push_back(c.path() + "/" + sorted[std::size_t(index)]);
+        current = index;
+    }
     std::srand(42);
     std::vector<std::string> scanned;
     for (int i = 0; i < 8; ++i)
         installRandomWallpaper(config, c.path(), env, &scanned);
     EXPECT_EQ(steps.installed(), expected);
     EXPECT_EQ(scanned, sorted);
+    for (std::size_t i = 1; i < expected.size(); ++i)
+        EXPECT_NE(expected[i], expected[i - 1]);
 }
 
 TEST(Installer, RandomInstallationWithOnePictureOrNone)

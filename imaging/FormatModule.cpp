@@ -1,0 +1,105 @@
+#include "imaging/FormatModule.h"
+
+#include "imaging/DecoderInternal.h"
+#include "imaging/RowDecoder.h"
+
+#include <cstring>
+#include <dlfcn.h>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+bool brandIs(const std::uint8_t *b, const char *name)
+{
+    return std::memcmp(b, name, 4) == 0;
+}
+
+struct Loaded {
+    const FormatModuleApi *api = nullptr;
+    std::string error;
+};
+
+// Beside the program as installed: <prefix>/bin/X and <prefix>/<libdir>/pellucarion-diri/, the
+// same in the build tree.
+std::string modulePath()
+{
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path(self, n > 0 ? std::size_t(n) : 0);
+    const auto slash = path.rfind('/');
+    const std::string base = slash == std::string::npos ? std::string() : path.substr(0, slash) + "/../";
+    return base + PD_FORMATS_MODULE;
+}
+
+const Loaded &loaded()
+{
+    static Loaded result;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const std::string path = modulePath();
+        // Never unloaded: its row decoders and pictures may outlive any caller.
+        void *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char *why = ::dlerror();
+            result.error = why ? why : path;
+            return;
+        }
+        using Entry = const FormatModuleApi *(*)();
+        const auto entry = reinterpret_cast<Entry>(::dlsym(handle, "pellucarionDiriFormats"));
+        const FormatModuleApi *api = entry ? entry() : nullptr;
+        if (!api || api->abi != kFormatModuleAbi) {
+            result.error = path + " is of another build";
+            return;
+        }
+        result.api = api;
+    });
+    return result;
+}
+
+} // namespace
+
+PictureFormat detectNewerFormat(const std::uint8_t *d, std::size_t n)
+{
+    if (n >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WEBP", 4) == 0)
+        return PictureFormat::Webp;
+    if (n >= 2 && d[0] == 0xFF && d[1] == 0x0A)
+        return PictureFormat::Jxl;
+    if (n >= 12 && std::memcmp(d, "\0\0\0\x0CJXL \r\n\x87\n", 12) == 0)
+        return PictureFormat::Jxl;
+    if (n >= 16 && std::memcmp(d + 4, "ftyp", 4) == 0) {
+        const std::size_t boxSize = (std::size_t(d[0]) << 24) | (std::size_t(d[1]) << 16) | (std::size_t(d[2]) << 8) | d[3];
+        if (boxSize < 16)
+            return PictureFormat::Unknown;
+        const std::size_t end = std::min(boxSize, n);
+        bool heif = false;
+        // The major brand, then the compatible brands after the minor version.
+        for (std::size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4) {
+            const std::uint8_t *b = d + at;
+            if (brandIs(b, "avif") || brandIs(b, "avis"))
+                return PictureFormat::Avif;
+            if (brandIs(b, "heic") || brandIs(b, "heix") || brandIs(b, "heim") || brandIs(b, "heis") ||
+                brandIs(b, "hevc") || brandIs(b, "hevx") || brandIs(b, "hevm") || brandIs(b, "hevs") ||
+                brandIs(b, "mif1") || brandIs(b, "msf1"))
+                heif = true;
+        }
+        if (heif)
+            return PictureFormat::Heif;
+    }
+    return PictureFormat::Unknown;
+}
+
+Picture decodeWithModule(PictureFormat format, const std::uint8_t *data, std::size_t size)
+{
+    const Loaded &m = loaded();
+    if (!m.api)
+        imaging_detail::unsupported(formatName(format), "Cannot load the decoder (" + m.error + ").");
+    return m.api->decode(format, data, size);
+}
+
+std::unique_ptr<RowDecoder> openModuleRows(PictureFormat format, std::vector<std::uint8_t> &&bytes)
+{
+    const Loaded &m = loaded();
+    return m.api ? m.api->openRows(format, std::move(bytes)) : nullptr;
+}
