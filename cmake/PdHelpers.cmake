@@ -1,4 +1,4 @@
-# pd_add_test(NAME SOURCES files... LIBS targets... [GUI] [LABELS l...] [TIMEOUT s])
+# pd_add_test(NAME SOURCES files... LIBS targets... [GUI] [LABELS l...] [TIMEOUT s, default 900])
 # One GoogleTest executable run by CTest. GUI tests get a QApplication on the offscreen platform.
 function(pd_add_test name)
   cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -19,7 +19,9 @@ function(pd_add_test name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
-  if(T_TIMEOUT)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # A test that hangs fails instead of holding the whole run; the sanitizer build is slow.
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 900)
   endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()

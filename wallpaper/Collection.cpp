@@ -210,29 +210,16 @@ std::optional<T> runWithinServingEvents(int ms, std::function<T()> work)
     const QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
         return runWithin<T>(ms, std::move(work));
-    struct State {
-        std::mutex mutex;
-        std::optional<T> result;
-    };
-    auto state = std::make_shared<State>();
-    std::thread([state, work = std::move(work)] {
-        T value = work();
-        std::lock_guard lock(state->mutex);
-        state->result = std::move(value);
-    }).detach();
-    const auto finished = [&state] {
-        std::lock_guard lock(state->mutex);
-        return state->result.has_value();
-    };
+    const auto state = startWork(std::move(work));
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (finished())
+        if (state->finished())
             loop.quit();
     });
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     poll.start(10);
-    if (!finished())
+    if (!state->finished())
         loop.exec();
     std::lock_guard lock(state->mutex);
     return std::move(state->result);
