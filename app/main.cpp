@@ -3,7 +3,9 @@
 #include "app/PdApplication.h"
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
+#include "platform/Autostart.h"
 #include "platform/SingleInstance.h"
+#include "settings/Config.h"
 
 int main(int argc, char **argv)
 {
@@ -14,8 +16,11 @@ int main(int argc, char **argv)
 
     PdApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("pellucarion-diri"));
+    QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")));
+
+    // After an upgrade the session's autostart entry may still have the old name.
+    migrateAutostartEntry();
 
     Twall window;
     // An error here skips the rest of the start-up; the program still runs in the tray.

@@ -18,6 +18,7 @@
 ConfigRecord Config;
 
 const char *const productName = "Pellucarion Diri";
+const char *const applicationId = "net.brastelmark.PellucarionDiri";
 const char *const productVersion = "1.0";
 const std::string productTitle = std::string(productName) + " " + productVersion;
 const char *const organizationName = "Brastelmark Group";

@@ -49,6 +49,8 @@ struct ConfigRecord {
 extern ConfigRecord Config;
 
 extern const char *const productName;      // "Pellucarion Diri"
+// The desktop entry, icons, metainfo and autostart entry are named by it.
+extern const char *const applicationId;    // "net.brastelmark.PellucarionDiri"
 extern const char *const productVersion;   // "1.0"
 extern const std::string productTitle;     // "Pellucarion Diri 1.0"
 extern const char *const organizationName; // "Brastelmark Group"

@@ -13,12 +13,20 @@ cmake --install "$BUILD" --prefix "$T/usr" >/dev/null || { echo "FAIL: cmake --i
 P=$T/usr
 check "tray program" '[ -x "$P/bin/pellucarion-diri" ]'
 check "command-line tool" '[ -x "$P/bin/pellucarion-diri-cli" ]'
-check "launcher" 'grep -q "^Exec=pellucarion-diri$" "$P/share/applications/pellucarion-diri.desktop"'
-check "launcher icon" 'grep -q "^Icon=pellucarion-diri$" "$P/share/applications/pellucarion-diri.desktop"'
-check "scalable icon" '[ -s "$P/share/icons/hicolor/scalable/apps/pellucarion-diri.svg" ]'
+ID=net.brastelmark.PellucarionDiri
+check "launcher" 'grep -q "^Exec=pellucarion-diri$" "$P/share/applications/$ID.desktop"'
+check "launcher icon" 'grep -q "^Icon=$ID$" "$P/share/applications/$ID.desktop"'
+check "scalable icon" '[ -s "$P/share/icons/hicolor/scalable/apps/$ID.svg" ]'
 for s in 16 22 24 32 48 64 128 256; do
-    check "icon ${s}x${s}" '[ "$(identify -format "%wx%h" "$P/share/icons/hicolor/${s}x${s}/apps/pellucarion-diri.png" 2>/dev/null)" = "${s}x${s}" ]'
+    check "icon ${s}x${s}" '[ "$(identify -format "%wx%h" "$P/share/icons/hicolor/${s}x${s}/apps/$ID.png" 2>/dev/null)" = "${s}x${s}" ]'
 done
+check "metainfo" '[ -s "$P/share/metainfo/$ID.metainfo.xml" ]'
+# The installed tree as a software centre reads it: metainfo, launcher and icon agree.
+if command -v appstreamcli >/dev/null; then
+    check "appstreamcli validate-tree" 'appstreamcli validate-tree --no-net "$P" >"$T/tree.log" 2>&1 || { cat "$T/tree.log"; false; }'
+fi
+check "nothing under the old name" '[ -z "$(find "$P" -name "pellucarion-diri.desktop" -o -name "pellucarion-diri.svg" -o -name "pellucarion-diri.png")" ]'
+
 check "help page" 'grep -q "<title>" "$P/share/pellucarion-diri/help/help.html"'
 n=$(ls "$P/share/pellucarion-diri/Images" | grep -ciE '\.(jpg|png)$')
 check "4 to 6 sample pictures ($n)" '[ "$n" -ge 4 ] && [ "$n" -le 6 ]'
@@ -29,7 +37,8 @@ done
 
 # autostart: the entry starts the installed tray program by its absolute path.
 export XDG_CONFIG_HOME=$T/config QT_QPA_PLATFORM=offscreen
-ENTRY=$XDG_CONFIG_HOME/autostart/pellucarion-diri.desktop
+ENTRY=$XDG_CONFIG_HOME/autostart/$ID.desktop
+OLD=$XDG_CONFIG_HOME/autostart/pellucarion-diri.desktop
 "$P/bin/pellucarion-diri-cli" autostart on >/dev/null
 check "autostart on writes the entry" '[ -f "$ENTRY" ]'
 check "entry runs the installed program" "grep -qx 'Exec=\"$P/bin/pellucarion-diri\"' \"\$ENTRY\""
@@ -40,6 +49,26 @@ check "off twice is fine" '"$P/bin/pellucarion-diri-cli" autostart off >/dev/nul
 "$P/bin/pellucarion-diri-cli" autostart maybe >/dev/null 2>&1
 rc=$?
 check "unknown argument is a usage error" '[ "$rc" = 2 ]'
+
+# An entry of an older version (the old name) is renamed, once, keeping what the user changed in it.
+old_entry() {
+    mkdir -p "$(dirname "$OLD")"
+    printf '[Desktop Entry]\nType=Application\nName=Pellucarion Diri\nExec="%s"\nIcon=pellucarion-diri\nX-GNOME-Autostart-Delay=30\n' \
+        "$P/bin/pellucarion-diri" >"$OLD"
+}
+old_entry
+check "old entry: status on" '[ "$("$P/bin/pellucarion-diri-cli" autostart status)" = on ]'
+check "old entry renamed" '[ ! -e "$OLD" ] && [ -f "$ENTRY" ]'
+check "renamed entry: new icon name, user's lines kept" \
+    'grep -qx "Icon=$ID" "$ENTRY" && grep -qx "X-GNOME-Autostart-Delay=30" "$ENTRY" && grep -qx "Exec=\"$P/bin/pellucarion-diri\"" "$ENTRY"'
+# Both names (an old version turned it on again after an upgrade): one entry stays.
+old_entry
+"$P/bin/pellucarion-diri-cli" autostart on >/dev/null
+check "both names: only the new one left" '[ ! -e "$OLD" ] && [ -f "$ENTRY" ] && [ "$(ls "$(dirname "$ENTRY")" | wc -l)" = 1 ]'
+old_entry
+"$P/bin/pellucarion-diri-cli" autostart off >/dev/null
+check "off removes both names" '[ ! -e "$OLD" ] && [ ! -e "$ENTRY" ]'
+
 # Without the tray program beside it, nothing is written.
 rm "$P/bin/pellucarion-diri"
 "$P/bin/pellucarion-diri-cli" autostart on >/dev/null 2>&1
