@@ -17,6 +17,8 @@
 #include <optional>
 #include <unistd.h>
 
+enum class StandalonePick { Given, Random, Current };
+
 namespace {
 
 // The arguments as the kernel passed them: a path that is not valid in the locale's encoding
@@ -81,9 +83,13 @@ std::optional<QSize> parseSize(const QString &text)
     return size;
 }
 
-void printHelp(bool random)
+void printHelp(StandalonePick pick)
 {
-    if (random)
+    if (pick == StandalonePick::Current)
+        cliOut() << "Usage: pellucarion-diri-cli redraw [OPTIONS]\n"
+                 << "Install the current picture (the last one installed, as the settings file records it)\n"
+                 << "again with today's calendar, as the tray program's daily redraw does.\n";
+    else if (pick == StandalonePick::Random)
         cliOut() << "Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
                  << "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
                  << "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n";
@@ -107,8 +113,9 @@ void printHelp(bool random)
 
 // Shared by install and random: parses the options, loads the settings file, installs and
 // records the installation in the settings file once it is complete.
-int runStandaloneInstallation(const char *command, const QStringList &args, bool random)
+int runStandaloneInstallation(const char *command, const QStringList &args, StandalonePick pick)
 {
+    const bool random = pick == StandalonePick::Random;
     std::optional<bool> stretch;
     std::optional<QSize> screen;
     bool verbose = false;
@@ -121,7 +128,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
         } else if (a == QLatin1String("--")) {
             optionsEnded = true;
         } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            printHelp(random);
+            printHelp(pick);
             return 0;
         } else if (a == QLatin1String("--stretch")) {
             stretch = true;
@@ -144,7 +151,9 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             return usageError(command, QStringLiteral("unknown option '%1'").arg(a));
         }
     }
-    if (!random && operands.size() != 1)
+    if (pick == StandalonePick::Current && !operands.isEmpty())
+        return usageError(command, QStringLiteral("no PICTURE is taken: the current one is redrawn"));
+    if (pick == StandalonePick::Given && operands.size() != 1)
         return usageError(command, operands.isEmpty() ? QStringLiteral("a PICTURE is needed")
                                                       : QStringLiteral("only one PICTURE is taken"));
     if (random && operands.size() > 1)
@@ -170,6 +179,11 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
             installed = installRandomWallpaper(Config, dir, env);
             if (installed.empty())
                 return failure(QStringLiteral("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
+        } else if (pick == StandalonePick::Current) {
+            if (Config.currentImage.empty())
+                return failure(QStringLiteral("no current picture to redraw: install one first"));
+            installed = Config.currentImage;
+            installWallpaper(Config, installed, env);
         } else {
             installed = absolute(operandBytes[0]);
             installWallpaper(Config, installed, env);
@@ -191,7 +205,7 @@ int runStandaloneInstallation(const char *command, const QStringList &args, bool
     return 0;
 }
 
-static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, false); }
+static int runInstall(const QStringList &args) { return runStandaloneInstallation("install", args, StandalonePick::Given); }
 
 static const CliRegistration reg{"install", "PICTURE [--no-stretch] [--screen WxH]",
                                  "Install a picture as the calendar wallpaper", runInstall};

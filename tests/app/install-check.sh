@@ -69,6 +69,27 @@ old_entry
 "$P/bin/pellucarion-diri-cli" autostart off >/dev/null
 check "off removes both names" '[ ! -e "$OLD" ] && [ ! -e "$ENTRY" ]'
 
+# The daily redraw's user units: installed (not enabled), the service runs the installed tool.
+U=$P/lib/systemd/user
+check "redraw service and timer" '[ -f "$U/pellucarion-diri-redraw.service" ] && [ -f "$U/pellucarion-diri-redraw.timer" ]'
+check "service runs the installed tool" 'grep -qx "ExecStart=$P/bin/pellucarion-diri-cli redraw" "$U/pellucarion-diri-redraw.service"'
+check "timer daily, catching up after a sleep" 'grep -qx "OnCalendar=\*-\*-\* 00:00:05" "$U/pellucarion-diri-redraw.timer" && grep -qx "Persistent=true" "$U/pellucarion-diri-redraw.timer"'
+if command -v systemd-analyze >/dev/null; then
+    check "systemd-analyze verify" 'systemd-analyze verify "$U/pellucarion-diri-redraw.timer" "$U/pellucarion-diri-redraw.service" >"$T/verify.log" 2>&1 || { cat "$T/verify.log"; false; }'
+fi
+# What the service runs, against a desktop of our own (WallpaperCommand copies the bitmap).
+export XDG_DATA_HOME=$T/data
+mkdir -p "$XDG_CONFIG_HOME/Brastelmark Group"
+printf '[General]\nWallpaperCommand=cp %%f %s\n' "$T/shown.bmp" >"$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
+EXEC=$(sed -n 's/^ExecStart=//p' "$U/pellucarion-diri-redraw.service")
+$EXEC >"$T/redraw.out" 2>&1
+rc=$?
+check "redraw before any install: failure, said so" '[ "$rc" = 1 ] && grep -q "no current picture" "$T/redraw.out" && [ ! -e "$T/shown.bmp" ]'
+SAMPLE=$(ls "$P"/share/pellucarion-diri/Images/*.jpg | head -1)
+"$P/bin/pellucarion-diri-cli" install "$SAMPLE" --screen 64x48 >/dev/null
+rm -f "$T/shown.bmp"
+check "the service's command redraws the current picture (offscreen: 1920x1080)" '$EXEC && [ "$(identify -format %wx%h "$T/shown.bmp")" = 1920x1080 ]'
+
 # Without the tray program beside it, nothing is written.
 rm "$P/bin/pellucarion-diri"
 "$P/bin/pellucarion-diri-cli" autostart on >/dev/null 2>&1
