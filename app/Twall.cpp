@@ -352,10 +352,13 @@ void Twall::updateTrayMenu()
     ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
 }
 
-void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath)); }
-void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath)); }
-void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath)); }
+void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), this); }
+// The tray menu's pages: while the window is hidden a failure is told on its own.
+void Twall::DownloadWallpapers1Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), messageOwner()); }
+void Twall::VisitHomePage1Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath), messageOwner()); }
+void Twall::ConsultOnlineHelp1Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath), messageOwner()); }
+
+QWidget *Twall::messageOwner() { return optionsShown() ? this : nullptr; }
 
 void Twall::openModal(QDialog &dialog)
 {
@@ -401,7 +404,13 @@ void Twall::SButtonPreviewClick()
         showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
         return;
     }
-    const QImage bitmap = composeWallpaper(joinPath(directoryText(), name), 640, 480);
+    const std::string path = joinPath(directoryText(), name);
+    QImage bitmap;
+    try {
+        bitmap = composeWallpaper(path, 640, 480);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(pictureErrorLine("Cannot preview ", path, e.what()));
+    }
     TFormPreview preview(this);
     preview.setBitmap(&bitmap);
     openModal(preview);
@@ -512,7 +521,7 @@ void Twall::showError(const QString &message)
 {
     if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Error"), message, optionsShown() ? this : nullptr);
+        showMessageBox(QStringLiteral("Error"), message, messageOwner());
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }

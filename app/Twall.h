@@ -87,6 +87,8 @@ public:
     // Shows an error raised inside a handler: in the message box while the window is shown, as
     // a tray notification while it is hidden.
     void showError(const QString &message);
+    // The window a message box goes over: this one while it is shown, none while hidden.
+    QWidget *messageOwner();
 
     // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();

@@ -40,6 +40,73 @@ std::int32_t clampByte(std::int32_t v)
     return std::clamp(v, 0, 255);
 }
 
+// The line rule, for the display at pixels and at device pixels alike: stamps from the lower end
+// to the higher, both ends on a horizontal or vertical segment, the last one left out otherwise.
+template <class Stamp>
+void plotLine(float x1, float y1, float x2, float y2, Stamp stamp)
+{
+    const std::int32_t xmin = truncate(std::min(x1, x2));
+    const std::int32_t xmax = truncate(std::max(x1, x2));
+    const std::int32_t ymin = truncate(std::min(y1, y2));
+    const std::int32_t ymax = truncate(std::max(y1, y2));
+
+    if (truncate(y1) == truncate(y2)) {
+        for (std::int32_t x = xmin; x <= xmax; ++x)
+            stamp(x, truncate(y1));
+    } else if (x1 == x2) {
+        for (std::int32_t y = ymin; y <= ymax; ++y)
+            stamp(truncate(x1), y);
+    } else {
+        // The last row or column is left out here; the next segment starts on it.
+        const float m = (y2 - y1) / (x2 - x1);
+        const float c = y2 - m * x2;
+        if (ymax - ymin > xmax - xmin) {
+            for (std::int32_t y = ymin; y < ymax; ++y)
+                stamp(truncate((static_cast<float>(y) - c) / m), y);
+        } else {
+            for (std::int32_t x = xmin; x < xmax; ++x)
+                stamp(x, truncate(static_cast<float>(x) * m + c));
+        }
+    }
+}
+
+// One map pixel recoloured into the display: channels rotated, partly inverted, always from the
+// map, so overlapping stamps do not accumulate.
+void recolour(const Image &map, Image &display, std::int32_t x, std::int32_t y, std::int32_t amount)
+{
+    if (x < 0 || y < 0 || x >= map.width || y >= map.height || x >= display.width || y >= display.height)
+        return;
+    const std::uint32_t src = map.at(x, y);
+    const std::int32_t r = static_cast<std::int32_t>((src >> 16) & 0xFF);
+    const std::int32_t g = static_cast<std::int32_t>((src >> 8) & 0xFF);
+    const std::int32_t b = static_cast<std::int32_t>(src & 0xFF);
+    const std::uint32_t nr = static_cast<std::uint32_t>(clampByte(g + amount));
+    const std::uint32_t ng = static_cast<std::uint32_t>(clampByte(b + amount));
+    const std::uint32_t nb = static_cast<std::uint32_t>(255 - clampByte(r + amount));
+    display.at(x, y) = nr << 16 | ng << 8 | nb;
+}
+
+// The brush at device pixels: the diamond of `radius` (the plus of drawPoint is the one of
+// radius 1), kept inside the image.
+void stampDiamond(const Image &map, Image &display, std::int32_t x, std::int32_t y, std::int32_t radius)
+{
+    if (display.width < 2 * radius + 1 || display.height < 2 * radius + 1)
+        return;
+    x = std::clamp(x, radius, display.width - 1 - radius);
+    y = std::clamp(y, radius, display.height - 1 - radius);
+    for (std::int32_t dy = -radius; dy <= radius; ++dy) {
+        const std::int32_t reach = radius - std::abs(dy);
+        for (std::int32_t dx = -reach; dx <= reach; ++dx)
+            recolour(map, display, x + dx, y + dy, 30);
+    }
+}
+
+// Device pixels over `logical` pixels at `ratio`: every pixel the span touches.
+std::int32_t deviceSpan(std::int32_t logical, qreal ratio)
+{
+    return static_cast<std::int32_t>(std::ceil(logical * ratio - 1e-6));
+}
+
 } // namespace
 
 PathPainter::PathPainter(QWidget *parent) : QWidget(parent)
@@ -95,6 +162,8 @@ void PathPainter::rebuild()
 {
     displayImage.reset();
     mapImage.reset();
+    deviceDisplay.reset();
+    deviceMap.reset();
     build();
 }
 
@@ -113,10 +182,46 @@ void PathPainter::build()
 
 void PathPainter::fillMap()
 {
-    Image &map = *mapImage;
-    for (std::int32_t c = 0; c < map.width; ++c)
-        for (std::int32_t r = 0; r < map.height; ++r)
-            map.at(c, r) = getColor(static_cast<double>(c) / map.width, static_cast<double>(r) / map.height);
+    mapPalette = paletteIndex;
+    fillWithMap(*mapImage, mapPalette);
+    deviceMap.reset(); // made again from this palette when it is drawn
+}
+
+void PathPainter::fillWithMap(Image &image, std::int32_t palette)
+{
+    for (std::int32_t c = 0; c < image.width; ++c)
+        for (std::int32_t r = 0; r < image.height; ++r)
+            image.at(c, r) =
+                mapColor(palette, static_cast<double>(c) / image.width, static_cast<double>(r) / image.height);
+}
+
+void PathPainter::buildDeviceDisplay(qreal ratio)
+{
+    // The same map at every device pixel, the path over it with a brush as wide as the ratio.
+    const std::int32_t w = deviceSpan(width(), ratio);
+    const std::int32_t h = deviceSpan(height(), ratio);
+    if (!deviceMap || deviceMap->width != w || deviceMap->height != h) {
+        deviceMap = std::make_unique<Image>();
+        deviceMap->resize(w, h);
+        fillWithMap(*deviceMap, mapPalette);
+        deviceDisplay = std::make_unique<Image>();
+        deviceDisplay->resize(w, h);
+    }
+    std::copy_n(deviceMap->pixels, deviceMap->pixelCount(), deviceDisplay->pixels);
+    const std::int32_t radius = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(ratio)));
+    // A point stands for its pixel's centre; rows count from the bottom, whose device row may be
+    // cut off at a fractional ratio, so they are found from the top.
+    auto device = [&](const PathPoint &p, float &x, float &y) {
+        x = static_cast<float>(std::floor((p.x + 0.5) * ratio));
+        y = static_cast<float>(h - 1 - static_cast<std::int32_t>(std::floor((height() - p.y - 0.5) * ratio)));
+    };
+    for (std::int32_t i = 1; i < pointCount; ++i) {
+        float x1, y1, x2, y2;
+        device(points[static_cast<std::size_t>(i - 1)], x1, y1);
+        device(points[static_cast<std::size_t>(i)], x2, y2);
+        plotLine(x1, y1, x2, y2,
+                 [&](std::int32_t x, std::int32_t y) { stampDiamond(*deviceMap, *deviceDisplay, x, y, radius); });
+    }
 }
 
 void PathPainter::drawPoints()
@@ -130,29 +235,7 @@ void PathPainter::drawPoints()
 
 void PathPainter::drawLine(float x1, float y1, float x2, float y2)
 {
-    const std::int32_t xmin = truncate(std::min(x1, x2));
-    const std::int32_t xmax = truncate(std::max(x1, x2));
-    const std::int32_t ymin = truncate(std::min(y1, y2));
-    const std::int32_t ymax = truncate(std::max(y1, y2));
-
-    if (truncate(y1) == truncate(y2)) {
-        for (std::int32_t x = xmin; x <= xmax; ++x)
-            drawPoint(x, truncate(y1));
-    } else if (x1 == x2) {
-        for (std::int32_t y = ymin; y <= ymax; ++y)
-            drawPoint(truncate(x1), y);
-    } else {
-        // The last row or column is left out here; the next segment starts on it.
-        const float m = (y2 - y1) / (x2 - x1);
-        const float c = y2 - m * x2;
-        if (ymax - ymin > xmax - xmin) {
-            for (std::int32_t y = ymin; y < ymax; ++y)
-                drawPoint(truncate((static_cast<float>(y) - c) / m), y);
-        } else {
-            for (std::int32_t x = xmin; x < xmax; ++x)
-                drawPoint(x, truncate(static_cast<float>(x) * m + c));
-        }
-    }
+    plotLine(x1, y1, x2, y2, [this](std::int32_t x, std::int32_t y) { drawPoint(x, y); });
 }
 
 void PathPainter::drawPoint(std::int32_t x, std::int32_t y)
@@ -171,17 +254,8 @@ void PathPainter::drawPoint(std::int32_t x, std::int32_t y)
 
 void PathPainter::lumi(std::int32_t x, std::int32_t y, std::int32_t amount)
 {
-    if (!mapImage || !displayImage || x < 0 || y < 0 || x >= mapImage->width || y >= mapImage->height)
-        return;
-    const std::uint32_t src = mapImage->at(x, y);
-    const std::int32_t r = static_cast<std::int32_t>((src >> 16) & 0xFF);
-    const std::int32_t g = static_cast<std::int32_t>((src >> 8) & 0xFF);
-    const std::int32_t b = static_cast<std::int32_t>(src & 0xFF);
-    // Always from the map, so overlapping stamps do not accumulate.
-    const std::uint32_t nr = static_cast<std::uint32_t>(clampByte(g + amount));
-    const std::uint32_t ng = static_cast<std::uint32_t>(clampByte(b + amount));
-    const std::uint32_t nb = static_cast<std::uint32_t>(255 - clampByte(r + amount));
-    displayImage->at(x, y) = nr << 16 | ng << 8 | nb;
+    if (mapImage && displayImage)
+        recolour(*mapImage, *displayImage, x, y, amount);
 }
 
 void PathPainter::nextPalette()
@@ -204,7 +278,10 @@ TColor PathPainter::colorAt(const PathPoint &point) const
 void PathPainter::paintEvent(QPaintEvent *)
 {
     build();
-    const Image &img = *displayImage;
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0)
+        buildDeviceDisplay(ratio);
+    const Image &img = ratio != 1.0 ? *deviceDisplay : *displayImage;
     // Row 0 of the image is the bottom row on screen.
     QImage view(img.width, img.height, QImage::Format_RGB32);
     for (std::int32_t y = 0; y < img.height; ++y) {
@@ -212,8 +289,9 @@ void PathPainter::paintEvent(QPaintEvent *)
         for (std::int32_t x = 0; x < img.width; ++x)
             line[x] = 0xFF000000u | img.at(x, y);
     }
+    view.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(0, 0, view);
+    painter.drawImage(QPointF(0, 0), view);
 }
 
 void PathPainter::resizeEvent(QResizeEvent *)

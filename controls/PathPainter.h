@@ -49,6 +49,10 @@ public:
     // Read access for tests and tools.
     const Image *display() const { return displayImage.get(); }
     const Image *map() const { return mapImage.get(); }
+    // What a screen of another scale than 1 shows: the map at its device pixels with the path over
+    // it (null until painted there).
+    const Image *deviceDisplayImage() const { return deviceDisplay.get(); }
+    const Image *deviceMapImage() const { return deviceMap.get(); }
     bool isDrawing() const { return drawing; }
     int strokeLength() const { return pointCount; }
     PathPoint strokePoint(int i) const { return points[static_cast<std::size_t>(i)]; }
@@ -70,9 +74,14 @@ protected:
 
 private:
     TColor colorAt(const PathPoint &point) const;
+    static void fillWithMap(Image &image, std::int32_t palette);
+    void buildDeviceDisplay(qreal ratio);
 
     std::unique_ptr<Image> displayImage;
     std::unique_ptr<Image> mapImage;
+    std::int32_t mapPalette = 0; // the colour map mapImage was filled with
+    std::unique_ptr<Image> deviceMap;
+    std::unique_ptr<Image> deviceDisplay;
     bool drawing = false;
     std::array<PathPoint, maxPoints + 1> points{};
     std::int32_t pointCount = 0;

@@ -53,6 +53,57 @@ QImage opaqueCopy(const Image &img)
     return out;
 }
 
+// The face from the shaded sphere of side 2b: its four quarters in the corners, the edges repeating
+// the quarter's inner line, a flat middle in the colour just above and left of the centre.
+void assembleFace(Image &pad, const Image &sphere, int b)
+{
+    const int w = pad.width;
+    const int h = pad.height;
+    // A control smaller than its four quarters is clipped rather than overrun.
+    auto put = [&pad](int x, int y, std::uint32_t value) {
+        if (x >= 0 && x < pad.width && y >= 0 && y < pad.height)
+            pad.at(x, y) = value;
+    };
+    auto padAt = [&pad](int x, int y) -> std::uint32_t {
+        return (x >= 0 && x < pad.width && y >= 0 && y < pad.height) ? pad.at(x, y) : 0u;
+    };
+
+    // Corners: the sphere's four quarters.
+    for (int r = 0; r < b; ++r) {
+        for (int c = 0; c < b; ++c) {
+            put(c, r, sphere.at(c, r));
+            put(w - b + c, r, sphere.at(b + c, r));
+            put(c, h - b + r, sphere.at(c, b + r));
+            put(w - b + c, h - b + r, sphere.at(b + c, b + r));
+        }
+    }
+    // Top and bottom edges repeat the quarter's inner column.
+    for (int r = 0; r < b; ++r) {
+        for (int c = b; c < w - b; ++c) {
+            put(c, r, padAt(b - 1, r));
+            put(c, h - b + r, padAt(b - 1, h - b + r));
+        }
+    }
+    // Left and right edges repeat the quarter's inner row.
+    for (int c = 0; c < b; ++c) {
+        for (int r = b; r < h - b; ++r) {
+            put(c, r, padAt(c, b - 1));
+            put(w - b + c, r, padAt(w - b + c, b - 1));
+        }
+    }
+    // Flat middle: the sphere's pixel just above and left of its centre.
+    const std::uint32_t middle = b >= 1 ? sphere.at(b - 1, b - 1) : 0u;
+    for (int r = std::max(b, 0); r < std::min(h - b, h); ++r)
+        for (int c = std::max(b, 0); c < std::min(w - b, w); ++c)
+            pad.at(c, r) = middle;
+}
+
+// Device pixels over `logical` pixels at `ratio`: every pixel the span touches.
+int deviceSpan(int logical, qreal ratio)
+{
+    return static_cast<int>(std::ceil(logical * ratio - 1e-6));
+}
+
 } // namespace
 
 SButton::SButton(QWidget *parent) : QWidget(parent)
@@ -152,8 +203,6 @@ void SButton::buildPad()
     const int w = width();
     const int h = height();
 
-    setMask(roundRectRegion(1, 1, w, h, 2 * b, 2 * b));
-
     auto newPad = std::make_unique<Image>();
     auto newSphere = std::make_unique<Image>();
     newPad->resize(w, h);
@@ -162,49 +211,60 @@ void SButton::buildPad()
     shadeShape(newSphere->pixels, side, side, shading);
     padImage = std::move(newPad);
     sphereImage = std::move(newSphere);
+    assembleFace(*padImage, *sphereImage, b);
 
-    Image &pad = *padImage;
-    const Image &sphere = *sphereImage;
-    // A control smaller than its four quarters is clipped rather than overrun.
-    auto put = [&pad](int x, int y, std::uint32_t value) {
-        if (x >= 0 && x < pad.width && y >= 0 && y < pad.height)
-            pad.at(x, y) = value;
-    };
-    auto padAt = [&pad](int x, int y) -> std::uint32_t {
-        return (x >= 0 && x < pad.width && y >= 0 && y < pad.height) ? pad.at(x, y) : 0u;
-    };
-
-    // Corners: the sphere's four quarters.
-    for (int r = 0; r < b; ++r) {
-        for (int c = 0; c < b; ++c) {
-            put(c, r, sphere.at(c, r));
-            put(w - b + c, r, sphere.at(b + c, r));
-            put(c, h - b + r, sphere.at(c, b + r));
-            put(w - b + c, h - b + r, sphere.at(b + c, b + r));
-        }
+    faceRatio = devicePixelRatioF();
+    if (faceRatio == 1.0) {
+        deviceFace.reset();
+        setMask(roundRectRegion(1, 1, w, h, 2 * b, 2 * b));
+        padView = opaqueCopy(*padImage);
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+        return;
     }
-    // Top and bottom edges repeat the quarter's inner column.
-    for (int r = 0; r < b; ++r) {
-        for (int c = b; c < w - b; ++c) {
-            put(c, r, padAt(b - 1, r));
-            put(c, h - b + r, padAt(b - 1, h - b + r));
-        }
-    }
-    // Left and right edges repeat the quarter's inner row.
-    for (int c = 0; c < b; ++c) {
-        for (int r = b; r < h - b; ++r) {
-            put(c, r, padAt(c, b - 1));
-            put(w - b + c, r, padAt(w - b + c, b - 1));
-        }
-    }
-    // Flat middle: the sphere's pixel just above and left of its centre.
-    const std::uint32_t middle = b >= 1 ? sphere.at(b - 1, b - 1) : 0u;
-    for (int r = std::max(b, 0); r < std::min(h - b, h); ++r)
-        for (int c = std::max(b, 0); c < std::min(w - b, w); ++c)
-            pad.at(c, r) = middle;
-
-    padView = opaqueCopy(pad);
+    buildDeviceFace(faceRatio);
 }
+
+void SButton::buildDeviceFace(qreal ratio)
+{
+    // Every device pixel the control covers; the bevel a whole number of device pixels, so the
+    // face is made by the same quarter-and-edge rule as at scale 1.
+    const int b = static_cast<int>(std::lround((shading.bevelMinusOne + 1) * ratio));
+    const int w = deviceSpan(width(), ratio);
+    const int h = deviceSpan(height(), ratio);
+    const int side = std::max(0, 2 * b);
+    Image sphere;
+    sphere.resize(side, side);
+    shadeShapeAtRadius(sphere.pixels, side, side, shading, b);
+    deviceFace = std::make_unique<Image>();
+    deviceFace->resize(w, h);
+    assembleFace(*deviceFace, sphere, b);
+
+    // The outline at device pixels: the face carries it as alpha, and the window shape is every
+    // logical pixel it touches, so the corners are as fine as the screen.
+    const int inset = static_cast<int>(std::lround(ratio));
+    const QRegion outline = roundRectRegion(inset, inset, w, h, 2 * b, 2 * b);
+    QImage view(w, h, QImage::Format_ARGB32_Premultiplied);
+    view.fill(Qt::transparent);
+    QRegion shape;
+    for (const QRect &r : outline) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(view.scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                line[x] = 0xFF000000u | (deviceFace->at(x, y) & 0x00FFFFFFu);
+        }
+        const int left = static_cast<int>(std::floor(r.left() / ratio));
+        const int top = static_cast<int>(std::floor(r.top() / ratio));
+        const int right = static_cast<int>(std::ceil((r.right() + 1) / ratio));
+        const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) / ratio));
+        shape += QRect(left, top, right - left, bottom - top);
+    }
+    view.setDevicePixelRatio(ratio);
+    padView = view;
+    setMask(shape & rect());
+    // The corners' clear pixels show the window beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 
 QFont SButton::markFont() const
 {
@@ -233,10 +293,11 @@ void SButton::drawTextPair(QPainter &painter, int left, int flags, const QString
 
 void SButton::paintEvent(QPaintEvent *)
 {
-    if (!padImage)
+    // A window moved to a screen of another scale gets a face for it.
+    if (!padImage || devicePixelRatioF() != faceRatio)
         buildPad();
     QPainter painter(this);
-    painter.drawImage(0, 0, padView);
+    painter.drawImage(QPointF(0, 0), padView);
 
     const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
     if (isCheckBox) {
@@ -254,6 +315,14 @@ void SButton::paintEvent(QPaintEvent *)
 void SButton::resizeEvent(QResizeEvent *)
 {
     update();
+}
+
+bool SButton::event(QEvent *event)
+{
+    // Moved to a screen of another scale: the new face (and its shape) before the first paint there.
+    if (event->type() == QEvent::ScreenChangeInternal && padImage && devicePixelRatioF() != faceRatio)
+        update();
+    return QWidget::event(event);
 }
 
 void SButton::press()
@@ -287,7 +356,11 @@ void SButton::mouseReleaseEvent(QMouseEvent *event)
         pressed = false;
         if (isButton)
             move(x() - 1, y() - 1);
-        checked = !checked; // the field only: the face shows it at the next repaint
+        checked = !checked; // the field only: the face does not depend on it
+        // The move back is a blit of the old pixels, so without a repaint the mark would keep
+        // showing the state before the click.
+        if (isCheckBox)
+            QWidget::update();
     }
     if (click)
         emit clicked();

@@ -99,6 +99,8 @@ public:
     // Read access for tests and tools.
     const Image *pad() const { return padImage.get(); }
     const Image *sphere() const { return sphereImage.get(); }
+    // The face at the screen's device pixels, or null at scale 1, where the pad is drawn.
+    const Image *devicePad() const { return deviceFace.get(); }
     const ShadingParams &shadingParams() const { return shading; }
     bool isPressed() const { return pressed; }
     // The mark's font: the caption font's size plus 8 points, regular.
@@ -115,6 +117,7 @@ signals:
     void doubleClicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -125,6 +128,7 @@ protected:
 private:
     void press();
     void drawTextPair(QPainter &painter, int left, int flags, const QString &text);
+    void buildDeviceFace(qreal ratio);
 
     bool isButton = true;
     bool isCheckBox = false;
@@ -133,7 +137,9 @@ private:
     ShadingParams shading;
     std::unique_ptr<Image> padImage;
     std::unique_ptr<Image> sphereImage;
-    QImage padView; // padImage as an opaque QImage, made once per buildPad
+    std::unique_ptr<Image> deviceFace;
+    qreal faceRatio = 1.0; // the device pixel ratio the face was built for
+    QImage padView;        // what paint draws: the pad, or the device face with its ratio
     QString captionText;
     QColor textColor = Qt::black;
 };

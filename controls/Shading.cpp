@@ -23,9 +23,13 @@ std::uint32_t channel(float v)
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
 }
 
-void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t height, const ShadingParams &p)
+// `radius` is the outline's radius in pixels: bevelMinusOne + 1 for the shape as designed, more
+// for the same surface sampled at a finer pixel (a HiDPI face). The relief and the ring's
+// proportions always come from the designed values.
+void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t height, const ShadingParams &p,
+           std::int32_t radius)
 {
-    if (!pixels || width <= 0 || height <= 0)
+    if (!pixels || width <= 0 || height <= 0 || radius < 1)
         return;
     if (shape == Shape::Ring ? p.bevelMinusOne < 0 : (p.bevelMinusOne < 1 || p.sphereHeight < 1))
         return;
@@ -45,7 +49,11 @@ void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t 
     const float lG = static_cast<float>((p.lightColor >> 8) & 0xFF);
     const float lB = static_cast<float>((p.lightColor >> 16) & 0xFF);
 
-    const float s = 1.0f / static_cast<float>(p.bevelMinusOne + 1);
+    const float s = 1.0f / static_cast<float>(radius);
+    // 1 exactly at the designed radius, so the offsets are then the designed ones.
+    const float scale = static_cast<float>(radius) / static_cast<float>(p.bevelMinusOne + 1);
+    const float offsetX = static_cast<float>(p.offsetX) * scale;
+    const float offsetY = static_cast<float>(p.offsetY) * scale;
     const float k = static_cast<float>(p.sphereHeight) / static_cast<float>(p.bevelMinusOne); // unused by the ring
     const float k2 = k * k;
     const float a = static_cast<float>(p.sphereHeight + 1) / static_cast<float>(p.bevelMinusOne + 1);
@@ -54,11 +62,11 @@ void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t 
     float centreX;
     float centreY;
     if (shape == Shape::Sphere) {
-        centreX = static_cast<float>(width) * 0.5f + static_cast<float>(p.offsetX);
-        centreY = static_cast<float>(height) * 0.5f + static_cast<float>(p.offsetY);
+        centreX = static_cast<float>(width) * 0.5f + offsetX;
+        centreY = static_cast<float>(height) * 0.5f + offsetY;
     } else {
-        centreX = static_cast<float>(width / 2 + p.offsetX);
-        centreY = static_cast<float>(height / 2 + p.offsetY);
+        centreX = static_cast<float>(width / 2) + offsetX;
+        centreY = static_cast<float>(height / 2) + offsetY;
     }
     const std::int64_t power = 2 * static_cast<std::int64_t>(p.phong) - 1;
 
@@ -127,30 +135,36 @@ void shade(Shape shape, std::uint32_t *pixels, std::int32_t width, std::int32_t 
 
 void shadeSphere(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params)
 {
-    shade(Shape::Sphere, pixels, width, height, params);
+    shade(Shape::Sphere, pixels, width, height, params, params.bevelMinusOne + 1);
 }
 
 void shadeCone(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params)
 {
-    shade(Shape::Cone, pixels, width, height, params);
+    shade(Shape::Cone, pixels, width, height, params, params.bevelMinusOne + 1);
 }
 
 void shadeRing(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params)
 {
-    shade(Shape::Ring, pixels, width, height, params);
+    shade(Shape::Ring, pixels, width, height, params, params.bevelMinusOne + 1);
 }
 
 void shadeShape(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params)
 {
+    shadeShapeAtRadius(pixels, width, height, params, params.bevelMinusOne + 1);
+}
+
+void shadeShapeAtRadius(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params,
+                        std::int32_t radius)
+{
     switch (params.kind) {
     case 0:
-        shadeSphere(pixels, width, height, params);
+        shade(Shape::Sphere, pixels, width, height, params, radius);
         break;
     case 1:
-        shadeCone(pixels, width, height, params);
+        shade(Shape::Cone, pixels, width, height, params, radius);
         break;
     case 2:
-        shadeRing(pixels, width, height, params);
+        shade(Shape::Ring, pixels, width, height, params, radius);
         break;
     default:
         break;

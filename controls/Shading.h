@@ -35,3 +35,10 @@ void shadeShape(std::uint32_t *pixels, std::int32_t width, std::int32_t height, 
 void shadeSphere(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params);
 void shadeCone(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params);
 void shadeRing(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params);
+
+// The same shape, light and relief with an outline of `radius` pixels instead of
+// bevelMinusOne + 1: the surface shadeShape draws, sampled at a finer (or coarser) pixel, for
+// drawing at a screen's device pixels. The offsets scale with the radius. At the designed radius
+// it is shadeShape, bit for bit.
+void shadeShapeAtRadius(std::uint32_t *pixels, std::int32_t width, std::int32_t height, ShadingParams params,
+                        std::int32_t radius);

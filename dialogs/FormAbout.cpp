@@ -67,9 +67,9 @@ void TFormAbout::showEvent(QShowEvent *event)
 }
 
 void TFormAbout::SButton1Click() { close(); }
-void TFormAbout::SButton2Click() { weblinks::open(weblinks::localHelpUrl(Config.installDir)); }
-void TFormAbout::SButton3Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath)); }
-void TFormAbout::SButton4Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath)); }
+void TFormAbout::SButton2Click() { weblinks::open(weblinks::localHelpUrl(Config.installDir), this); }
+void TFormAbout::SButton3Click() { weblinks::open(weblinks::pageUrl(weblinks::onlineHelpPath), this); }
+void TFormAbout::SButton4Click() { weblinks::open(weblinks::pageUrl(weblinks::homePagePath), this); }
 
 TFormFull::TFormFull(QWidget *owner) : BorderlessDialog(owner, 398, 221, house::orange)
 {
@@ -109,6 +109,7 @@ void TFormFull::SButton1Click() { close(); }
 
 void TFormFull::SButton2Click()
 {
-    weblinks::open(weblinks::pageUrl(weblinks::fullEditionPath));
+    // This window closes at once: a failure is told over the window that opened it.
+    weblinks::open(weblinks::pageUrl(weblinks::fullEditionPath), parentWidget());
     close();
 }

@@ -141,11 +141,14 @@ bool WindowDragger::release(QMouseEvent *event)
 
 void drawFrame(QPainter &painter, const QRect &r, const QColor &color)
 {
-    painter.save();
-    painter.setPen(QPen(color, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.restore();
+    // Filled strips rather than a cosmetic pen: a pen of width 0 is one device pixel, half the
+    // frame on a screen of scale 2.
+    if (r.isEmpty())
+        return;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
 }
 
 void setErrorReporter(ErrorReporter reporter) { reporterSlot() = std::move(reporter); }

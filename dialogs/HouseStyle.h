@@ -73,7 +73,7 @@ private:
     QPoint offset_;
 };
 
-// A one-pixel hollow rectangle along the edges of `r`.
+// A one-pixel hollow rectangle along the edges of `r` (one pixel of the window, whatever the scale).
 void drawFrame(QPainter &painter, const QRect &r, const QColor &color);
 
 // Errors raised inside handlers end up here; the main window installs the display.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace weblinks {
 
 inline constexpr const char *defaultWebHost = "www.brastelmark.example";
@@ -22,9 +24,15 @@ QUrl pageUrl(const char *path);
 // installDir + "/help/help.html", as a local file.
 QUrl localHelpUrl(const std::string &installDir);
 
-// Opens an address in the user's browser; a failure is not reported. Replaceable for tests.
-using Opener = std::function<void(const QUrl &)>;
+// Opens an address in the user's browser. One that cannot be opened is told in the program's
+// message box over `owner` (or centred on the screen once `owner` is gone), naming the address.
+void open(const QUrl &url, QWidget *owner);
+
+// What opens an address; it calls `failed` (at once or later) when it could not. Replaceable
+// for tests; an empty one gives the browser back.
+using Opener = std::function<void(const QUrl &url, std::function<void()> failed)>;
 void setOpener(Opener opener);
-void open(const QUrl &url);
+// The text of the message box for an address that could not be opened.
+QString cannotOpenText(const QUrl &url);
 
 } // namespace weblinks

@@ -10,26 +10,37 @@ InstallError::InstallError(std::string picture, Stage stage, const std::string &
 {
 }
 
-std::string InstallError::describe() const
+namespace {
+
+std::string oneLine(std::string text)
 {
-    std::string line;
-    switch (stage_) {
-    case Compose:
-        line = "Cannot make a wallpaper of " + picture_ + ": ";
-        break;
-    case Save:
-        line = "Cannot save the wallpaper of " + picture_ + ": ";
-        break;
-    case Desktop:
-        line = "Cannot set the desktop wallpaper: ";
-        break;
-    }
-    line += what();
-    for (char &c : line) {
+    for (char &c : text) {
         if (c == '\n' || c == '\r')
             c = ' ';
     }
-    return line;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string pictureErrorLine(const std::string &lead, const std::string &picture, const std::string &message)
+{
+    return oneLine(lead + picture + ": " + message);
+}
+
+std::string InstallError::describe() const
+{
+    switch (stage_) {
+    case Compose:
+        return pictureErrorLine("Cannot make a wallpaper of ", picture_, what());
+    case Save:
+        return pictureErrorLine("Cannot save the wallpaper of ", picture_, what());
+    case Desktop:
+        break;
+    }
+    return oneLine(std::string("Cannot set the desktop wallpaper: ") + what());
 }
 
 namespace {

@@ -49,6 +49,10 @@ private:
     Stage stage_;
 };
 
+// One line for the user about a picture that failed: lead + picture + ": " + message, line breaks
+// made spaces and trailing blanks dropped (the decoder's message ends in a line break).
+std::string pictureErrorLine(const std::string &lead, const std::string &picture, const std::string &message);
+
 // Makes picture the wallpaper. In this order: currentImage and the install date are set, the
 // calendar wallpaper is composed at screen size, saved to wallpaperFile, the desktop is set to
 // that file, and lastInstallTime is stamped. An empty path does nothing.

@@ -1,7 +1,9 @@
 #include "app/FormPreview.h"
 #include "app/Twall.h"
+#include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
+#include "dialogs/WebLinks.h"
 #include "platform/TempFiles.h"
 #include "settings/Config.h"
 
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -303,6 +306,71 @@ TEST_F(TwallTest, ErrorsGoToTheMessageBoxOnlyWhileTheWindowIsShown)
     EXPECT_FALSE(Config.busy);
 }
 
+TEST_F(TwallTest, WebPagesThatCannotBeOpenedAreToldInTheMessageBox)
+{
+    start();
+    weblinks::setOpener([](const QUrl &, std::function<void()> failed) { failed(); });
+    struct Link {
+        void (Twall::*handler)();
+        bool windowShown;
+        const char *path;
+    };
+    const Link links[] = {
+        {&Twall::SButton2Click, true, "/quillornex/wallpaper.html"},
+        {&Twall::DownloadWallpapers1Click, false, "/quillornex/wallpaper.html"},
+        {&Twall::VisitHomePage1Click, false, "/quillornex/quillornex.html"},
+        {&Twall::ConsultOnlineHelp1Click, true, "/quillornex/chelp/help.html"},
+    };
+    for (const Link &link : links) {
+        if (w->optionsShown() != link.windowShown)
+            w->ShowOptions1Click();
+        QWidget *owner = reinterpret_cast<QWidget *>(1);
+        QTimer::singleShot(0, [&] {
+            if (SBox)
+                owner = SBox->parentWidget();
+        });
+        const auto [caption, text] = messageFrom([&] { (w.get()->*link.handler)(); });
+        EXPECT_EQ(caption, QStringLiteral("Error")) << link.path;
+        EXPECT_EQ(text, QStringLiteral("Could not open this address in a web browser:\nhttp://www.brastelmark.example") +
+                            QLatin1String(link.path));
+        // Over the window while it is shown; on its own while the program sits in the tray.
+        EXPECT_EQ(owner, link.windowShown ? w.get() : nullptr) << link.path;
+        EXPECT_FALSE(Config.busy);
+    }
+    weblinks::setOpener(nullptr);
+}
+
+TEST_F(TwallTest, BrowseTakesTheChosenDirectoryOnOkOnly)
+{
+    addPicture(QStringLiteral("here.png"));
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("other")));
+    addPicture(QStringLiteral("other/there.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const QString other = dir + QStringLiteral("/other");
+    // Which button closes the dialog after moving its list to "other".
+    const std::pair<const char *, bool> ways[] = {{"Cancel", false}, {"OK", true}};
+    for (const auto &[button, taken] : ways) {
+        bool busy = false;
+        QTimer::singleShot(0, [&, button = button] {
+            ASSERT_NE(FormSelDir, nullptr);
+            busy = Config.busy;
+            EXPECT_EQ(FormSelDir->DirectoryListBox1->directory().toStdString(), dir.toStdString())
+                << "opens at the field's directory";
+            FormSelDir->DirectoryListBox1->setDirectory(other);
+            QWidget *b = QLatin1String(button) == QLatin1String("OK") ? FormSelDir->SButton1 : FormSelDir->SButton2;
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        });
+        w->SButtonBrowseClick();
+        EXPECT_TRUE(busy) << button;
+        EXPECT_FALSE(Config.busy) << button;
+        EXPECT_EQ(FormSelDir, nullptr) << button;
+        EXPECT_EQ(w->EditDirectory->text().toStdString(), (taken ? other : dir).toStdString()) << button;
+        EXPECT_EQ(listed().join(QLatin1Char(' ')).toStdString(), taken ? "there.png" : "here.png") << button;
+    }
+}
+
 TEST_F(TwallTest, SettingsToControlsAndBack)
 {
     start();
@@ -423,18 +491,28 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
 }
 
-TEST_F(TwallTest, AnUnreadablePictureIsReportedAndTheProgramGoesOn)
+TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
 {
     addPicture(QStringLiteral("broken.jpg"), false);
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
-    const auto [caption, text] = messageFrom([&] { house::guard([&] { w->SButtonInstallClick(); }); });
-    EXPECT_EQ(caption, QStringLiteral("Error"));
-    EXPECT_FALSE(text.isEmpty());
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(Config.busy);
+    const QString picture = dir + QStringLiteral("/broken.jpg");
+    // The picture named, then the decoder's own words.
+    const std::pair<void (Twall::*)(), QString> buttons[] = {
+        {&Twall::SButtonPreviewClick, QStringLiteral("Cannot preview %1: Decoder error: Unknown file type.").arg(picture)},
+        {&Twall::SButtonInstallClick,
+         QStringLiteral("Cannot make a wallpaper of %1: Decoder error: Unknown file type.").arg(picture)},
+    };
+    for (const auto &[click, expected] : buttons) {
+        const auto [caption, text] = messageFrom([&] { house::guard([&] { (w.get()->*click)(); }); });
+        EXPECT_EQ(caption, QStringLiteral("Error"));
+        EXPECT_EQ(text.toStdString(), expected.toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(Config.busy);
+        EXPECT_EQ(FormPreview, nullptr);
+    }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
 }
 

@@ -1,7 +1,9 @@
 #include "controls/SButton.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
@@ -499,4 +501,62 @@ TEST(SButton, TinyControlDoesNotOverrun)
     b.SetBevel(-4);
     EXPECT_EQ(b.sphere()->width, 0);
     (void)b.grab();
+}
+
+namespace {
+
+// The check box's mark (inside the window shape, which leaves out row 0).
+const QRect markArea(SButton::markLeft, 1, SButton::checkCaptionLeft - SButton::markLeft, 21);
+
+QImage markOf(SButton &control)
+{
+    return control.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(markArea);
+}
+
+// The mark as the window shows it on screen: the window's backing store, not a fresh render of the
+// control (grab() paints anew and would hide a missing repaint).
+QImage markOnScreen(const QWidget &window, const QWidget &control)
+{
+    const QRect r = markArea.translated(control.mapTo(&window, QPoint(0, 0)));
+    return window.screen()
+        ->grabWindow(window.winId(), r.x(), r.y(), r.width(), r.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Delivers what is pending (the repaint requests among it) until the screen shows `expected`.
+bool screenShows(const QWidget &window, const QWidget &control, const QImage &expected)
+{
+    QDeadlineTimer guard(10000); // a bound on a hang only: a repaint needs no time, just the event loop
+    while (!guard.hasExpired()) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (markOnScreen(window, control) == expected)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(SButton, CheckBoxShowsEveryClickAtOnce)
+{
+    QWidget window;
+    window.resize(400, 40);
+    SButton *box = styledCheckBox(&window, true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage ticked = markOf(*box);
+    ASSERT_TRUE(screenShows(window, *box, ticked));
+
+    box->checked = false;
+    const QImage crossed = markOf(*box);
+    box->checked = true;
+    ASSERT_NE(crossed, ticked);
+
+    for (const auto &[expectChecked, expectedFace] : {std::pair{false, crossed}, std::pair{true, ticked}}) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+        ASSERT_EQ(box->checked, expectChecked);
+        EXPECT_TRUE(screenShows(window, *box, expectedFace)) << "the mark on screen after a click to " << expectChecked;
+    }
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -253,4 +255,72 @@ TEST(ShadeSphere, OffsetMovesTheShape)
     const Image moved = shadedSphere(params);
     const Image base = shadedSphere();
     EXPECT_EQ(moved.at(11, 8), base.at(9, 9));
+}
+
+// A face for a screen of scale 2: the same surface at twice the radius. Every second pixel is a
+// pixel of the designed shading (the same point of the unit disc), and those between are shaded
+// there, not copied from a neighbour.
+struct TwiceCase {
+    const char *name;
+    std::int32_t kind;
+    std::int32_t offsetX;
+    std::int32_t offsetY;
+};
+
+class ShadeAtTwiceTheRadius : public ::testing::TestWithParam<TwiceCase> {};
+
+TEST_P(ShadeAtTwiceTheRadius, EverySecondPixelIsTheDesignedOne)
+{
+    const TwiceCase &c = GetParam();
+    ShadingParams params; // the options window's buttons
+    params.color = 12221788;
+    params.bevelMinusOne = 6;
+    params.sphereHeight = c.kind == 2 ? 2 : 5;
+    params.phong = 20;
+    params.kind = c.kind;
+    params.offsetX = c.offsetX;
+    params.offsetY = c.offsetY;
+    constexpr std::uint32_t untouched = 0xFF000000u; // the shading never writes a top byte
+    Image one;
+    one.resize(14, 14);
+    std::fill_n(one.pixels, one.pixelCount(), untouched);
+    shadeShape(one.pixels, 14, 14, params);
+    Image two;
+    two.resize(28, 28);
+    std::fill_n(two.pixels, two.pixelCount(), untouched);
+    shadeShapeAtRadius(two.pixels, 28, 28, params, 14);
+
+    int drawn = 0;
+    int between = 0;
+    for (int r = 0; r < 14; ++r)
+        for (int col = 0; col < 14; ++col) {
+            const std::uint32_t designed = one.at(col, r);
+            if (designed != untouched) {
+                ++drawn;
+                ASSERT_EQ(two.at(2 * col, 2 * r), designed) << "row " << r << ", column " << col;
+            } else if (c.kind != 2) {
+                // The ring's hole keeps a margin of one pixel, so a finer pixel draws closer to it.
+                ASSERT_EQ(two.at(2 * col, 2 * r), untouched) << "row " << r << ", column " << col;
+            }
+            const std::uint32_t next = two.at(2 * col + 1, 2 * r + 1);
+            if (designed != untouched && next != untouched && next != designed)
+                ++between;
+        }
+    EXPECT_GT(drawn, 50);
+    EXPECT_GT(between, drawn / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShadeAtTwiceTheRadius,
+                         ::testing::Values(TwiceCase{"Sphere", 0, 0, 0}, TwiceCase{"Cone", 1, 0, 0},
+                                           TwiceCase{"Ring", 2, 0, 0}, TwiceCase{"MovedSphere", 0, 1, -2},
+                                           TwiceCase{"MovedCone", 1, -1, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ShadeShapeAtRadius, NoRadiusDrawsNothing)
+{
+    Image img;
+    img.resize(4, 4);
+    shadeShapeAtRadius(img.pixels, 4, 4, ShadingParams{}, 0);
+    for (std::size_t i = 0; i < img.pixelCount(); ++i)
+        ASSERT_EQ(img.pixels[i], 0u);
 }

@@ -26,4 +26,28 @@ void writeFile(const QString &path, const QByteArray &bytes)
     }
     f.write(bytes);
 }
+
+ScopedEnv::ScopedEnv(std::initializer_list<std::pair<const char *, const char *>> settings)
+{
+    for (const auto &[name, value] : settings) {
+        std::optional<QByteArray> was;
+        if (qEnvironmentVariableIsSet(name))
+            was = qgetenv(name);
+        saved_.emplace_back(name, was);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        if (it->second)
+            qputenv(it->first.constData(), *it->second);
+        else
+            qunsetenv(it->first.constData());
+    }
+}
 } // namespace pdtest

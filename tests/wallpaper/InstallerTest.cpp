@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"Desktop", false, false, true, InstallError::Desktop, 1, 1, 1000}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(Installer, TheMessageNamesThePictureAndKeepsTheDecodersWordsOnOneLine)
+{
+    const std::string decoder = "Decoder error: Decoding png: Unexpected end of file.\n";
+    EXPECT_EQ(InstallError("/pics/a b.png", InstallError::Compose, decoder).describe(),
+              "Cannot make a wallpaper of /pics/a b.png: Decoder error: Decoding png: Unexpected end of file.");
+    EXPECT_EQ(InstallError("/pics/a.png", InstallError::Save, "No space left\r\non device").describe(),
+              "Cannot save the wallpaper of /pics/a.png: No space left  on device");
+    EXPECT_EQ(InstallError("/pics/a.png", InstallError::Desktop, "dconf refused it\n").describe(),
+              "Cannot set the desktop wallpaper: dconf refused it");
+    EXPECT_EQ(pictureErrorLine("Cannot preview ", "/pics/x.jpg", "Decoder error: Unknown file type.\n"),
+              "Cannot preview /pics/x.jpg: Decoder error: Unknown file type.");
+}
+
 TEST(Installer, FailedCompositionLeavesTheWallpaperFileAlone)
 {
     FakeSteps steps;
