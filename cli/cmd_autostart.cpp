@@ -79,32 +79,32 @@ int turnOff()
     return 0;
 }
 
-int runAutostart(const QStringList &args)
+int runAutostart(const cmdline::Arguments &args)
 {
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        cliOut() << "Usage: pellucarion-diri-cli autostart on|off|status\n"
-                 << "Starts the tray program with the desktop session (on), or no longer (off).\n"
-                 << "The entry is " << autostartEntryPath() << "\n";
-        return 0;
-    }
-    if (args.size() != 1)
-        return usageError("autostart", QStringLiteral("expected one argument: on, off or status"));
     // An entry under the name of an older version would start a second copy beside ours.
     QString error;
     if (!migrateAutostartEntry(&error))
         return failure(error);
-    if (args[0] == QLatin1String("on"))
+    const QString action = args.positionals().first();
+    if (action == QLatin1String("on"))
         return turnOn();
-    if (args[0] == QLatin1String("off"))
+    if (action == QLatin1String("off"))
         return turnOff();
-    if (args[0] == QLatin1String("status")) {
-        cliOut() << (QFileInfo::exists(autostartEntryPath()) ? "on\n" : "off\n");
-        return 0;
-    }
-    return usageError("autostart", QStringLiteral("unknown argument '%1'").arg(args[0]));
+    cliOut() << (QFileInfo::exists(autostartEntryPath()) ? "on\n" : "off\n");
+    return 0;
 }
 
-const CliRegistration reg{"autostart", "on|off|status", "Start the tray program with the desktop session",
-                          runAutostart};
+QString autostartEpilog()
+{
+    return QStringLiteral("The entry is %1\n").arg(autostartEntryPath());
+}
+
+const CliRegistration reg{
+    {kProgram, "autostart", "Start the tray program with the desktop session",
+     "Starts the tray program with the desktop session (on), or no longer (off); status prints\n"
+     "which of the two is the case.",
+     {},
+     {{"ACTION", Kind::Word, "on, off or status", false, {"on", "off", "status"}}}},
+    runAutostart, autostartEpilog};
 
 } // namespace

@@ -10,8 +10,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScreen>
 #include <exception>
 #include <memory>
@@ -19,38 +18,7 @@
 namespace {
 
 const char *const name = "compose";
-const char *const synopsis =
-    "PICTURE -o OUT.bmp|OUT.png [--size WxH] [--screen WxH] [--stretch|--no-stretch] [--date YYYY-MM-DD] "
-    "[--locale NAME]";
-
-void printHelp()
-{
-    cliOut() << "Usage: pellucarion-diri-cli " << name << " " << synopsis << "\n"
-             << "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
-             << "under the calendar, and the month drawn on top.\n\n"
-             << "  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG\n"
-             << "  --size WxH         size of the wallpaper (default: the screen size)\n"
-             << "  --screen WxH       the screen size the layout assumes (default: the primary screen in\n"
-             << "                     device pixels; 1920x1080 without a display)\n"
-             << "  --stretch          stretch the picture over the whole wallpaper (default)\n"
-             << "  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)\n"
-             << "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
-             << "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n";
-    cliOut().flush();
-}
-
-bool parseSize(const QString &text, QSize &size)
-{
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
-    size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-    // QImage refuses sides above 32767; so does the BMP we write. The area stays within the picture
-    // cap, so that a mistyped size is a usage error rather than gigabytes of canvas.
-    return size.width() >= 1 && size.height() >= 1 && size.width() <= 32767 && size.height() <= 32767
-        && qint64(size.width()) * size.height() <= Picture::kMaxPixels;
-}
+static_assert(cmdline::kMaxPixels == Picture::kMaxPixels, "a size on the command line is a picture the program can hold");
 
 QSize primaryScreenSize()
 {
@@ -66,75 +34,24 @@ struct Options {
     bool stretch = true;
     QDate today = QDate::currentDate();
     QLocale locale = QLocale::system();
-    bool help = false;
     bool png = false;
 };
 
-// Fills options from args; returns the usage error, or an empty string.
-QString parse(const QStringList &args, Options &o)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        const auto value = [&](QString &out) {
-            if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        QString v;
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            o.help = true;
-            return {};
-        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
-            if (!value(o.output))
-                return QStringLiteral("%1 needs a file name").arg(arg);
-        } else if (arg == QLatin1String("--size") || arg == QLatin1String("--screen")) {
-            QSize &target = arg == QLatin1String("--size") ? o.size : o.screen;
-            if (!value(v) || !parseSize(v, target))
-                return QStringLiteral("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
-                    .arg(arg)
-                    .arg(Picture::kMaxPixels);
-        } else if (arg == QLatin1String("--stretch")) {
-            o.stretch = true;
-        } else if (arg == QLatin1String("--no-stretch")) {
-            o.stretch = false;
-        } else if (arg == QLatin1String("--date")) {
-            if (!value(v) || !(o.today = QDate::fromString(v, Qt::ISODate)).isValid())
-                return QStringLiteral("--date takes a date as YYYY-MM-DD");
-        } else if (arg == QLatin1String("--locale")) {
-            if (!value(v))
-                return QStringLiteral("--locale needs a name");
-            o.locale = QLocale(v);
-            if (o.locale.language() == QLocale::C && v != QLatin1String("C"))
-                return QStringLiteral("unknown locale '%1'").arg(v);
-        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else if (o.picture.isNull()) {
-            o.picture = arg;
-        } else {
-            return QStringLiteral("one picture only");
-        }
-    }
-    if (o.picture.isNull())
-        return QStringLiteral("no picture given");
-    if (o.output.isEmpty())
-        return QStringLiteral("no output file given (-o OUT.bmp or OUT.png)");
-    o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return QStringLiteral("the output file must end in .bmp or .png");
-    return {};
-}
-
-int run(const QStringList &args)
+int run(const cmdline::Arguments &args)
 {
     Options o;
-    const QString error = parse(args, o);
-    if (!error.isEmpty())
-        return usageError(name, error);
-    if (o.help) {
-        printHelp();
-        return 0;
-    }
+    o.picture = args.positionals().first();
+    o.output = args.value("output");
+    o.size = args.size("size");
+    o.screen = args.size("screen");
+    o.stretch = qstrcmp(args.lastGiven({"stretch", "no-stretch"}), "no-stretch") != 0;
+    if (args.isSet("date"))
+        o.today = args.date("date");
+    if (args.isSet("locale"))
+        o.locale = QLocale(args.value("locale"));
+    o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return usageError(name, QStringLiteral("the output file must end in .bmp or .png"));
     if (!o.screen.isValid())
         o.screen = primaryScreenSize();
     if (!o.size.isValid())
@@ -146,18 +63,20 @@ int run(const QStringList &args)
         // The launcher read the arguments without Qt; where it read them otherwise (Qt's own
         // options, a date or layout it got differently), its composition is not this one.
         if (started
-            && (started->picture() != cliBytes(o.picture) || started->bmpPath() != cliBytes(o.output)
+            && (started->picture() != cmdline::toBytes(o.picture) || started->bmpPath() != cmdline::toBytes(o.output)
                 || !(started->layout() == streamLayout(o.size.width(), o.size.height(), context))))
             started.reset();
         if (o.png) {
-            const QImage wallpaper = composeWallpaper(cliBytes(o.picture), o.size.width(), o.size.height(), context);
-            QSaveFile file(o.output);
-            if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
-                return failure(QStringLiteral("Cannot write %1: %2").arg(o.output, file.errorString()));
+            const QImage wallpaper = composeWallpaper(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context);
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            QString error = QStringLiteral("cannot encode the PNG");
+            if (!wallpaper.save(&png, "PNG") || !writeFileBytes(cmdline::toBytes(o.output), png.data(), &error))
+                return failure(QStringLiteral("Cannot write %1: %2").arg(o.output, error));
         } else if (started) {
             WallpaperFileComposer(std::move(started), context).finish();
         } else {
-            composeWallpaperFile(cliBytes(o.picture), o.size.width(), o.size.height(), context, cliBytes(o.output));
+            composeWallpaperFile(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context, cmdline::toBytes(o.output));
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.
@@ -166,6 +85,21 @@ int run(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration{name, synopsis, "Compose the calendar wallpaper of a picture", run};
+const CliRegistration registration{
+    {kProgram, name, "Compose the calendar wallpaper of a picture",
+     "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
+     "under the calendar, and the month drawn on top.",
+     {{'o', "output", Kind::File, "OUT.bmp|OUT.png",
+       "where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG", true},
+      {0, "size", Kind::Size, "WxH", "size of the wallpaper (default: the screen size)"},
+      {0, "screen", Kind::Size, "WxH",
+       "the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a "
+       "display)"},
+      {0, "stretch", Kind::Flag, nullptr, "stretch the picture over the whole wallpaper (default)"},
+      {0, "no-stretch", Kind::Flag, nullptr, "centre it unscaled (scaled down when --size differs from --screen)"},
+      {0, "date", Kind::Date, "YYYY-MM-DD", "the day the calendar shows as today (default: today)"},
+      {0, "locale", Kind::Locale, "NAME", "month and weekday names, e.g. de_DE (default: the user's locale)"}},
+     {{"PICTURE", Kind::File, "the picture"}}},
+    run};
 
 } // namespace

@@ -1,10 +1,11 @@
 // pellucarion-diri-cli random [DIRECTORY]: one random installation without the tray program.
-#include "Command.h"
+#include "StandaloneInstallation.h"
 
-enum class StandalonePick { Given, Random, Current };
-int runStandaloneInstallation(const char *command, const QStringList &args, StandalonePick pick); // cmd_install.cpp
+static int runRandom(const cmdline::Arguments &args) { return runStandaloneInstallation(args, StandalonePick::Random); }
 
-static int runRandom(const QStringList &args) { return runStandaloneInstallation("random", args, StandalonePick::Random); }
-
-static const CliRegistration reg{"random", "[DIRECTORY] [--no-stretch] [--screen WxH]",
-                                 "Install a random picture of the collection as the calendar wallpaper", runRandom};
+static const CliRegistration reg{
+    standaloneTable("random", "Install a random picture of the collection as the calendar wallpaper",
+                    "Install a random picture of DIRECTORY (default: the collection directory saved by\n"
+                    "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.",
+                    {{"DIRECTORY", Kind::Directory, "the collection (default: the one saved by the tray program)", true}}),
+    runRandom};

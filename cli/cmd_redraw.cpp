@@ -1,11 +1,12 @@
 // pellucarion-diri-cli redraw: today's calendar on the current picture, without the tray program
 // (the daily systemd timer of people who use only the command line).
-#include "Command.h"
+#include "StandaloneInstallation.h"
 
-enum class StandalonePick { Given, Random, Current };
-int runStandaloneInstallation(const char *command, const QStringList &args, StandalonePick pick); // cmd_install.cpp
+static int runRedraw(const cmdline::Arguments &args) { return runStandaloneInstallation(args, StandalonePick::Current); }
 
-static int runRedraw(const QStringList &args) { return runStandaloneInstallation("redraw", args, StandalonePick::Current); }
-
-static const CliRegistration reg{"redraw", "[--no-stretch] [--screen WxH]",
-                                 "Install the current picture again with today's calendar", runRedraw};
+static const CliRegistration reg{
+    standaloneTable("redraw", "Install the current picture again with today's calendar",
+                    "Install the current picture (the last one installed, as the settings file records it)\n"
+                    "again with today's calendar, as the tray program's daily redraw does.",
+                    {}),
+    runRedraw};

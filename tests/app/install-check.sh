@@ -25,6 +25,11 @@ check "metainfo" '[ -s "$P/share/metainfo/$ID.metainfo.xml" ]'
 if command -v appstreamcli >/dev/null; then
     check "appstreamcli validate-tree" 'appstreamcli validate-tree --no-net "$P" >"$T/tree.log" 2>&1 || { cat "$T/tree.log"; false; }'
 fi
+check "man pages" '[ -s "$P/share/man/man1/pellucarion-diri.1.gz" ] && [ -s "$P/share/man/man1/pellucarion-diri-cli.1.gz" ]'
+check "man page lists every command" 'for c in $("$P/bin/pellucarion-diri-cli" --help | awk "/^Commands:/{f=1;next} /^\$/{f=0} f{print \$1}"); do
+    zcat "$P/share/man/man1/pellucarion-diri-cli.1.gz" | grep -q "^\.SS \"$c" || { echo "no $c"; false; }; done'
+check "bash completion" '[ -s "$P/share/bash-completion/completions/pellucarion-diri-cli" ]'
+check "zsh completion" '[ -s "$P/share/zsh/vendor-completions/_pellucarion-diri-cli" ]'
 check "nothing under the old name" '[ -z "$(find "$P" -name "pellucarion-diri.desktop" -o -name "pellucarion-diri.svg" -o -name "pellucarion-diri.png")" ]'
 
 check "help page" 'grep -q "<title>" "$P/share/pellucarion-diri/help/help.html"'
@@ -75,7 +80,7 @@ check "redraw service and timer" '[ -f "$U/pellucarion-diri-redraw.service" ] &&
 check "service runs the installed tool" 'grep -qx "ExecStart=$P/bin/pellucarion-diri-cli redraw" "$U/pellucarion-diri-redraw.service"'
 check "timer daily, catching up after a sleep" 'grep -qx "OnCalendar=\*-\*-\* 00:00:05" "$U/pellucarion-diri-redraw.timer" && grep -qx "Persistent=true" "$U/pellucarion-diri-redraw.timer"'
 if command -v systemd-analyze >/dev/null; then
-    check "systemd-analyze verify" 'systemd-analyze verify "$U/pellucarion-diri-redraw.timer" "$U/pellucarion-diri-redraw.service" >"$T/verify.log" 2>&1 || { cat "$T/verify.log"; false; }'
+    check "systemd-analyze verify" 'MANPATH=$P/share/man systemd-analyze verify "$U/pellucarion-diri-redraw.timer" "$U/pellucarion-diri-redraw.service" >"$T/verify.log" 2>&1 || { cat "$T/verify.log"; false; }'
 fi
 # What the service runs, against a desktop of our own (WallpaperCommand copies the bitmap).
 export XDG_DATA_HOME=$T/data
