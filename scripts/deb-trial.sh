@@ -41,7 +41,7 @@ for deb in "$APP_DEB" "$PLUGIN_DEB"; do
 done
 
 say "lintian"
-lintian_out=$(lintian --no-tag-display-limit "$APP_DEB" "$PLUGIN_DEB" || true)
+lintian_out=$(lintian --tag-display-limit 0 "$APP_DEB" "$PLUGIN_DEB" 2>&1 | grep -v 'root privileges' || true)
 echo "${lintian_out:-(nothing to report)}"
 if grep -q '^E:' <<<"$lintian_out"; then
     echo "lintian reports errors"
@@ -100,7 +100,13 @@ run pellucarion-diri-cli --version
 run pellucarion-diri --version
 picture=$(cd "$ROOT" && ls usr/share/pellucarion-diri/Images/*.jpg | head -1)
 run pellucarion-diri-cli compose "/$picture" -o /tmp/wallpaper.bmp --screen 1280x720 --date 2026-12-24 --locale en_US
-in_root file /tmp/wallpaper.bmp 2>/dev/null || ls -l "$ROOT/tmp/wallpaper.bmp"
+# Looked at from outside the root, which has no picture tools; a copy stays for the eye.
+if command -v identify >/dev/null; then
+    identify "$ROOT/tmp/wallpaper.bmp" | sed "s|^$ROOT||"
+    convert "$ROOT/tmp/wallpaper.bmp" "$WORK/wallpaper.png" && echo "(a copy: tmp/deb-trial/wallpaper.png)"
+else
+    ls -l "$ROOT/tmp/wallpaper.bmp"
+fi
 if in_root env QT_QPA_PLATFORM=offscreen pellucarion-diri-cli help doctor >/dev/null 2>&1; then
     run pellucarion-diri-cli doctor || echo "(doctor exited with $?: there is no desktop in this root)"
 else
