@@ -94,6 +94,9 @@ grep -qaF -- "$latin" "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg" && o
 out=$T/$'\xff.png'
 run 0 "" decode --output="$out" -- "$latin"
 [ -s "$out" ] && ok || bad "decode wrote a non-UTF-8 output name"
+out=$T/$'w\xfe.png'
+run 0 "" compose "$latin" -o "$out" --screen=32x24
+[ "$(identify -format %wx%h "$out")" = 32x24 ] && ok || bad "compose wrote a non-UTF-8 PNG name"
 
 echo "$pass passed, $fail failed"
 [ "$fail" = 0 ]
