@@ -10,10 +10,10 @@ TFormPreview *FormPreview = nullptr;
 TFormPreview::TFormPreview(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormPreview"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     setWindowModality(Qt::WindowModal); // the tray menu stays usable
     setFixedSize(640, 480);
-    setToolTip(QStringLiteral("Click to close Preview Window"));
+    setToolTip(tr("Click to close Preview Window"));
     // The picture covers every pixel; no background needs erasing between repaints.
     setAttribute(Qt::WA_OpaquePaintEvent);
     FormPreview = this;

@@ -13,7 +13,7 @@ bool PdApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         house::reportError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        house::reportError(QStringLiteral("An unknown error occurred."));
+        house::reportError(QCoreApplication::translate("house", "An unknown error occurred."));
     }
     return false;
 }

@@ -1,22 +1,30 @@
 #include "app/Twall.h"
 
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
+#include "app/JobRunner.h"
+#include "app/TrayServiceAdaptor.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
+#include "platform/MonitorWatch.h"
+#include "platform/DesktopWallpaper.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,6 +35,18 @@
 #include <stdexcept>
 
 Twall *wall = nullptr;
+
+namespace {
+// What the window's own installations do when they end: a failure is told to the user.
+Twall::InstallDone reportFailure(Twall *w)
+{
+    return [w](const InstallResult &r) {
+        // Shown once the job has ended: a message box left open must not hold up the queue.
+        if (r.error && r.reported)
+            QTimer::singleShot(0, w, [w, message = QString::fromLocal8Bit(r.error->describe())] { w->showError(message); });
+    };
+}
+} // namespace
 
 namespace {
 
@@ -56,6 +76,18 @@ void styleField(QWidget *w)
     w->setPalette(p);
 }
 
+// A plain QWidget is a client area to assistive tools; the options window is a window (a frame).
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Twall") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The policy captions are marked for translation where they are defined.
+QString policyCaption(const char *caption) { return QCoreApplication::translate("Twall", caption); }
+QString policyCaption(int policy) { return policyCaption(policyCaptions[std::size_t(policy)]); }
+
 QString fromBytes(const std::string &s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
 std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(); }
 
@@ -65,6 +97,8 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 {
     wall = this;
     setObjectName(QStringLiteral("wall"));
+    static const bool accessible = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(accessible);
     resize(612, 326);
     setFont(house::arial(13, false));
     QPalette pal = palette();
@@ -77,37 +111,37 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     const QFont regular = house::arial(13, false);
     Label1 = house::makeTitle(this, QRect(1, 1, 610, 16), QString(), house::titleBrown, house::arial(13, true),
                               house::orange);
-    Label10 = house::makeLabel(this, 6, 20, QStringLiteral("Wallpaper"), regular, house::aqua);
-    Label11 = house::makeLabel(this, 10, 44, QStringLiteral("Collection directory"), regular, house::aqua);
-    Label12 = house::makeLabel(this, 10, 92, QStringLiteral("Image Auto-Change policy"), regular, house::aqua);
-    Label8 = house::makeLabel(this, 10, 148, QStringLiteral("Stretching"), regular, house::aqua);
-    Label2 = house::makeLabel(this, 400, 18, QStringLiteral("Available wallpapers:"), regular, house::aqua);
+    Label10 = house::makeLabel(this, 6, 20, tr("Wallpaper"), regular, house::aqua);
+    Label11 = house::makeLabel(this, 10, 44, tr("Collection directory"), regular, house::aqua);
+    Label12 = house::makeLabel(this, 10, 92, tr("Image Auto-Change policy"), regular, house::aqua);
+    Label8 = house::makeLabel(this, 10, 148, tr("Stretching"), regular, house::aqua);
+    Label2 = house::makeLabel(this, 400, 18, tr("Available wallpapers:"), regular, house::aqua);
 
     const house::ButtonLook blue{QColor(92, 125, 186), 7, 5, 0.5, 0.5, 20, house::aqua};
-    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), QStringLiteral("Browse"), blue,
-                                      QStringLiteral("Click to browse for directory"), [this] { SButtonBrowseClick(); });
+    SButtonBrowse = house::makeButton(this, QRect(308, 40, 73, 23), tr("Browse"), blue,
+                                      tr("Click to browse for directory"), [this] { SButtonBrowseClick(); });
     EditDirectory = new QLineEdit(this);
     EditDirectory->setGeometry(10, 62, 373, 23);
     EditDirectory->setFrame(false);
     styleField(EditDirectory);
     connect(EditDirectory, &QLineEdit::textChanged, this, [this] { house::guard([this] { EditDirectoryChange(); }); });
 
-    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), QString::fromLatin1(policyCaptions[0]), blue,
-                                        QStringLiteral("Click to adjust Changing Policy"),
+    SButtonChanging = house::makeButton(this, QRect(8, 110, 375, 23), policyCaption(0), blue,
+                                        tr("Click to adjust Changing Policy"),
                                         [this] { SButtonChangingClick(); });
     house::onDoubleClick(SButtonChanging, [this] { SButtonChangingClick(); });
-    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), QStringLiteral("Stretch wallpaper to fit the screen"),
-                                       blue, QStringLiteral("Click to switch stretching"), nullptr, true);
-    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), QStringLiteral("Get Cool Wallpapers"), blue,
-                                 QStringLiteral("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
-    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), QStringLiteral("Preview"), blue,
-                                       QStringLiteral("Preview selected image"), [this] { SButtonPreviewClick(); });
-    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), QStringLiteral("About / Help"), blue, QString(),
+    SButtonStretch = house::makeButton(this, QRect(8, 167, 375, 23), tr("Stretch wallpaper to fit the screen"),
+                                       blue, tr("Click to switch stretching"), nullptr, true);
+    SButton2 = house::makeButton(this, QRect(8, 215, 178, 24), tr("Get Cool Wallpapers"), blue,
+                                 tr("Download Cool Wallpapers from Brastelmark"), [this] { SButton2Click(); });
+    SButtonPreview = house::makeButton(this, QRect(258, 215, 124, 24), tr("Preview"), blue,
+                                       tr("Preview selected image"), [this] { SButtonPreviewClick(); });
+    SButton3 = house::makeButton(this, QRect(8, 245, 178, 24), tr("About / Help"), blue, QString(),
                                  [this] { SButton3Click(); });
-    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), QStringLiteral("Install"), blue,
-                                       QStringLiteral("Install selected image"), [this] { SButtonInstallClick(); });
-    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), QStringLiteral("Upgrade to Pellucarion Full version!"),
-                                 blue, QStringLiteral("Click to know the features of Pellucarion Full"),
+    SButtonInstall = house::makeButton(this, QRect(258, 245, 124, 24), tr("Install"), blue,
+                                       tr("Install selected image"), [this] { SButtonInstallClick(); });
+    SButton4 = house::makeButton(this, QRect(47, 285, 300, 24), tr("Upgrade to Pellucarion Full version!"),
+                                 blue, tr("Click to know the features of Pellucarion Full"),
                                  [this] { SButton4Click(); });
 
     listBox = new QListWidget(this);
@@ -117,28 +151,31 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     listBox->setUniformItemSizes(true);
     styleField(listBox);
 
-    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), QStringLiteral("Hide"),
+    SButton1 = house::makeButton(this, QRect(437, 289, 80, 24), tr("Hide"),
                                  house::ButtonLook{QColor(0, 119, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                 QStringLiteral("Hide to System Tray"), [this] { SButton1Click(); });
-    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), QStringLiteral("Close"),
+                                 tr("Hide to System Tray"), [this] { SButton1Click(); });
+    SButton10 = house::makeButton(this, QRect(521, 289, 80, 24), tr("Close"),
                                   house::ButtonLook{QColor(128, 0, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
-                                  QStringLiteral("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+                                  tr("Warning! This will CLOSE Pellucarion!"), [this] { SButton10Click(); });
+
+    setKeyboardOrder();
 
     // The tray icon and its menu.
     PopupMenu1 = new QMenu(this);
-    auto item = [this](const char *caption, void (Twall::*handler)()) {
-        QAction *a = PopupMenu1->addAction(QString::fromLatin1(caption));
+    auto item = [this](const QString &caption, void (Twall::*handler)()) {
+        QAction *a = PopupMenu1->addAction(caption);
         connect(a, &QAction::triggered, this, [this, handler] { house::guard([this, handler] { (this->*handler)(); }); });
         return a;
     };
-    ShowOptions1 = item("Show Options", &Twall::ShowOptions1Click);
-    Upgradetofullversion1 = item("Upgrade to full version", &Twall::Upgradetofullversion1Click);
+    ShowOptions1 = item(tr("Show Options"), &Twall::ShowOptions1Click);
+    CalendarOptions1 = item(tr("Calendar options\u2026"), &Twall::CalendarOptions1Click);
+    Upgradetofullversion1 = item(tr("Upgrade to full version"), &Twall::Upgradetofullversion1Click);
     PopupMenu1->addSeparator();
-    VisitHomePage1 = item("Visit Home Page", &Twall::VisitHomePage1Click);
-    DownloadWallpapers1 = item("Download Cool Wallpapers", &Twall::DownloadWallpapers1Click);
-    ConsultOnlineHelp1 = item("Consult Online Help", &Twall::ConsultOnlineHelp1Click);
+    VisitHomePage1 = item(tr("Visit Home Page"), &Twall::VisitHomePage1Click);
+    DownloadWallpapers1 = item(tr("Download Cool Wallpapers"), &Twall::DownloadWallpapers1Click);
+    ConsultOnlineHelp1 = item(tr("Consult Online Help"), &Twall::ConsultOnlineHelp1Click);
     PopupMenu1->addSeparator();
-    Close1 = item("Exit", &Twall::Close1Click);
+    Close1 = item(tr("Exit"), &Twall::Close1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { house::guard([this] { iconMouseDown(); }); });
 
     icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")), this);
@@ -165,7 +202,23 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     trayWait->setInterval(250);
     connect(trayWait, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
 
+    monitorSettle_ = new QTimer(this);
+    monitorSettle_->setSingleShot(true);
+    monitorSettle_->setInterval(monitorSettleMs);
+    connect(monitorSettle_, &QTimer::timeout, this, [this] { house::guard([this] { monitorsSettled(); }); });
+    connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
+
     house::setErrorReporter([this](const QString &message) { showError(message); });
+
+    jobs_ = new JobRunner(this);
+    connect(jobs_, &JobRunner::busyChanged, this, [this](bool busy) {
+        setBusyLook(busy);
+        emit stateChanged();
+        // The next request over the bus, once this job is over.
+        if (!busy)
+            QMetaObject::invokeMethod(this, [this] { runQueued(); }, Qt::QueuedConnection);
+    });
+    qApp->installEventFilter(this);
 
     // Seeded here, before FormCreate, so the start-up choice already draws from it.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -173,6 +226,7 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
 Twall::~Twall()
 {
+    qApp->removeEventFilter(this);
     house::setErrorReporter(nullptr);
     if (wall == this)
         wall = nullptr;
@@ -201,11 +255,32 @@ void Twall::FormCreate()
     Config.load();
     settingsToControls();
     scanCollection();
+    knownMonitors_ = findMonitors();
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
+    emit stateChanged();
     if (Config.changePolicy != 0)
         installRandomWallpaper();
+    else
+        restoreAfterLogin();
+}
+
+void Twall::restoreAfterLogin()
+{
+    // Where the desktop forgets the wallpaper with the session, today's is set again at once:
+    // the file as it is when it was made today, composed anew otherwise.
+    if (Config.currentImage.empty())
+        return;
+    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
+                                                  : !wallpaperOutlivesSession(chooseDesktopBackend(DesktopProbe::current()));
+    if (!sessionBound)
+        return;
+    const InstallEnvironment env = installEnvironment();
+    const bool madeToday = env.today.day() == Config.installDay && env.today.month() == Config.installMonth
+        && env.today.year() == Config.installYear;
+    const bool fileThere = QFileInfo(QFile::decodeName(QByteArray::fromStdString(env.wallpaperFile))).isFile();
+    runInstallation({madeToday && fileThere ? InstallRequest::Reapply : InstallRequest::Refresh, {}}, reportFailure(this));
 }
 
 void Twall::Timer1Timer()
@@ -213,9 +288,16 @@ void Twall::Timer1Timer()
     Timer1->stop();
     hide();
     resize(width(), savedFormHeight > 0 ? savedFormHeight : 326);
+    if (start == Start::Show) {
+        showOptionsWindow();
+        updateTrayMenu();
+        return;
+    }
     // Without a notification area the window is the only way in. A panel started with the same
     // session may come up a moment after us, so give it a few seconds before showing the window.
-    if (!trayAvailable()) {
+    // Not at login (the autostart entry): the window would pop up at every login; the
+    // application menu brings it (through the running copy's service).
+    if (!trayAvailable() && start == Start::User) {
         trayWaitTicks_ = 0;
         trayWait->start();
     }
@@ -233,23 +315,27 @@ void Twall::trayWaitTick()
 
 void Twall::Timer2Timer()
 {
-    SchedulerInput input;
-    input.windowVisible = optionsShown();
-    if (!input.windowVisible) {
-        input.directoryText = directoryText();
-        input.environment = installEnvironment();
-    }
-    scheduler_.tick(Config, input, [this](const InstallError &e) { showError(QString::fromLocal8Bit(e.describe())); });
+    // Only while the window is hidden; a run that finds the job thread busy waits for the next
+    // tick (the scheduler's own guard, one level up).
+    if (optionsShown() || jobRunning())
+        return;
+    // Most ticks have nothing to do: those stay on this thread.
+    if (!scheduler_.due(Config, installEnvironment()))
+        return;
+    runInstallation({InstallRequest::Schedule, {}}, reportFailure(this));
 }
 
-void Twall::refreshCurrentWallpaper()
+void Twall::monitorsSettled()
 {
-    try {
-        ::refreshCurrentWallpaper(Config, directoryText(), installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
+    MonitorLayout now = findMonitors();
+    if (now == knownMonitors_)
+        return;
+    knownMonitors_ = std::move(now);
+    // Behind a job under way (an installation made for the old layout, say).
+    runInstallation({InstallRequest::Monitors, {}}, reportFailure(this), true);
 }
+
+void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, reportFailure(this)); }
 
 bool Twall::optionsShown() const { return isVisible() && !isMinimized(); }
 
@@ -283,7 +369,7 @@ void Twall::saveSettings()
     if (settingsSaveReported_)
         return;
     settingsSaveReported_ = true;
-    showError(QStringLiteral("The settings could not be saved to %1. They stay in effect until the program ends.")
+    showError(tr("The settings could not be saved to %1. They stay in effect until the program ends.")
                   .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
 }
 
@@ -327,6 +413,17 @@ void Twall::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
+void Twall::showFromService()
+{
+    if (!optionsShown() && !Config.busy)
+        showOptionsWindow();
+    else {
+        raise();
+        activateWindow();
+    }
+    updateTrayMenu();
+}
+
 void Twall::ShowOptions1Click()
 {
     if (optionsShown()) {
@@ -343,13 +440,35 @@ void Twall::ShowOptions1Click()
     updateTrayMenu();
 }
 
+void Twall::CalendarOptions1Click()
+{
+    if (Config.busy)
+        return; // one of the program's windows is open, maybe this one
+    TFormCalendar window(this);
+    const std::string current = currentPictureOpens(Config.currentImage) ? Config.currentImage : std::string();
+    window.setPreview(current, installEnvironment());
+    window.onChange = [this] { calendarOptionsChanged(); };
+    openModal(window);
+    updateTrayMenu();
+}
+
+void Twall::calendarOptionsChanged()
+{
+    try {
+        redrawCurrentWallpaper(Config, installEnvironment());
+    } catch (const InstallError &e) {
+        throw std::runtime_error(e.describe());
+    }
+}
+
 void Twall::iconClick() { ShowOptions1Click(); }
 void Twall::iconMouseDown() { updateTrayMenu(); }
 
 void Twall::updateTrayMenu()
 {
     ShowOptions1->setEnabled(!Config.busy);
-    ShowOptions1->setText(optionsShown() ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
+    CalendarOptions1->setEnabled(!Config.busy);
+    ShowOptions1->setText(optionsShown() ? tr("Hide Options") : tr("Show Options"));
 }
 
 void Twall::SButton2Click() { weblinks::open(weblinks::pageUrl(weblinks::wallpapersPath), this); }
@@ -401,19 +520,36 @@ void Twall::SButtonPreviewClick()
     const std::string name = selectedName();
     if (name.empty()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
+    // Composed on the job thread; the window ignores clicks meanwhile.
     const std::string path = joinPath(directoryText(), name);
-    QImage bitmap;
-    try {
-        bitmap = composeWallpaper(path, 640, 480);
-    } catch (const std::exception &e) {
-        throw std::runtime_error(pictureErrorLine("Cannot preview ", path, e.what()));
-    }
-    TFormPreview preview(this);
-    preview.setBitmap(&bitmap);
-    openModal(preview);
+    const InstallEnvironment env = installEnvironment();
+    auto bitmap = std::make_shared<QImage>();
+    auto failure = std::make_shared<QString>();
+    jobs_->start(
+        [path, env, bitmap, failure] {
+            try {
+                *bitmap = ::composeWallpaper(path, 640, 480,
+                                             composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
+            } catch (const std::exception &e) {
+                //: %1 is the picture's path, %2 the decoder's own words (English).
+                *failure = QString::fromLocal8Bit(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
+            }
+        },
+        [this, bitmap, failure] {
+            // Shown once the job has ended, so that requests over the bus need not wait for it.
+            QTimer::singleShot(0, this, [this, bitmap, failure] {
+                if (!failure->isEmpty()) {
+                    showError(*failure);
+                    return;
+                }
+                TFormPreview preview(this);
+                preview.setBitmap(bitmap.get());
+                openModal(preview);
+            });
+        });
 }
 
 void Twall::SButtonInstallClick()
@@ -421,7 +557,7 @@ void Twall::SButtonInstallClick()
     const std::string name = selectedName();
     if (name.empty()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Ooops!"), QStringLiteral("Please select an image."), this);
+        showMessageBox(tr("Ooops!"), tr("Please select an image."), this);
         return;
     }
     installWallpaper(joinPath(directoryText(), name));
@@ -429,10 +565,35 @@ void Twall::SButtonInstallClick()
 
 void Twall::SButtonChangingClick()
 {
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(cyclePolicy(Config)));
+    house::setButtonCaption(SButtonChanging, policyCaption(cyclePolicy(Config)));
+    emit stateChanged();
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
+
+void Twall::setKeyboardOrder()
+{
+    // The order of the work: where the pictures are, how they change, which one, what to do with
+    // it; then the extras and leaving. The list has the focus when the window opens.
+    const QList<QWidget *> order{EditDirectory, SButtonBrowse, SButtonChanging, SButtonStretch, listBox,
+                                 SButtonPreview, SButtonInstall, SButton2, SButton3, SButton4, SButton1, SButton10};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    listBox->installEventFilter(this);
+    listBox->setFocus();
+    // The field and the list are named after their labels for assistive tools.
+    EditDirectory->setAccessibleName(Label11->text());
+    listBox->setAccessibleName(Label2->text());
+}
+
+void Twall::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        house::guard([this] { SButton1Click(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void Twall::setDirectoryText(const std::string &dir)
 {
@@ -460,7 +621,7 @@ void Twall::settingsToControls()
 {
     setDirectoryText(Config.collectionDir);
     const int policy = (Config.changePolicy >= 0 && Config.changePolicy < policyCount) ? Config.changePolicy : 0;
-    house::setButtonCaption(SButtonChanging, QString::fromLatin1(policyCaptions[policy]));
+    house::setButtonCaption(SButtonChanging, policyCaption(policy));
     house::setButtonChecked(SButtonStretch, Config.stretch);
 }
 
@@ -473,33 +634,54 @@ void Twall::controlsToSettings()
 void Twall::scanCollection()
 {
     const std::string dir = directoryText();
-    const std::vector<std::string> names = ::scanCollection(dir);
+    const std::optional<std::vector<std::string>> names = scanCollectionWithin(dir, collectionScanLimitMs);
+    fillList(names.value_or(std::vector<std::string>{}), dir, Config.currentImage);
+    if (names) {
+        silentDir_.reset();
+        return;
+    }
+    // A directory that does not answer (a network mount that is gone) is said once.
+    if (silentDir_ == dir)
+        return;
+    silentDir_ = dir;
+    showError(QStringLiteral("The collection directory %1 does not answer (is it on a network drive that is gone?). "
+                             "The picture list stays empty until it does.")
+                  .arg(fromBytes(dir)));
+}
+
+void Twall::showListed(const InstallResult &result)
+{
+    // As when the list was scanned before the installation: the new picture is selected by the
+    // next scan, not now.
+    if (result.listed && directoryText() == result.directory)
+        fillList(result.scanned, result.directory, result.previous);
+}
+
+void Twall::fillList(const std::vector<std::string> &names, const std::string &dir, const std::string &current)
+{
     listBox->clear();
     for (const std::string &name : names) {
         auto *item = new QListWidgetItem(fromBytes(name), listBox);
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
         item->setSizeHint(QSize(0, 16));
     }
-    if (const int current = findCurrentImage(names, dir, Config.currentImage); current >= 0)
-        listBox->setCurrentRow(current);
+    if (const int row = findCurrentImage(names, dir, current); row >= 0)
+        listBox->setCurrentRow(row);
 }
 
 void Twall::installRandomWallpaper()
 {
-    scanCollection();
-    const int index = randomIndex(static_cast<std::size_t>(listBox->count()));
-    if (index < 0)
-        return;
-    installWallpaper(joinPath(directoryText(), listBox->item(index)->data(Qt::UserRole).toByteArray().toStdString()));
+    runInstallation({InstallRequest::Random, {}}, [this](const InstallResult &r) {
+        showListed(r);
+        reportFailure(this)(r);
+    });
 }
 
 void Twall::installWallpaper(const std::string &path)
 {
-    try {
-        ::installWallpaper(Config, path, installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
+    if (path.empty())
+        return;
+    runInstallation({InstallRequest::Picture, path}, reportFailure(this));
 }
 
 QImage Twall::composeWallpaper(const std::string &path, int width, int height)
@@ -521,7 +703,7 @@ void Twall::showError(const QString &message)
 {
     if (optionsShown() || !trayAvailable() || !icon->isVisible()) {
         BusyScope busy;
-        showMessageBox(QStringLiteral("Error"), message, messageOwner());
+        showMessageBox(tr("Error"), message, messageOwner());
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }

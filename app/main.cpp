@@ -1,18 +1,33 @@
 // pellucarion-diri: the tray program.
+//
+//   pellucarion-diri              a start by the user (the application menu)
+//   pellucarion-diri --autostart  the start with the session (the autostart entry passes it)
+//   pellucarion-diri --show       the launcher's "Show options" action
+//
+// The first copy stays hidden in the tray; without a notification area, a user's start shows
+// the options window after a few seconds, a start with the session stays hidden (the scheduler
+// runs, and the application menu brings the window). --show always shows it. A second copy
+// leaves at once; a user's start without a tray, and --show, first ask the running copy over the
+// session bus to show its window.
 
 #include "app/PdApplication.h"
+#include "app/TrayServiceAdaptor.h"
 #include "app/Twall.h"
 #include "dialogs/HouseStyle.h"
 #include "platform/Autostart.h"
 #include "platform/SingleInstance.h"
+#include "service/TrayService.h"
 #include "settings/Config.h"
+#include "translations/Translations.h"
 
 #include "commandline/CommandLine.h"
 #include "commandline/Generators.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -20,8 +35,13 @@ using cmdline::Kind;
 
 const cmdline::Table commandLine{
     "pellucarion-diri", nullptr, "calendar wallpapers from your pictures, in the notification area",
-    "Starts the tray program; it takes no arguments, and ignores any other it is given.",
-    {{0, "version", Kind::Flag, nullptr, "show the version"},
+    QT_TRANSLATE_NOOP("Cli", "Starts the tray program; it ignores arguments it does not know."),
+    {{0, "autostart", Kind::Flag, nullptr,
+      QT_TRANSLATE_NOOP("Cli", "the start with the desktop session: without a notification area the window stays "
+                               "hidden (the autostart entry passes it)")},
+     {0, "show", Kind::Flag, nullptr,
+      QT_TRANSLATE_NOOP("Cli", "show the options window, the running copy's when one runs")},
+     {0, "version", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "show the version")},
      // The build writes the man page with it.
      {0, "man-page", Kind::File, "FILE", "write the man page to FILE", false, {}, true}},
     {}};
@@ -34,32 +54,46 @@ const cmdline::Program manual{
     "policy (never, at start-up, every 30 minutes, every hour or every 6 hours) and redraws the calendar\n"
     "when the date changes.\n\n"
     "It lives in the notification area: a left click on its icon shows the options window, a right click\n"
-    "opens its menu. Only one copy runs; a second start ends at once. On a desktop without a\n"
-    "notification area the options window is shown at start-up instead.\n\n"
-    "pellucarion-diri-cli(1) does the same from the command line.",
+    "opens its menu. On a desktop without a notification area a start by the user shows the options\n"
+    "window after a few seconds, while a start with the session (--autostart) stays hidden.\n\n"
+    "Only one copy runs: a second start ends at once, after asking the running copy to show its window\n"
+    "when given --show or when there is no notification area. The running copy is on the session bus\n"
+    "as net.brastelmark.PellucarionDiri, where pellucarion-diri-cli(1) reaches it (next, redraw, show,\n"
+    "restore, install).",
     {&commandLine},
     {},
     {{"FILES", "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg (default\n"
                "~/.local/share/pellucarion-diri/): the settings.\n\n"
                "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper.\n\n"
-               "~/.config/Brastelmark Group/Pellucarion Diri.conf: InstalledDir, WebHost and WallpaperCommand.\n\n"
+               "~/.config/Brastelmark Group/Pellucarion Diri.conf: InstalledDir, WebHost, WallpaperCommand and\n"
+               "the calendar settings.\n\n"
                "~/.config/autostart/net.brastelmark.PellucarionDiri.desktop: the autostart entry, made by\n"
                "pellucarion-diri-cli autostart on."},
      {"SEE ALSO", "pellucarion-diri-cli(1)"}}};
 
-// --help, --version and the man page; the status to leave with, or -1 to start.
-int handleCommandLine(int argc, char **argv)
+// --help, --version and the man page; the status to leave with, or -1 to start, with how.
+int handleCommandLine(int argc, char **argv, Twall::Start &start)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << cmdline::fromBytes(argv[i]);
     const cmdline::Parsed parsed = cmdline::parse(commandLine, args);
     if (parsed.outcome == cmdline::Parsed::Help) {
+        QCoreApplication core(argc, argv);
+        translations::install();
         std::fputs(cmdline::helpText(commandLine).toUtf8().constData(), stdout);
         return 0;
     }
-    if (parsed.outcome == cmdline::Parsed::UsageError)
+    if (parsed.outcome == cmdline::Parsed::UsageError) {
+        // Arguments it does not know are ignored; the words it knows still count.
+        for (const QString &arg : args) {
+            if (arg == QLatin1String("--autostart"))
+                start = Twall::Start::Session;
+            else if (arg == QLatin1String("--show"))
+                start = Twall::Start::Show;
+        }
         return -1;
+    }
     if (parsed.arguments.isSet("version")) {
         std::printf("pellucarion-diri %s\n", productVersion);
         return 0;
@@ -70,6 +104,8 @@ int handleCommandLine(int argc, char **argv)
             return 1;
         return 0;
     }
+    if (const char *last = parsed.arguments.lastGiven({"autostart", "show"}))
+        start = std::strcmp(last, "show") == 0 ? Twall::Start::Show : Twall::Start::Session;
     return -1;
 }
 
@@ -77,25 +113,38 @@ int handleCommandLine(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (const int status = handleCommandLine(argc, argv); status >= 0)
+    Twall::Start start = Twall::Start::User;
+    if (const int status = handleCommandLine(argc, argv, start); status >= 0)
         return status;
 
     // A second copy leaves at once: no window, no tray icon, no file touched.
     SingleInstanceLock lock;
-    if (!lock.tryLock(QStringLiteral("PELLUCARION")))
+    if (!lock.tryLock(QStringLiteral("PELLUCARION"))) {
+        if (start != Twall::Start::Session) {
+            QCoreApplication core(argc, argv);
+            if (start == Twall::Start::Show || !TrayClient::property(QStringLiteral("Tray")).toBool())
+                TrayClient::call(QStringLiteral("Show"), {}, 10000);
+        }
         return 0;
+    }
 
     PdApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellucarion-diri.png")));
+    translations::install();
 
     // After an upgrade the session's autostart entry may still have the old name.
     migrateAutostartEntry();
 
     Twall window;
+    window.start = start;
+    // Reachable on the session bus from here on (the command-line tool, a second start).
+    auto *service = new TrayServiceAdaptor(&window);
+    service->publish();
     // An error here skips the rest of the start-up; the program still runs in the tray.
     house::guard([&] { window.FormCreate(); });
     app.exec();
+    window.finishJobsForExit();
     return 0;
 }

@@ -2,8 +2,8 @@
 // Subcommands of pellucarion-diri-cli. Each lives in its own cmd_*.cpp: the table of its options
 // and arguments (commandline/CommandLine.h) and the function that runs it, registered once:
 //
-//   const CliRegistration reg{{kProgram, "decode", "Decode a picture and write it as PNG", "...",
-//                              {{'o', "output", Kind::File, "OUT.png", "the PNG to write", true}},
+//   const CliRegistration reg{{kProgram, "decode", QT_TRANSLATE_NOOP("Cli", "Decode a picture"), ...,
+//                              {{'o', "output", Kind::File, "OUT.png", QT_TRANSLATE_NOOP("Cli", "the PNG to write"), true}},
 //                              {{"PICTURE", Kind::File, "the picture to decode"}}},
 //                             runDecode};
 //
@@ -14,11 +14,19 @@
 
 #include "commandline/CommandLine.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The tool's texts in the user's language: Cli::tr("..."), and QT_TRANSLATE_NOOP("Cli", ...) in the
+// tables. Words a script may read (option names, "on" and "off" of autostart status) stay as they are.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 inline constexpr const char *kProgram = "pellucarion-diri-cli";
 using cmdline::Kind;
@@ -26,7 +34,7 @@ using cmdline::Kind;
 struct CliCommand {
     cmdline::Table table;
     int (*run)(const cmdline::Arguments &args);
-    QString (*epilog)() = nullptr; // more help after the options, made when asked
+    QString (*epilog)() = nullptr; // more help after the options, made (and translated) when asked
 };
 
 std::vector<CliCommand> &cliCommands();
@@ -48,6 +56,19 @@ int failure(const QString &message);
 // Writes data to path (the file-system bytes of an argument) through a locked temporary beside it,
 // renamed over the old file once complete. Returns false with errno's reason in error.
 bool writeFileBytes(const std::string &path, const QByteArray &data, QString *error);
+
+struct ConfigRecord;
+struct OptionSetting;
+// The rows of the opt-in calendar settings (settings/Options.h) for a command's table:
+// --week-start DAY, --week-numbers, --no-week-numbers, --corner CORNER, --calendar-size PCT.
+std::vector<cmdline::Option> calendarOptions();
+// Puts the values of those given into record; returns the settings given.
+std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record);
+
+// -v: the program's own log (the pd.* categories, debug included) goes to stderr.
+void cliSetVerbose();
+bool cliVerbose();
+Q_DECLARE_LOGGING_CATEGORY(lcCli) // pd.cli
 
 class BitmapComposer;
 // The composition the launcher set going for `compose`, if any; the caller owns it from then on.

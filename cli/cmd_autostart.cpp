@@ -47,26 +47,26 @@ int turnOn()
 {
     const QString program = trayProgram();
     if (!QFileInfo(program).isExecutable())
-        return failure(QStringLiteral("cannot find the tray program at %1").arg(program));
+        return failure(Cli::tr("cannot find the tray program at %1").arg(program));
     const QString file = autostartEntryPath();
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return failure(QStringLiteral("cannot create %1").arg(QFileInfo(file).absolutePath()));
+        return failure(Cli::tr("cannot create %1").arg(QFileInfo(file).absolutePath()));
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+        return failure(Cli::tr("cannot write %1: %2").arg(file, out.errorString()));
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Pellucarion Diri\n"
                                          "Comment=Calendar wallpapers from your pictures\n"
-                                         "Exec=%1\n"
+                                         "Exec=%1 --autostart\n"
                                          "Icon=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(execArgument(program), QLatin1String(applicationId));
     out.write(entry.toUtf8());
     if (!out.commit())
-        return failure(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
-    cliOut() << "autostart on: " << file << "\n";
+        return failure(Cli::tr("cannot write %1: %2").arg(file, out.errorString()));
+    cliOut() << Cli::tr("autostart on: %1").arg(file) << "\n";
     return 0;
 }
 
@@ -74,8 +74,10 @@ int turnOff()
 {
     const QString file = autostartEntryPath();
     if (QFileInfo::exists(file) && !QFile::remove(file))
-        return failure(QStringLiteral("cannot remove %1").arg(file));
-    cliOut() << "autostart off\n";
+        return failure(Cli::tr("cannot remove %1").arg(file));
+    cliOut() << Cli::tr("autostart off") << "\n"
+             << Cli::tr("The desktop keeps the calendar wallpaper; 'pellucarion-diri-cli restore' gives it back its own.")
+             << "\n";
     return 0;
 }
 
@@ -90,19 +92,20 @@ int runAutostart(const cmdline::Arguments &args)
         return turnOn();
     if (action == QLatin1String("off"))
         return turnOff();
+    // A script reads this: the same words in every language.
     cliOut() << (QFileInfo::exists(autostartEntryPath()) ? "on\n" : "off\n");
     return 0;
 }
 
 QString autostartEpilog()
 {
-    return QStringLiteral("The entry is %1\n").arg(autostartEntryPath());
+    return Cli::tr("The entry is %1\n").arg(autostartEntryPath());
 }
 
 const CliRegistration reg{
-    {kProgram, "autostart", "Start the tray program with the desktop session",
-     "Starts the tray program with the desktop session (on), or no longer (off); status prints\n"
-     "which of the two is the case.",
+    {kProgram, "autostart", QT_TRANSLATE_NOOP("Cli", "Start the tray program with the desktop session"),
+     QT_TRANSLATE_NOOP("Cli", "Starts the tray program with the desktop session (on), or no longer (off); status prints\n"
+                              "which of the two is the case."),
      {},
      {{"ACTION", Kind::Word, "on, off or status", false, {"on", "off", "status"}}}},
     runAutostart, autostartEpilog};

@@ -6,14 +6,20 @@
 #include "compositor/Compositor.h"
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
+#include "platform/DesktopWallpaper.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
+#include "wallpaper/StandardEnvironment.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QBuffer>
 #include <QScreen>
+#include <cerrno>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,7 +41,60 @@ struct Options {
     QDate today = QDate::currentDate();
     QLocale locale = QLocale::system();
     bool png = false;
+    bool monitors = false;
+    std::optional<bool> calendarEverywhere;
 };
+
+// mkdir -p on the path's bytes, so that a name that is not UTF-8 is made as given.
+bool makeDirectories(const std::string &path)
+{
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (at == std::string::npos)
+            break;
+    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// --monitors: what install would write for the monitors of this moment, into o.output.
+int composeForMonitors(const Options &o)
+{
+    const std::string dir = cmdline::toBytes(o.output);
+    if (!makeDirectories(dir))
+        return failure(Cli::tr("Cannot make the directory %1").arg(o.output));
+    std::shared_ptr<DesktopWallpaper> desktop;
+    try {
+        desktop = createDesktopWallpaper();
+    } catch (const DesktopError &) {
+        // No desktop to set: the monitors all the same, and no spanned picture.
+    }
+    const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
+    InstallEnvironment env = standardInstallEnvironment(o.stretch, primaryScreenSize());
+    env.today = o.today;
+    env.locale = o.locale;
+    env.calendarOnEveryMonitor = o.calendarEverywhere.value_or(calendarOnEveryMonitorSetting());
+    const std::string file = joinPath(dir, wallpaperFileName);
+    try {
+        const MonitorWallpapers made = composeMonitorWallpapers(cmdline::toBytes(o.picture), env, file, layout,
+                                                                desktop && desktop->spansMonitors());
+        for (std::size_t i = 0; i < made.files.size(); ++i) {
+            if (made.layout.monitors.empty())
+                cliOut() << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+            else
+                cliOut() << describeMonitor(made.layout.monitors[i]) << "\t"
+                         << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+        }
+        if (!made.spanned.empty())
+            cliOut() << Cli::tr("all monitors") << "\t" << QFile::decodeName(QByteArray::fromStdString(made.spanned)) << "\n";
+        cliOut().flush();
+    } catch (const std::exception &e) {
+        return failure(QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}
 
 int run(const cmdline::Arguments &args)
 {
@@ -49,9 +108,22 @@ int run(const cmdline::Arguments &args)
         o.today = args.date("date");
     if (args.isSet("locale"))
         o.locale = QLocale(args.value("locale"));
+    o.monitors = args.isSet("monitors");
+    if (args.isSet("calendar-monitors"))
+        o.calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
+    // The calendar settings go straight into the record the composition reads; this command
+    // never loads the saved ones.
+    takeCalendarFlags(args, Config);
+    if (o.monitors) {
+        if (o.size.isValid() || o.screen.isValid())
+            return usageError(name, Cli::tr("--monitors composes at the monitors' own sizes: no --size or --screen"));
+        return composeForMonitors(o);
+    }
+    if (o.calendarEverywhere)
+        return usageError(name, Cli::tr("--calendar-monitors goes with --monitors"));
     o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return usageError(name, QStringLiteral("the output file must end in .bmp or .png"));
+        return usageError(name, Cli::tr("the output file must end in .bmp or .png"));
     if (!o.screen.isValid())
         o.screen = primaryScreenSize();
     if (!o.size.isValid())
@@ -60,8 +132,8 @@ int run(const cmdline::Arguments &args)
     std::unique_ptr<BitmapComposer> started = takeEarlyComposition();
     try {
         const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
-        // The launcher read the arguments without Qt; where it read them otherwise (Qt's own
-        // options, a date or layout it got differently), its composition is not this one.
+        // The launcher read the arguments without Qt; where it read them otherwise (a form it
+        // leaves to the tool, a date or layout it got differently), its composition is not this one.
         if (started
             && (started->picture() != cmdline::toBytes(o.picture) || started->bmpPath() != cmdline::toBytes(o.output)
                 || !(started->layout() == streamLayout(o.size.width(), o.size.height(), context))))
@@ -70,13 +142,14 @@ int run(const cmdline::Arguments &args)
             const QImage wallpaper = composeWallpaper(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context);
             QBuffer png;
             png.open(QIODevice::WriteOnly);
-            QString error = QStringLiteral("cannot encode the PNG");
+            QString error = Cli::tr("cannot encode the PNG");
             if (!wallpaper.save(&png, "PNG") || !writeFileBytes(cmdline::toBytes(o.output), png.data(), &error))
-                return failure(QStringLiteral("Cannot write %1: %2").arg(o.output, error));
+                return failure(Cli::tr("Cannot write %1: %2").arg(o.output, error));
         } else if (started) {
             WallpaperFileComposer(std::move(started), context).finish();
         } else {
-            composeWallpaperFile(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context, cmdline::toBytes(o.output));
+            composeWallpaperFile(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context,
+                                 cmdline::toBytes(o.output));
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.
@@ -85,21 +158,44 @@ int run(const cmdline::Arguments &args)
     return 0;
 }
 
-const CliRegistration registration{
-    {kProgram, name, "Compose the calendar wallpaper of a picture",
-     "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
-     "under the calendar, and the month drawn on top.",
-     {{'o', "output", Kind::File, "OUT.bmp|OUT.png",
-       "where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG", true},
-      {0, "size", Kind::Size, "WxH", "size of the wallpaper (default: the screen size)"},
-      {0, "screen", Kind::Size, "WxH",
-       "the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a "
-       "display)"},
-      {0, "stretch", Kind::Flag, nullptr, "stretch the picture over the whole wallpaper (default)"},
-      {0, "no-stretch", Kind::Flag, nullptr, "centre it unscaled (scaled down when --size differs from --screen)"},
-      {0, "date", Kind::Date, "YYYY-MM-DD", "the day the calendar shows as today (default: today)"},
-      {0, "locale", Kind::Locale, "NAME", "month and weekday names, e.g. de_DE (default: the user's locale)"}},
-     {{"PICTURE", Kind::File, "the picture"}}},
-    run};
+cmdline::Table table()
+{
+    std::vector<cmdline::Option> options = {
+        {'o', "output", Kind::File, "OUT.bmp|OUT.png|DIR",
+         QT_TRANSLATE_NOOP("Cli", "where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; "
+                                  "with --monitors the directory"),
+         true},
+        {0, "size", Kind::Size, "WxH", QT_TRANSLATE_NOOP("Cli", "size of the wallpaper (default: the screen size)")},
+        {0, "screen", Kind::Size, "WxH",
+         QT_TRANSLATE_NOOP("Cli", "the screen size the layout assumes (default: the primary screen in device pixels; "
+                                  "1920x1080 without a display)")},
+        {0, "stretch", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "stretch the picture over the whole wallpaper (default)")},
+        {0, "no-stretch", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "centre it unscaled (scaled down when --size differs from --screen)")},
+        {0, "date", Kind::Date, "YYYY-MM-DD", QT_TRANSLATE_NOOP("Cli", "the day the calendar shows as today (default: today)")},
+        {0, "locale", Kind::Locale, "NAME",
+         QT_TRANSLATE_NOOP("Cli", "month and weekday names, e.g. de_DE (default: the user's locale)")},
+        {0, "monitors", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "a wallpaper for every monitor, into the files install would write (Pellucarion.bmp "
+                                  "for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the "
+                                  "desktop spans one picture) in the directory given by -o")},
+        {0, "calendar-monitors", Kind::Word, "primary|all",
+         QT_TRANSLATE_NOOP("Cli", "with --monitors: the calendar on the primary monitor or on every one (default: the "
+                                  "CalendarMonitors setting, primary when none)"),
+         false, {"primary", "all"}},
+    };
+    for (const cmdline::Option &o : calendarOptions())
+        options.push_back(o);
+    return {kProgram, name, QT_TRANSLATE_NOOP("Cli", "Compose the calendar wallpaper of a picture"),
+            QT_TRANSLATE_NOOP("Cli", "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
+                                     "under the calendar, and the month drawn on top."),
+            std::move(options),
+            {{"PICTURE", Kind::File, "the picture"}},
+            false,
+            QT_TRANSLATE_NOOP("Cli", "The calendar flags' defaults: sunday, no week numbers, top-right, 80; the saved\n"
+                                     "calendar settings are not read, so that a script gets the same picture anywhere.")};
+}
+
+const CliRegistration registration{table(), run};
 
 } // namespace

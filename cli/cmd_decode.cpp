@@ -19,7 +19,7 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
     // QImage's ARGB32 is B,G,R,A in memory on little-endian machines, our byte order; rows flip.
     QImage image(pic.width, pic.height, QImage::Format_ARGB32);
     if (image.isNull()) {
-        *error = QStringLiteral("Not enough memory for a %1 x %2 picture").arg(pic.width).arg(pic.height);
+        *error = Cli::tr("Not enough memory for a %1 x %2 picture").arg(pic.width).arg(pic.height);
         return false;
     }
     for (std::int32_t r = 0; r < pic.height; ++r) {
@@ -35,7 +35,7 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
     QImageWriter writer(&png, "png");
     writer.setQuality(80);
     if (!writer.write(image) || !writeFileBytes(cmdline::toBytes(path), png.data(), nullptr)) {
-        *error = QStringLiteral("Writing %1 failed").arg(path);
+        *error = Cli::tr("Writing %1 failed").arg(path);
         return false;
     }
     return true;
@@ -45,7 +45,8 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
 
 const cmdline::Option &pngOutputOption()
 {
-    static const cmdline::Option output{'o', "output", Kind::File, "OUT.png", "the PNG to write (required)", true};
+    static const cmdline::Option output{'o', "output", Kind::File, "OUT.png",
+                                        QT_TRANSLATE_NOOP("Cli", "the PNG to write (required)"), true};
     return output;
 }
 
@@ -70,9 +71,9 @@ static int runDecode(const cmdline::Arguments &args)
 }
 
 static const CliRegistration reg{
-    {kProgram, kName, "Decode a picture and write it as PNG",
-     "Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)\n"
-     "and write it as an 8-bit RGBA PNG.",
+    {kProgram, kName, QT_TRANSLATE_NOOP("Cli", "Decode a picture and write it as PNG"),
+     QT_TRANSLATE_NOOP("Cli", "Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)\n"
+                              "and write it as an 8-bit RGBA PNG."),
      {pngOutputOption()},
      {{"PICTURE", Kind::File, "the picture to decode"}}},
     runDecode};

@@ -21,7 +21,7 @@ int runDesktop(const cmdline::Arguments &args)
             return 0;
         const std::string path = args.positionalBytes(0);
         if (::access(path.c_str(), F_OK) != 0)
-            return failure(QStringLiteral("%1: no such file").arg(args.positionals().first()));
+            return failure(Cli::tr("%1: no such file").arg(args.positionals().first()));
         wallpaper->apply(path);
         return 0;
     } catch (const DesktopError &e) {
@@ -30,11 +30,11 @@ int runDesktop(const cmdline::Arguments &args)
 }
 
 const CliRegistration reg{
-    {kProgram, "desktop", "Show how the wallpaper is set here, or set FILE",
-     "Without FILE: print the way the wallpaper is set on this desktop.\n"
-     "With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.\n"
-     "The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,\n"
-     "a program and its arguments with %f for the file, comes before every desktop.",
+    {kProgram, "desktop", QT_TRANSLATE_NOOP("Cli", "Show how the wallpaper is set here, or set FILE"),
+     QT_TRANSLATE_NOOP("Cli", "Without FILE: print the way the wallpaper is set on this desktop.\n"
+                              "With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.\n"
+                              "The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,\n"
+                              "a program and its arguments with %f for the file, comes before every desktop."),
      {},
      {{"FILE", Kind::File, "the picture file to set", true}}},
     runDesktop};

@@ -1,17 +1,21 @@
-// pellucarion-diri-cli install PICTURE: one installation without the tray program.
-#include "StandaloneInstallation.h"
+// pellucarion-diri-cli install PICTURE, random, next, redraw: one installation, made by the
+// running tray program when there is one (so that it keeps the new picture), alone otherwise.
+#include "Command.h"
+#include "InstallCommands.h"
 
 #include "platform/Screen.h"
+#include "service/TrayService.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
+#include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <ctime>
-#include <list>
 #include <optional>
 #include <unistd.h>
 
@@ -28,36 +32,148 @@ std::string absolute(const std::string &path)
     return joinPath(cwd, path);
 }
 
-const std::vector<cmdline::Option> installOptions = {
-    {0, "stretch", Kind::Flag, nullptr, "stretch the picture to the screen"},
-    {0, "no-stretch", Kind::Flag, nullptr, "centre it unscaled (default: the saved setting, stretch when none)"},
-    {0, "screen", Kind::Size, "WxH", "compose at this size instead of the primary screen's"},
-    {'v', "verbose", Kind::Flag, nullptr, "print the installed picture"},
-};
+} // namespace
 
-const char *const installEpilogue =
-    "The wallpaper is composed at the primary screen's size with today's calendar, written to\n"
-    "Pellucarion.bmp in the program's data directory, and set on the desktop; the settings file\n"
-    "then records the picture and today's date.\n\n"
-    "Exit status: 0 installed, 1 the installation failed, 2 usage error.";
+cmdline::Table installTable(const char *command, const char *summary, const char *description,
+                            std::vector<cmdline::Positional> positionals)
+{
+    std::vector<cmdline::Option> options = {
+        {0, "stretch", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "stretch the picture to the screen")},
+        {0, "no-stretch", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "centre it unscaled (default: the saved setting, stretch when none)")},
+        {0, "screen", Kind::Size, "WxH",
+         QT_TRANSLATE_NOOP("Cli", "compose one wallpaper at this size instead of the monitors' own")},
+        {0, "calendar-monitors", Kind::Word, "primary|all",
+         QT_TRANSLATE_NOOP("Cli", "the calendar on the primary monitor or on every one (default: the CalendarMonitors "
+                                  "setting, primary when none)"),
+         false, {"primary", "all"}},
+        {'v', "verbose", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "print the installed picture, and say on stderr what is done")},
+    };
+    for (const cmdline::Option &o : calendarOptions())
+        options.push_back(o);
+    return {kProgram, command, summary, description, std::move(options), std::move(positionals), false,
+            QT_TRANSLATE_NOOP("Cli",
+                              "When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;\n"
+                              "otherwise this command does it alone: the wallpaper is composed at the primary screen's\n"
+                              "size with today's calendar, written to Pellucarion.bmp in the program's data directory,\n"
+                              "and set on the desktop; the settings file then records the picture and today's date.\n"
+                              "With several monitors each gets its own wallpaper at its own size, the others' files\n"
+                              "beside Pellucarion.bmp named after them (see the monitors command). --stretch,\n"
+                              "--no-stretch, --screen, --calendar-monitors and the calendar flags make the command\n"
+                              "work alone in any case; a running tray program then reads the settings file again.\n"
+                              "\n"
+                              "The calendar flags count for this installation only; without them the calendar is as\n"
+                              "saved in Pellucarion Diri.conf, where the tray program's Calendar options window keeps it.\n"
+                              "\n"
+                              "Exit status: 0 installed, 1 the installation failed, 2 usage error.")};
+}
+
+namespace {
+
+QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// The path as bus text, when the text names exactly these bytes.
+std::optional<QString> busText(const std::string &bytes)
+{
+    const QString text = decoded(bytes);
+    if (QFile::encodeName(text).toStdString() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+int printInstalled(bool verbose, const QString &picture)
+{
+    if (verbose) {
+        cliOut() << picture << "\n";
+        cliOut().flush();
+    }
+    return 0;
+}
+
+// The tray program's answer as this command's: the same line on stderr and status.
+int trayAnswer(const TrayReply &reply, bool verbose, const QString &picture)
+{
+    if (!reply.ok)
+        return failure(reply.message);
+    return printInstalled(verbose, reply.values.isEmpty() ? picture : reply.values.first().toString());
+}
 
 } // namespace
 
-// Shared by install, random and redraw: loads the settings file, installs and records the
-// installation in the settings file once it is complete.
-int runStandaloneInstallation(const cmdline::Arguments &args, StandalonePick pick)
+// Shared by install, random, next and redraw: hands the installation to a running tray program,
+// or loads the settings file, installs and records the installation in the settings file once it
+// is complete.
+int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
 {
-    const bool random = pick == StandalonePick::Random;
+    const bool random = mode == InstallMode::Random;
     std::optional<bool> stretch;
     if (const char *given = args.lastGiven({"stretch", "no-stretch"}))
         stretch = qstrcmp(given, "stretch") == 0;
     std::optional<QSize> screen;
     if (args.isSet("screen"))
         screen = args.size("screen");
+    std::optional<bool> calendarEverywhere;
+    if (args.isSet("calendar-monitors"))
+        calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
     const bool verbose = args.isSet("verbose");
+    if (verbose)
+        cliSetVerbose();
+    ConfigRecord flagged; // values of the calendar flags given
+    const std::vector<const OptionSetting *> given = takeCalendarFlags(args, flagged);
+    std::vector<std::string> operandBytes;
+    for (int i = 0; i < args.positionals().size(); ++i)
+        operandBytes.push_back(args.positionalBytes(i));
+
+    // The running tray program makes it, with its own settings, unless told otherwise here.
+    const bool ownComposition = stretch || screen || calendarEverywhere || !given.empty();
+    bool trayToReload = false;
+    if (TrayClient::running()) {
+        if (ownComposition) {
+            trayToReload = true;
+            qCInfo(lcCli) << "the tray program runs; working alone for the options given";
+        } else if (mode == InstallMode::Next || (random && operandBytes.empty())) {
+            const TrayReply reply = TrayClient::call(QStringLiteral("Next"));
+            if (reply.reached)
+                return trayAnswer(reply, verbose, {});
+        } else if (mode == InstallMode::Redraw) {
+            const TrayReply reply = TrayClient::call(QStringLiteral("Redraw"));
+            if (reply.reached)
+                return trayAnswer(reply, verbose, {});
+        } else {
+            std::string picture;
+            if (random) {
+                std::srand(unsigned(std::time(nullptr)));
+                const std::optional<std::vector<std::string>> listed =
+                    scanCollectionWithin(operandBytes[0], collectionScanLimitMs);
+                if (!listed)
+                    return failure(Cli::tr("Cannot make a wallpaper of %1: the collection directory does not "
+                                           "answer (is it on a network drive that is gone?)")
+                                       .arg(decoded(operandBytes[0])));
+                const std::vector<std::string> &names = *listed;
+                const int index = randomIndex(names.size());
+                if (index < 0)
+                    return failure(Cli::tr("no pictures in '%1'").arg(decoded(operandBytes[0])));
+                picture = absolute(joinPath(operandBytes[0], names[std::size_t(index)]));
+            } else {
+                picture = absolute(operandBytes[0]);
+            }
+            if (const std::optional<QString> text = busText(picture)) {
+                const TrayReply reply = TrayClient::call(QStringLiteral("Install"), {*text});
+                if (reply.reached)
+                    return trayAnswer(reply, verbose, *text);
+            } else {
+                // The bus carries text only: the program reads the settings file afterwards.
+                trayToReload = true;
+            }
+        }
+    }
 
     removeStaleTemporaryFiles();
     Config.load();
+    for (const OptionSetting *setting : given)
+        setting->set(Config, setting->get(flagged));
+    const bool oneScreen = screen.has_value();
     if (!screen) {
         // Without a display the platform is offscreen, whose screen is made up.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -65,23 +181,33 @@ int runStandaloneInstallation(const cmdline::Arguments &args, StandalonePick pic
         else
             screen = primaryScreenSize();
     }
-    const InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    env.everyMonitor = !oneScreen;
+    if (calendarEverywhere)
+        env.calendarOnEveryMonitor = *calendarEverywhere;
 
     std::string installed;
     try {
-        if (random) {
+        if (mode == InstallMode::Redraw) {
+            bool set = false;
+            InstallEnvironment redrawEnv = env;
+            redrawEnv.setDesktop = [&set, inner = env.setDesktop](const std::string &file) {
+                inner(file);
+                set = true;
+            };
+            refreshCurrentWallpaper(Config, Config.collectionDir, redrawEnv);
+            if (!set)
+                return failure(Cli::tr("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
+                                   .arg(decoded(Config.collectionDir)));
+            installed = Config.currentImage;
+        } else if (random || mode == InstallMode::Next) {
             std::srand(unsigned(std::time(nullptr)));
-            const std::string dir = args.positionals().isEmpty() ? Config.collectionDir : args.positionalBytes(0);
+            const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
             if (installed.empty())
-                return failure(QStringLiteral("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
-        } else if (pick == StandalonePick::Current) {
-            if (Config.currentImage.empty())
-                return failure(QStringLiteral("no current picture to redraw: install one first"));
-            installed = Config.currentImage;
-            installWallpaper(Config, installed, env);
+                return failure(Cli::tr("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
         } else {
-            installed = absolute(args.positionalBytes(0));
+            installed = absolute(operandBytes[0]);
             installWallpaper(Config, installed, env);
         }
     } catch (const InstallError &e) {
@@ -92,27 +218,22 @@ int runStandaloneInstallation(const cmdline::Arguments &args, StandalonePick pic
         return failure(QString::fromLocal8Bit(e.what()));
     }
     if (!Config.save())
-        return failure(QStringLiteral("the wallpaper is set, but the settings file %1 could not be written")
+        return failure(Cli::tr("the wallpaper is set, but the settings file %1 could not be written")
                            .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
-    if (verbose) {
-        cliOut() << QFile::decodeName(QByteArray::fromStdString(installed)) << "\n";
-        cliOut().flush();
+    if (trayToReload) {
+        // Otherwise the tray program would write its own picture back over this one.
+        const TrayReply reply = TrayClient::call(QStringLiteral("Reload"), {}, 60000);
+        if (reply.reached && !reply.ok)
+            return failure(Cli::tr("the wallpaper is set, but the tray program did not read the settings file again: %1")
+                               .arg(reply.message));
     }
-    return 0;
+    return printInstalled(verbose, decoded(installed));
 }
 
-cmdline::Table standaloneTable(const char *command, const char *summary, const char *description,
-                               std::vector<cmdline::Positional> positionals)
-{
-    static std::list<std::string> texts; // the tables point into these for the program's life
-    texts.push_back(std::string(description) + "\n\n" + installEpilogue);
-    return {kProgram, command, summary, texts.back().c_str(), installOptions, std::move(positionals)};
-}
-
-static int runInstall(const cmdline::Arguments &args) { return runStandaloneInstallation(args, StandalonePick::Given); }
+static int runInstall(const cmdline::Arguments &args) { return runInstallCommand(args, InstallMode::Picture); }
 
 static const CliRegistration reg{
-    standaloneTable("install", "Install a picture as the calendar wallpaper",
-                    "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.",
-                    {{"PICTURE", Kind::File, "the picture"}}),
+    installTable("install", QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"),
+                 QT_TRANSLATE_NOOP("Cli", "Install PICTURE as the calendar wallpaper, as the tray program's Install button does."),
+                 {{"PICTURE", Kind::File, "the picture"}}),
     runInstall};

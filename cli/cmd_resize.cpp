@@ -17,9 +17,9 @@ int runResize(const cmdline::Arguments &args)
 } // namespace
 
 static const CliRegistration reg{
-    {kProgram, "resize", "Decode a picture and resample it",
-     "Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear\n"
-     "filter the wallpapers use, and write it as an 8-bit RGBA PNG.",
+    {kProgram, "resize", QT_TRANSLATE_NOOP("Cli", "Decode a picture and resample it"),
+     QT_TRANSLATE_NOOP("Cli", "Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear\n"
+                              "filter the wallpapers use, and write it as an 8-bit RGBA PNG."),
      {pngOutputOption()},
      {{"PICTURE", Kind::File, "the picture to resample"}, {"WIDTHxHEIGHT", Kind::Size, "the size to resample it to"}}},
     runResize};

@@ -7,6 +7,7 @@
 #include "compositor/RowStream.h"
 #include "imaging/Picture.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 
 #include <cctype>
 #include <cstdio>
@@ -71,6 +72,8 @@ bool endsWithBmp(const std::string &name)
 std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
 {
     std::string picture, output;
+    ConfigRecord calendar; // the calendar settings' defaults, and what the flags make of them
+    bool off = false;
     bool havePicture = false, haveScreen = false, haveSize = false, haveDate = false, stretch = true;
     int width = 0, height = 0, screenWidth = 0, screenHeight = 0, year = 0, month = 0;
     bool optionsEnded = false;
@@ -105,6 +108,11 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
             if (!hasValue)
                 return nullptr;
             ++i; // names and weekdays are the tool's business
+        } else if (const OptionSetting *setting = optionForFlag(arg, &off)) {
+            int value = off ? 0 : 1;
+            if (!setting->onOff() && (!hasValue || (value = optionValue(*setting, argv[++i])) < 0))
+                return nullptr;
+            setting->set(calendar, value);
         } else {
             return nullptr; // --help, unknown options, the =value forms
         }
@@ -123,8 +131,9 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
         year = local.tm_year + 1900;
         month = local.tm_mon + 1;
     }
-    // The command-line tool composes with the default calendar settings.
-    const ConfigRecord defaults;
+    // The locale's first day of the week is for the tool to find.
+    if (calendar.weekStart != 0 && calendar.weekStart != 1)
+        return nullptr;
     StreamLayout layout;
     layout.width = width;
     layout.height = height;
@@ -134,9 +143,10 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     CalendarPlacement placement;
     placement.screenWidth = screenWidth;
     placement.screenHeight = screenHeight;
-    placement.saturdays = saturdaysIn(year, month);
-    placement.size = defaults.calendarSize;
-    placement.position = defaults.calendarPosition;
+    placement.weekEnds = weekEndsIn(year, month, calendar.weekStart); // 0 Sunday, 1 Monday
+    placement.size = calendar.calendarSize;
+    placement.position = calendar.calendarPosition;
+    placement.weekNumbers = calendar.weekNumbers;
     layout.calendar = calendarRectOn(width, height, placement);
     try {
         return std::make_unique<BitmapComposer>(picture, layout, output);

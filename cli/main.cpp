@@ -6,17 +6,34 @@
 
 #include "platform/TempFiles.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
+#include "translations/Translations.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
+#include <list>
 #include <memory>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcCli, "pd.cli", QtInfoMsg)
+
+namespace {
+bool verboseOutput = false;
+}
+
+void cliSetVerbose()
+{
+    verboseOutput = true;
+    QLoggingCategory::setFilterRules(QStringLiteral("pd.*.debug=true"));
+}
+
+bool cliVerbose() { return verboseOutput; }
 
 std::vector<CliCommand> &cliCommands()
 {
@@ -65,7 +82,7 @@ bool writeFileBytes(const std::string &path, const QByteArray &data, QString *er
 int usageError(const char *command, const QString &message)
 {
     cliErr() << "pellucarion-diri-cli " << command << ": " << message << "\n"
-             << "Try 'pellucarion-diri-cli " << command << " --help'.\n";
+             << Cli::tr("Try 'pellucarion-diri-cli %1 --help'.").arg(QLatin1String(command)) << "\n";
     cliErr().flush();
     return 2;
 }
@@ -77,6 +94,44 @@ int failure(const QString &message)
     cliErr() << "pellucarion-diri-cli: " << line << "\n";
     cliErr().flush();
     return 1;
+}
+
+std::vector<cmdline::Option> calendarOptions()
+{
+    const auto words = [](const OptionSetting &s) { return std::vector<const char *>(s.words.begin(), s.words.end()); };
+    // Named after the settings' flags, so that takeCalendarFlags() finds them.
+    return {
+        {0, weekStartSetting.flag + 2, Kind::Word, "DAY",
+         QT_TRANSLATE_NOOP("Cli", "the first column: sunday, monday or locale (the locale's own first day)"), false,
+         words(weekStartSetting)},
+        {0, weekNumbersSetting.flag + 2, Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "ISO 8601 week numbers left of the grid")},
+        {0, "no-week-numbers", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "no week numbers")},
+        {0, calendarCornerSetting.flag + 2, Kind::Word, "CORNER",
+         QT_TRANSLATE_NOOP("Cli", "top-right, top-left, bottom-right or bottom-left"), false, words(calendarCornerSetting)},
+        {0, calendarSizeSetting.flag + 2, Kind::Word, "PCT",
+         QT_TRANSLATE_NOOP("Cli", "40, 60, 80 or 100 percent of the largest calendar"), false, words(calendarSizeSetting)},
+    };
+}
+
+std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record)
+{
+    std::vector<const OptionSetting *> given;
+    for (const OptionSetting *setting : optionSettings) {
+        const char *name = setting->flag + 2;
+        if (setting->onOff()) {
+            const std::string off = std::string("no-") + name;
+            const char *last = args.lastGiven({name, off.c_str()});
+            if (!last)
+                continue;
+            setting->set(record, last == name ? 1 : 0);
+        } else {
+            if (!args.isSet(name))
+                continue;
+            setting->set(record, optionValue(*setting, args.value(name).toStdString()));
+        }
+        given.push_back(setting);
+    }
+    return given;
 }
 
 namespace {
@@ -100,20 +155,29 @@ const CliCommand *findCommand(const QString &name)
     return nullptr;
 }
 
+// Before the command: it runs with them.
+const std::vector<cmdline::Option> leadingOptions = {
+    {'v', "verbose", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "(before COMMAND) say on stderr what is done and why")},
+};
+// Instead of a command.
 const std::vector<cmdline::Option> toolOptions = {
-    {0, "version", Kind::Flag, nullptr, "show the version"},
+    {0, "version", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "show the version")},
 };
 
 void printHelp()
 {
-    cliOut() << "Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
-             << "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
-             << "Commands:\n";
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
+                        "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
+                        "Commands:\n");
     for (const CliCommand *c : sortedCommands())
         if (!c->table.hidden)
-            cliOut() << "  " << QString::fromLatin1(c->table.command).leftJustified(10) << " " << c->table.summary << "\n";
-    cliOut() << "\n  --help     show this help; COMMAND --help or help COMMAND shows a command's own\n"
-             << "  --version  show the version\n";
+            cliOut() << "  " << QString::fromLatin1(c->table.command).leftJustified(10) << " "
+                     << cmdline::translated(c->table.summary) << "\n";
+    std::vector<cmdline::Option> rows = leadingOptions;
+    rows.push_back({'h', "help", Kind::Flag, nullptr,
+                    QT_TRANSLATE_NOOP("Cli", "show this help; COMMAND --help or help COMMAND shows a command's own")});
+    rows.insert(rows.end(), toolOptions.begin(), toolOptions.end());
+    cliOut() << "\n" << cmdline::optionLines(rows);
     cliOut().flush();
 }
 
@@ -148,8 +212,8 @@ cmdline::Table helpTable()
         if (!c.table.hidden)
             command.words.push_back(c.table.command);
     command.words.push_back("help");
-    return {kProgram, "help", "Show the help of the tool, or of COMMAND",
-            "Shows the help of the tool, or of COMMAND (the same as COMMAND --help).", {}, {command}};
+    return {kProgram, "help", QT_TRANSLATE_NOOP("Cli", "Show the help of the tool, or of COMMAND"),
+            QT_TRANSLATE_NOOP("Cli", "Shows the help of the tool, or of COMMAND (the same as COMMAND --help)."), {}, {command}};
 }
 
 cmdline::Program program()
@@ -164,19 +228,27 @@ cmdline::Program program()
                        "the tray program pellucarion-diri(1): for scripts, cron and systemd timers. It composes a\n"
                        "picture with this month's calendar, writes it as Pellucarion.bmp in the program's data\n"
                        "directory and sets it as the desktop wallpaper, or writes a wallpaper file without touching the\n"
-                       "desktop.",
+                       "desktop. When the tray program runs, install, random, next and redraw ask it over the session\n"
+                       "bus to do it, so that it keeps the new picture; show, restore and doctor talk to it too.\n\n"
+                       "The help and the messages come in the user's language (LANGUAGE, LANG); commands, options and\n"
+                       "what a script reads are the same in every language.",
                        {}, toolOptions,
                        {{"EXIT STATUS", "0 success, 1 the operation failed (one line on standard error saying why), 2 usage\n"
                                         "error."},
                         {"FILES", "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg (default\n"
-                                  "~/.local/share/pellucarion-diri/): the settings file, which install, random and redraw\n"
-                                  "update.\n\n"
-                                  "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper.\n\n"
+                                  "~/.local/share/pellucarion-diri/): the settings file, which install, random, next and\n"
+                                  "redraw update.\n\n"
+                                  "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper; Pellucarion-NAME.bmp beside\n"
+                                  "it for each other monitor.\n\n"
+                                  "$XDG_STATE_HOME/pellucarion-diri/: what each desktop showed before the first change, which\n"
+                                  "restore gives back.\n\n"
                                   "~/.config/Brastelmark Group/Pellucarion Diri.conf: WallpaperCommand, a program and its\n"
-                                  "arguments with %f for the file, which sets the wallpaper instead of the desktop's own way.\n\n"
+                                  "arguments with %f for the file, which sets the wallpaper instead of the desktop's own way;\n"
+                                  "the calendar settings, which the calendar flags stand in for.\n\n"
                                   "/usr/lib/systemd/user/pellucarion-diri-redraw.timer: a daily redraw, for\n"
                                   "systemctl --user enable --now pellucarion-diri-redraw.timer."},
-                        {"SEE ALSO", "pellucarion-diri(1), systemctl(1)"}}};
+                        {"SEE ALSO", "pellucarion-diri(1), systemctl(1)"}},
+                       leadingOptions};
     for (const auto &t : tables)
         p.commands.push_back(&t);
     return p;
@@ -212,8 +284,8 @@ int parseFor(const CliCommand &c, const QStringList &args, cmdline::Arguments &o
     if (parsed.outcome == cmdline::Parsed::UsageError) {
         cliErr() << "pellucarion-diri-cli " << c.table.command << ": " << parsed.error << "\n";
         if (parsed.unknownOption)
-            cliErr() << "Usage: " << cmdline::usage(c.table) << "\n";
-        cliErr() << "Try 'pellucarion-diri-cli " << c.table.command << " --help'.\n";
+            cliErr() << Cli::tr("Usage: %1").arg(cmdline::usage(c.table)) << "\n";
+        cliErr() << Cli::tr("Try 'pellucarion-diri-cli %1 --help'.").arg(QLatin1String(c.table.command)) << "\n";
         cliErr().flush();
         return 2;
     }
@@ -241,9 +313,11 @@ void setUpQt()
     // The tool speaks for itself on stderr; Qt's own chatter (a missing XDG_RUNTIME_DIR under
     // cron, font notes) would break the one-line error convention. PD_QT_DEBUG shows it again.
     if (qEnvironmentVariableIsEmpty("PD_QT_DEBUG"))
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &msg) {
             if (type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(msg));
+            else if (verboseOutput && context.category && std::strncmp(context.category, "pd.", 3) == 0)
+                std::fprintf(stderr, "%s: %s\n", context.category, qPrintable(msg));
         });
 }
 
@@ -254,11 +328,21 @@ int cliMain(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << cmdline::fromBytes(argv[i]);
+    setUpQt();
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    // The man page and the completion are written in English, whoever builds them.
+    if (args.value(0) != QLatin1String("__generate"))
+        translations::install();
     if (args.isEmpty()) {
         printHelp();
         return 2;
     }
-    const QString first = args.takeFirst();
+    QString first = args.takeFirst();
+    if ((first == QLatin1String("-v") || first == QLatin1String("--verbose")) && !args.isEmpty()) {
+        cliSetVerbose();
+        first = args.takeFirst();
+    }
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         printHelp();
         return 0;
@@ -276,20 +360,17 @@ int cliMain(int argc, char **argv)
     const CliCommand *command = findCommand(first);
     if (!command) {
         if (first.startsWith(QLatin1Char('-')))
-            cliErr() << "pellucarion-diri-cli: unknown option '" << first << "'\n"
-                     << "Usage: pellucarion-diri-cli COMMAND [ARGS...]\n";
+            cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown option '%1'").arg(first) << "\n"
+                     << Cli::tr("Usage: %1").arg(QStringLiteral("pellucarion-diri-cli COMMAND [ARGS...]")) << "\n";
         else
-            cliErr() << "pellucarion-diri-cli: unknown command '" << first << "'\n";
-        cliErr() << "Try 'pellucarion-diri-cli --help'.\n";
+            cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown command '%1'").arg(first) << "\n";
+        cliErr() << Cli::tr("Try 'pellucarion-diri-cli --help'.") << "\n";
         return 2;
     }
     cmdline::Arguments parsed;
     const int status = parseFor(*command, args, parsed);
     if (status >= 0)
         return status;
-    setUpQt();
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
     const int result = command->run(parsed);
 #if !defined(__SANITIZE_ADDRESS__)
     if (first == QLatin1String("compose") && !early) {

@@ -1,5 +1,6 @@
 #include "commandline/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -9,8 +10,13 @@ namespace cmdline {
 
 const Option &helpOption()
 {
-    static const Option help{'h', "help", Kind::Flag, nullptr, "show this help"};
+    static const Option help{'h', "help", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "show this help")};
     return help;
+}
+
+QString translated(const char *text)
+{
+    return text && *text ? QCoreApplication::translate("Cli", text) : QString();
 }
 
 // ---- values -------------------------------------------------------------------------------
@@ -28,47 +34,59 @@ bool parseSize(const QString &text, QSize &size)
 
 namespace {
 
-QString sizeRule()
+static_assert(kMaxSide == 32767, "the messages below name the largest side");
+
+QString sizeError(const QString &spelled)
 {
-    return QStringLiteral("WIDTHxHEIGHT, each 1 to %1, at most %2 pixels in all").arg(kMaxSide).arg(kMaxPixels);
+    return QCoreApplication::translate("Cli", "%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
+        .arg(spelled)
+        .arg(kMaxPixels);
 }
 
-QString wordList(const std::vector<const char *> &words)
+QString wordError(const QString &spelled, const std::vector<const char *> &words)
 {
     QStringList list;
     for (const char *w : words)
         list << QLatin1String(w);
-    return list.join(QStringLiteral(", "));
+    const QString last = list.takeLast();
+    //: %2 is a list of the option's values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left
+    return QCoreApplication::translate("Cli", "%1 takes %2 or %3").arg(spelled, list.join(QStringLiteral(", ")), last);
 }
 
-bool isWord(const std::vector<const char *> &words, const QString &value)
+// The word as the table spells it, or null when value is none of them.
+const char *findWord(const std::vector<const char *> &words, const QString &value)
 {
     for (const char *w : words)
-        if (value == QLatin1String(w))
-            return true;
-    return false;
+        if (value.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
 }
 
-// What is wrong with value for an option of this kind, given as spelled; empty when nothing.
-QString checkOptionValue(const Option &o, const QString &spelled, const QString &value)
+// What is wrong with value for an option of this kind, given as spelled; empty when nothing. A
+// word is put as the table spells it.
+QString checkOptionValue(const Option &o, const QString &spelled, QString &value)
 {
     switch (o.kind) {
     case Kind::Size: {
         QSize size;
-        return parseSize(value, size) ? QString() : QStringLiteral("%1 takes %2").arg(spelled, sizeRule());
+        return parseSize(value, size) ? QString() : sizeError(spelled);
     }
     case Kind::Date:
-        return QDate::fromString(value, Qt::ISODate).isValid() ? QString()
-                                                               : QStringLiteral("%1 takes a date as YYYY-MM-DD").arg(spelled);
+        return QDate::fromString(value, Qt::ISODate).isValid()
+            ? QString()
+            : QCoreApplication::translate("Cli", "%1 takes a date as YYYY-MM-DD").arg(spelled);
     case Kind::Locale: {
         const QLocale locale(value);
         return locale.language() == QLocale::C && value != QLatin1String("C")
-            ? QStringLiteral("unknown locale '%1'").arg(value)
+            ? QCoreApplication::translate("Cli", "unknown locale '%1'").arg(value)
             : QString();
     }
     case Kind::Word:
-        return isWord(o.words, value) ? QString()
-                                      : QStringLiteral("%1 takes one of: %2").arg(spelled, wordList(o.words));
+        if (const char *word = findWord(o.words, value)) {
+            value = QLatin1String(word);
+            return {};
+        }
+        return wordError(spelled, o.words);
     default:
         return {};
     }
@@ -78,30 +96,38 @@ QString missingValue(const Option &o, const QString &spelled)
 {
     switch (o.kind) {
     case Kind::File:
-        return QStringLiteral("option '%1' needs a file name").arg(spelled);
+        return QCoreApplication::translate("Cli", "option '%1' needs a file name").arg(spelled);
     case Kind::Directory:
-        return QStringLiteral("option '%1' needs a directory name").arg(spelled);
+        return QCoreApplication::translate("Cli", "option '%1' needs a directory name").arg(spelled);
     case Kind::Size:
-        return QStringLiteral("%1 takes %2").arg(spelled, sizeRule());
+        return sizeError(spelled);
     case Kind::Date:
-        return QStringLiteral("%1 takes a date as YYYY-MM-DD").arg(spelled);
+        return QCoreApplication::translate("Cli", "%1 takes a date as YYYY-MM-DD").arg(spelled);
     case Kind::Locale:
-        return QStringLiteral("%1 needs a name").arg(spelled);
+        return QCoreApplication::translate("Cli", "%1 needs a name").arg(spelled);
     case Kind::Word:
-        return QStringLiteral("%1 takes one of: %2").arg(spelled, wordList(o.words));
+        return wordError(spelled, o.words);
     default:
-        return QStringLiteral("option '%1' needs a value").arg(spelled);
+        return QCoreApplication::translate("Cli", "option '%1' needs a value").arg(spelled);
     }
 }
 
-QString checkPositional(const Positional &p, const QString &value)
+QString checkPositional(const Positional &p, QString &value)
 {
     if (p.kind == Kind::Size) {
         QSize size;
-        return parseSize(value, size) ? QString() : QStringLiteral("'%1' is not a size %2").arg(value, sizeRule());
+        return parseSize(value, size)
+            ? QString()
+            : QCoreApplication::translate("Cli", "'%1' is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
+                  .arg(value)
+                  .arg(kMaxPixels);
     }
-    if (p.kind == Kind::Word && !isWord(p.words, value))
-        return QStringLiteral("unknown argument '%1'").arg(value);
+    if (p.kind == Kind::Word) {
+        const char *word = findWord(p.words, value);
+        if (!word)
+            return QCoreApplication::translate("Cli", "unknown argument '%1'").arg(value);
+        value = QLatin1String(word);
+    }
     return {};
 }
 
@@ -170,7 +196,7 @@ struct Parser {
             }
             if (!o || (inlineValue && o->kind == Kind::Flag && !a.startsWith(QLatin1String("--")))) {
                 p.unknownOption = true;
-                return fail(QStringLiteral("unknown option '%1'").arg(a));
+                return fail(QCoreApplication::translate("Cli", "unknown option '%1'").arg(a));
             }
             if (o == &helpOption()) {
                 p.outcome = Parsed::Help;
@@ -178,7 +204,7 @@ struct Parser {
             }
             if (o->kind == Kind::Flag) {
                 if (inlineValue)
-                    return fail(QStringLiteral("option '%1' takes no value").arg(spelled));
+                    return fail(QCoreApplication::translate("Cli", "%1 takes no value").arg(spelled));
                 p.arguments.m_values.emplace_back(o->name, QString());
                 continue;
             }
@@ -192,12 +218,13 @@ struct Parser {
                 return fail(error);
             p.arguments.m_values.emplace_back(o->name, value);
         }
-        const QStringList &given = p.arguments.m_positionals;
+        QStringList &given = p.arguments.m_positionals;
         for (std::size_t k = 0; k < t.positionals.size(); ++k) {
             const Positional &pos = t.positionals[k];
             if (qsizetype(k) >= given.size()) {
                 if (!pos.optional)
-                    return fail(QStringLiteral("no %1 given").arg(QLatin1String(pos.name)));
+                    //: %1 is the argument's name as the usage line shows it (PICTURE)
+                    return fail(QCoreApplication::translate("Cli", "no %1 given").arg(QLatin1String(pos.name)));
                 continue;
             }
             const QString error = checkPositional(pos, given[qsizetype(k)]);
@@ -206,11 +233,13 @@ struct Parser {
         }
         if (given.size() > qsizetype(t.positionals.size()))
             return fail(t.positionals.empty()
-                            ? QStringLiteral("no arguments are taken ('%1')").arg(given.last())
-                            : QStringLiteral("too many arguments ('%1')").arg(given[qsizetype(t.positionals.size())]));
+                            ? QCoreApplication::translate("Cli", "no arguments are taken ('%1')").arg(given.last())
+                            : QCoreApplication::translate("Cli", "too many arguments ('%1')")
+                                  .arg(given[qsizetype(t.positionals.size())]));
         for (const Option &o : t.options)
             if (o.required && !p.arguments.isSet(o.name))
-                return fail(QStringLiteral("the option --%1 %2 is missing").arg(QLatin1String(o.name), QLatin1String(o.valueName)));
+                return fail(QCoreApplication::translate("Cli", "the option --%1 %2 is missing")
+                                .arg(QLatin1String(o.name), QLatin1String(o.valueName)));
         return p;
     }
 };
@@ -333,23 +362,30 @@ void addRow(QString &out, const QString &label, const QString &help, int column)
 
 } // namespace
 
+QString optionLines(const std::vector<Option> &options)
+{
+    int column = 0;
+    for (const Option &o : options)
+        if (!o.hidden)
+            column = std::max(column, int(optionLabel(o).size()) + 4);
+    column = std::min(column, 30);
+    QString out;
+    for (const Option &o : options)
+        if (!o.hidden)
+            addRow(out, optionLabel(o), translated(o.help), column);
+    return out;
+}
+
 QString helpText(const Table &t)
 {
-    QString out = QStringLiteral("Usage: ") + usage(t) + QLatin1Char('\n');
+    QString out = QCoreApplication::translate("Cli", "Usage: %1").arg(usage(t)) + QLatin1Char('\n');
     if (t.description && *t.description)
-        out += QLatin1String(t.description) + QLatin1Char('\n');
-    std::vector<const Option *> rows;
-    for (const Option &o : t.options)
-        if (!o.hidden)
-            rows.push_back(&o);
-    rows.push_back(&helpOption());
-    int column = 0;
-    for (const Option *o : rows)
-        column = std::max(column, int(optionLabel(*o).size()) + 4);
-    column = std::min(column, 30);
-    out += QStringLiteral("\nOptions:\n");
-    for (const Option *o : rows)
-        addRow(out, optionLabel(*o), QLatin1String(o->help), column);
+        out += translated(t.description) + QLatin1Char('\n');
+    std::vector<Option> rows = t.options;
+    rows.push_back(helpOption());
+    out += QLatin1Char('\n') + QCoreApplication::translate("Cli", "Options:") + QLatin1Char('\n') + optionLines(rows);
+    if (t.more && *t.more)
+        out += QLatin1Char('\n') + translated(t.more) + QLatin1Char('\n');
     return out;
 }
 

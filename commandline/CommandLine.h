@@ -3,6 +3,11 @@
 // positional arguments; one parser reads every table, so `--opt value`, `--opt=value`, `-o value`,
 // `-oVALUE` and `--` behave the same everywhere. --help, the man pages and the shell completion
 // are written from the same tables (Generators.h), so they cannot drift apart.
+//
+// The texts of a table (summary, description, each option's help) are English, marked with
+// QT_TRANSLATE_NOOP("Cli", ...): --help and the parser's messages show them in the user's language
+// (translations/), the man pages and the completion stay English. Names, value names and words
+// are the same in every language.
 
 #include <QDate>
 #include <QSize>
@@ -22,7 +27,7 @@ enum class Kind {
     Size,      // WIDTHxHEIGHT, the same limits everywhere (kMaxSide, kMaxPixels)
     Date,      // YYYY-MM-DD
     Locale,    // a locale name, e.g. de_DE
-    Word,      // one of Option::words / Positional::words
+    Word,      // one of Option::words / Positional::words, in any letter case; read as the table spells it
     Text,      // anything
 };
 
@@ -35,7 +40,7 @@ struct Option {
     const char *name;        // the long name, without the dashes
     Kind kind;
     const char *valueName;   // the value in usage and help ("FILE", "WxH"); null for a flag
-    const char *help;        // one line
+    const char *help;        // one line, QT_TRANSLATE_NOOP("Cli", ...)
     bool required = false;
     std::vector<const char *> words = {};
     bool hidden = false;     // read, but in no help, man page or completion
@@ -53,10 +58,12 @@ struct Table {
     const char *program;     // "pellucarion-diri-cli"
     const char *command;     // "compose"; null for a program without commands
     const char *summary;     // one line, for the list of commands
-    const char *description; // the help's text, lines of at most 100 characters
+    const char *description; // the help's text, lines of at most 100 characters; paragraphs
+                             // separated by blank lines
     std::vector<Option> options;
     std::vector<Positional> positionals;
     bool hidden = false;     // left out of the lists, the man page and the completion
+    const char *more = nullptr; // paragraphs after the options, in the help and the man page
 };
 
 // -h, --help: every table has it.
@@ -93,8 +100,12 @@ Parsed parse(const Table &table, const QStringList &args);
 
 // "Usage: program command PICTURE -o FILE [OPTIONS]" without the "Usage: ".
 QString usage(const Table &table);
-// The whole --help text.
+// The whole --help text, in the user's language.
 QString helpText(const Table &table);
+// The lines of --help that list these options ("  -o, --output FILE   the PNG to write").
+QString optionLines(const std::vector<Option> &options);
+// A table's text in the user's language.
+QString translated(const char *text);
 
 // WIDTHxHEIGHT within kMaxSide and kMaxPixels.
 bool parseSize(const QString &text, QSize &size);

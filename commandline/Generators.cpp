@@ -199,7 +199,11 @@ QString manPage(const Program &p)
     if (single) {
         out += manSynopsis(*commands.front());
     } else {
-        out += QStringLiteral(".B %1\n.I COMMAND\n.RI [ ARGUMENTS ]\n").arg(roff(name));
+        out += QStringLiteral(".B %1\n").arg(roff(name));
+        for (const Option &o : p.leadingOptions)
+            out += QStringLiteral(".RB [ %1 ]\n").arg(roff(o.shortName ? QStringLiteral("-%1").arg(QLatin1Char(o.shortName))
+                                                                         : QStringLiteral("--") + QLatin1String(o.name)));
+        out += QStringLiteral(".I COMMAND\n.RI [ ARGUMENTS ]\n");
         for (const Option &o : withHelp(p.programOptions))
             out += QStringLiteral(".br\n.B %1\n.B %2\n").arg(roff(name), roff(QStringLiteral("--") + QLatin1String(o.name)));
     }
@@ -208,8 +212,12 @@ QString manPage(const Program &p)
     if (single) {
         for (const Option &o : withHelp(commands.front()->options))
             out += manOption(o);
+        if (commands.front()->more)
+            out += roffParagraphs(QLatin1String(commands.front()->more));
     } else {
         for (const Option &o : withHelp(p.programOptions))
+            out += manOption(o);
+        for (const Option &o : p.leadingOptions)
             out += manOption(o);
         out += QStringLiteral(".PP\nEvery command takes \\fB\\-h\\fR, \\fB\\-\\-help\\fR. An option's value may follow it as the next "
                               "argument or after an equals sign (\\fB\\-\\-size=640x480\\fR), a short option's also "
@@ -221,6 +229,8 @@ QString manPage(const Program &p)
             for (const Option &o : t->options)
                 if (!o.hidden)
                     out += manOption(o);
+            if (t->more)
+                out += roffParagraphs(QLatin1String(t->more));
         }
     }
     for (const auto &[title, text] : p.sections)
@@ -255,7 +265,8 @@ QString bashCompletion(const Program &p)
                                "    done\n"
                                "    if [[ -z $command ]]; then\n");
     out += QStringLiteral("        COMPREPLY=($(compgen -W \"%1 %2\" -- \"$cur\"))\n        return\n    fi\n")
-               .arg(commandNames.join(QLatin1Char(' ')), names(withHelp(p.programOptions), false));
+               .arg(commandNames.join(QLatin1Char(' ')),
+                    names(withHelp(p.programOptions), false) + QLatin1Char(' ') + names(p.leadingOptions, false));
     out += QStringLiteral("    local options valued kind\n    local -a positional\n    case $command in\n");
     for (const Table *t : commands) {
         const std::vector<Option> all = withHelp(t->options);
@@ -311,6 +322,8 @@ QString zshCompletion(const Program &p)
     out += QStringLiteral("  )\n  _arguments -C \\\n");
     for (const Option &o : withHelp(p.programOptions))
         out += QStringLiteral("    %1 \\\n").arg(zshOptionSpec(o, true));
+    for (const Option &o : p.leadingOptions)
+        out += QStringLiteral("    %1 \\\n").arg(zshOptionSpec(o, false));
     out += QStringLiteral("    '1:command:->command' \\\n    '*::argument:->argument'\n");
     out += QStringLiteral("  case $state in\n  command) _describe -t commands command commands ;;\n  argument)\n"
                           "    curcontext=${curcontext%:*:*}:%1-$words[1]:\n    case $words[1] in\n")

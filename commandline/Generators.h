@@ -16,10 +16,12 @@ struct Program {
     // A program with commands lists one table per command; one without has one table whose
     // command is null.
     std::vector<const Table *> commands;
-    // Options of the program itself, before any command (--version).
+    // Options of the program itself, instead of a command (--version).
     std::vector<Option> programOptions;
     // Further man page sections: title and paragraphs ("EXIT STATUS", "FILES", "SEE ALSO").
     std::vector<std::pair<const char *, const char *>> sections;
+    // Options before a command, which then runs with them (-v).
+    std::vector<Option> leadingOptions = {};
 };
 
 QString manPage(const Program &program);

@@ -5,6 +5,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSet>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 #include <map>
 
@@ -13,6 +16,7 @@ namespace {
 constexpr int columns = 7;
 constexpr float textPerCell = 0.8f;
 constexpr double weekdayPerHeader = 0.9;
+constexpr double weekNumberPerColumn = 0.9;
 
 // Heights are products of a float and a double constant, formed in extended precision and
 // truncated, so that cell 52 gives 41, 37 and 41.
@@ -57,7 +61,7 @@ void drawTodayMarks(QPainter &painter, const TRect &cell, const TRect &calendar,
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale)
 {
     CalendarContext context;
-    context.layout = layoutContextFromConfig(screen, today);
+    context.layout = layoutContextFromConfig(screen, today, locale);
     context.locale = locale;
     context.font = Config.calendarFont;
     return context;
@@ -76,6 +80,11 @@ int weekdayFontHeight(int cell)
 int dayFontHeight(int cellHeight)
 {
     return truncatedHeight(static_cast<long double>(cellHeight) * textPerCell);
+}
+
+int weekNumberFontHeight(int weekColumn)
+{
+    return truncatedHeight(static_cast<long double>(weekColumn) * weekNumberPerColumn);
 }
 
 QFont calendarFont(const std::string &face, int cellHeight)
@@ -117,14 +126,72 @@ void drawShadowedText(QPainter &painter, const QString &text, const QColor &colo
     draw(toQRect(rect), color);
 }
 
-QString calendarWeekdayName(const QLocale &locale, int qtDayOfWeek)
+int textLines(const QString &text, const QFont &font, int width)
 {
-    const QString name = locale.dayName(qtDayOfWeek, QLocale::ShortFormat);
-    // Two characters, never half of a surrogate pair.
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap); // as Qt::TextWordWrap draws it
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 0));
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+namespace {
+
+// The first two characters, never half of a surrogate pair.
+QString twoCharacterCut(const QString &name)
+{
     qsizetype end = 0;
     for (int chars = 0; chars < 2 && end < name.size(); ++chars)
         end += (name.at(end).isHighSurrogate() && end + 1 < name.size()) ? 2 : 1;
     return name.left(end);
+}
+
+// Whether the cut ends inside a character as the reader sees it (a vowel sign after its consonant).
+bool cutsACharacter(const QString &name, const QString &cut)
+{
+    if (cut.size() >= name.size())
+        return false;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    graphemes.setPosition(cut.size());
+    return !graphemes.isAtBoundary();
+}
+
+bool allDifferent(const QStringList &labels)
+{
+    return QSet<QString>(labels.begin(), labels.end()).size() == labels.size();
+}
+
+} // namespace
+
+QStringList calendarWeekdayLabels(const QLocale &locale, const std::function<bool(const QString &)> &fits)
+{
+    QStringList abbreviated, cut, narrow;
+    bool whole = true; // no cut falls inside a character
+    for (int day : {Qt::Sunday, Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday, Qt::Saturday}) {
+        abbreviated << locale.dayName(day, QLocale::ShortFormat);
+        cut << twoCharacterCut(abbreviated.back());
+        whole = whole && !cutsACharacter(abbreviated.back(), cut.back());
+        narrow << locale.dayName(day, QLocale::NarrowFormat);
+    }
+    if (allDifferent(cut) && whole && (!fits || std::all_of(cut.begin(), cut.end(), fits)))
+        return cut;
+    if (allDifferent(narrow))
+        return narrow;
+    if (allDifferent(abbreviated))
+        return abbreviated;
+    return cut; // nothing tells the days apart
+}
+
+QString calendarWeekdayName(const QLocale &locale, int qtDayOfWeek)
+{
+    return calendarWeekdayLabels(locale).at(qtDayOfWeek % 7);
 }
 
 QString calendarHeader(const QLocale &locale, const QDate &date)
@@ -160,8 +227,11 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
 {
     const QDate today = context.layout.today;
     const int day = dayOfDate(today), month = monthOfDate(today), year = yearOfDate(today);
-    const TRect rect = calendarRect(width, height, context.layout);
-    const int cell = (rect.Right - rect.Left) / columns;
+    const CalendarBox box = calendarBox(width, height, context.layout);
+    const TRect rect = box.rect;
+    const int cell = box.cell;
+    const int firstDay = context.layout.firstDayOfWeek; // Monday 1 .. Sunday 7
+    const auto columnOf = [&](const QDate &date) { return (date.dayOfWeek() - firstDay + columns) % columns; };
 
     QPainter painter(&band);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -185,29 +255,50 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
                          TRect{rect.Left, rect.Top, rect.Right, rect.Top + cell});
 
     if (selectFont(weekdayFontHeight(cell))) {
-        TRect box{rect.Left, rect.Top + cell, rect.Left + cell, rect.Top + 2 * cell};
+        const QFont font = painter.font();
+        const QStringList labels = calendarWeekdayLabels(
+            context.locale, [&](const QString &label) { return textLines(label, font, cell) <= 1; });
+        TRect label{box.gridLeft(), rect.Top + cell, box.gridLeft() + cell, rect.Top + 2 * cell};
         for (int i = 0; i < columns; ++i) {
-            const int qtDay = i == 0 ? Qt::Sunday : i; // Sunday first
-            drawShadowedText(painter, calendarWeekdayName(context.locale, qtDay), weekdayColor, box);
-            box.Left += cell;
-            box.Right += cell;
+            drawShadowedText(painter, labels.at((firstDay + i) % columns), weekdayColor, label);
+            label.Left += cell;
+            label.Right += cell;
         }
     }
 
     const int gridTop = rect.Top + 2 * cell;
+    const QDate first(year, month, 1);
     int row = 0;
-    for (QDate date(year, month, 1); date.isValid() && monthOfDate(date) == month; date = date.addDays(1)) {
-        const int column = date.dayOfWeek() % 7; // Sunday 0 .. Saturday 6
-        TRect box;
-        box.Left = rect.Left + column * cell;
-        box.Top = gridTop + row * cell;
-        box.Right = box.Left + cell;
-        box.Bottom = box.Top + cell;
+    for (QDate date = first; date.isValid() && monthOfDate(date) == month; date = date.addDays(1)) {
+        const int column = columnOf(date);
+        TRect dayBox;
+        dayBox.Left = box.gridLeft() + column * cell;
+        dayBox.Top = gridTop + row * cell;
+        dayBox.Right = dayBox.Left + cell;
+        dayBox.Bottom = dayBox.Top + cell;
         if (dayOfDate(date) == day)
-            drawTodayMarks(painter, box, rect, column);
-        if (selectFont(dayFontHeight(box.Bottom - box.Top)))
-            drawShadowedText(painter, QString::number(dayOfDate(date)), dayColor, box);
+            drawTodayMarks(painter, dayBox, rect, column);
+        if (selectFont(dayFontHeight(dayBox.Bottom - dayBox.Top)))
+            drawShadowedText(painter, QString::number(dayOfDate(date)), dayColor, dayBox);
         if (column == columns - 1)
             ++row;
+    }
+
+    if (box.weekColumn > 0 && first.isValid() && selectFont(dayFontHeight(cell))) {
+        // Smaller numbers on the day numbers' baseline, in the weekday names' colour.
+        const int dayAscent = QFontMetrics(painter.font()).ascent();
+        if (selectFont(weekNumberFontHeight(box.weekColumn))) {
+            const int drop = std::max(0, dayAscent - QFontMetrics(painter.font()).ascent());
+            const QDate firstRowStart = first.addDays(-columnOf(first));
+            const int rows = (columnOf(first) + first.daysInMonth() + columns - 1) / columns;
+            for (int r = 0; r < rows; ++r) {
+                // A row spans at most two ISO weeks; the one holding four of its days holds its
+                // middle day.
+                const QDate middle = firstRowStart.addDays(qint64(r) * columns + columns / 2);
+                const int top = gridTop + r * cell;
+                drawShadowedText(painter, QString::number(middle.weekNumber()), weekdayColor,
+                                 TRect{rect.Left, top + drop, rect.Left + box.weekColumn, top + cell});
+            }
+        }
     }
 }

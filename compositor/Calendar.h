@@ -12,6 +12,8 @@
 #include <QString>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
+#include <functional>
 #include <string>
 
 struct CalendarContext {
@@ -23,7 +25,8 @@ struct CalendarContext {
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
 
 // Draws today's month into calendarRect(width, height) on canvas: header, weekday names, the day
-// grid and today's frame with its dotted guides. canvas is Format_RGB32 (or another 32-bit format).
+// grid from the context's first day of the week, today's frame with its dotted guides and, when
+// asked for, the ISO week numbers. canvas is Format_RGB32 (or another 32-bit format).
 void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context);
 // The same onto part of the wallpaper: band holds its pixels from origin on. What falls inside
 // band comes out exactly as on the whole canvas.
@@ -42,13 +45,21 @@ QFont calendarFont(const std::string &face, int cellHeight);
 // Draws text into rect centred horizontally at its top, broken at word boundaries and clipped to
 // rect: first in black into rect moved one pixel up and left, then in colour.
 void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect);
+// The number of lines drawShadowedText breaks text into on a rectangle width pixels wide.
+int textLines(const QString &text, const QFont &font, int width);
 
-// Font heights of the three kinds of text for a cell side.
+// Font heights of the kinds of text for a cell side.
 int headerFontHeight(int cell);  // truncate(cell * 0.8f)
 int weekdayFontHeight(int cell); // truncate(cell * 0.8f * 0.9)
 int dayFontHeight(int cellHeight); // truncate(cellHeight * 0.8f)
+int weekNumberFontHeight(int weekColumn); // truncate(weekColumn * 0.9): two digits fit the column
 
-// Two-letter weekday name (Sunday = 7 as in Qt), as the calendar shows it.
+// The seven weekday labels, Sunday first: the abbreviated names cut to two characters, as long
+// as that keeps the seven apart, cuts no character as the reader sees it in two, and each label
+// fits (when fits is given: stays on one line of its cell). Otherwise the narrow names where
+// those are seven different ones, else the abbreviated names whole.
+QStringList calendarWeekdayLabels(const QLocale &locale, const std::function<bool(const QString &)> &fits = {});
+// The label of one day (Sunday = 7 as in Qt), without the fitting test.
 QString calendarWeekdayName(const QLocale &locale, int qtDayOfWeek);
 // "month name, two spaces, year".
 QString calendarHeader(const QLocale &locale, const QDate &date);

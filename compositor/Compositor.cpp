@@ -97,8 +97,13 @@ QImage composeWallpaperWhole(const std::string &path, int width, int height, con
 {
     if (width < 1 || height < 1)
         throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
-    Picture picture = decodeFile(path);
+    return composeWallpaperOf(decodeFile(path), width, height, context);
+}
 
+QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeContext &context)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
     QImage canvas = makeCanvas(width, height);
     canvas.fill(Qt::black);
 
@@ -113,5 +118,26 @@ QImage composeWallpaperWhole(const std::string &path, int width, int height, con
     dimCalendarArea(picture, rect, width, height);
     blitPicture(picture, canvas, fit.x, fit.y);
     drawCalendar(canvas, width, height, context.calendar);
+    return canvas;
+}
+
+QImage composeDecodedWallpaper(const Picture &picture, int width, int height, const ComposeContext &context,
+                               bool calendar)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
+    QImage canvas = makeCanvas(width, height);
+    canvas.fill(Qt::black);
+    const Fit fit = fitPicture(picture.width, picture.height, width, height, context.stretch,
+                               context.calendar.layout.screen);
+    // The darkening changes the picture: the caller's stays as it is.
+    Picture fitted = fit.width != picture.width || fit.height != picture.height
+        ? resizeBilinear(picture, fit.width, fit.height)
+        : picture;
+    if (calendar)
+        dimCalendarArea(fitted, calendarRect(width, height, context.calendar.layout), width, height);
+    blitPicture(fitted, canvas, fit.x, fit.y);
+    if (calendar)
+        drawCalendar(canvas, width, height, context.calendar);
     return canvas;
 }

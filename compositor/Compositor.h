@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct ComposeContext {
     bool stretch = true;     // the stretch check box, read at the moment of composing
@@ -40,6 +41,14 @@ constexpr int blitStripWidth = 8;
 // The same wallpaper as composeWallpaper, by the plain route: the whole picture decoded, resampled
 // into a new picture, darkened, then transferred in strips. Every picture format takes it.
 QImage composeWallpaperWhole(const std::string &path, int width, int height, const ComposeContext &context);
+// The same from a picture decoded already (left as it is); without the calendar when calendar is
+// false (nothing darkened either).
+QImage composeDecodedWallpaper(const Picture &picture, int width, int height, const ComposeContext &context,
+                               bool calendar);
+
+// The same from a picture already decoded (a window that shows the wallpaper again and again
+// decodes its picture once). picture is taken by value: it is resampled and darkened.
+QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeContext &context);
 
 class RowDecoder;
 // A Format_RGB32 canvas of width x height with uninitialised pixels, in huge pages where allowed.
@@ -79,3 +88,27 @@ private:
 
 // The pixel layout of a width x height wallpaper composed with context.
 StreamLayout streamLayout(int width, int height, const ComposeContext &context);
+
+// One wallpaper of a set made from the same picture, such as one monitor's.
+struct WallpaperFile {
+    int width = 0, height = 0; // device pixels; also the screen the layout assumes
+    bool calendar = true;      // false: the fitted picture alone, not darkened
+    std::string bmpPath;
+};
+
+// Every file of the set, each exactly what composeWallpaperFile gives for a screen of its size
+// (without the calendar where it has none), from one decoding of the picture. context gives
+// everything but the screen. Each file is replaced atomically; throws what composeWallpaperFile
+// throws, and std::invalid_argument for a size below 1 before anything is written.
+void composeWallpaperFiles(const std::string &picture, const std::vector<WallpaperFile> &files,
+                           const ComposeContext &context);
+// One picture of size, black, with each of the bitmap files drawn at its place (clipped), for
+// desktops that span one picture over every monitor. Replaced atomically; throws
+// BmpWriteError, and std::runtime_error when a part cannot be read.
+struct SpannedPart {
+    std::string bmpPath;
+    QPoint place;
+};
+void composeSpannedFile(const std::vector<SpannedPart> &parts, const QSize &size, const std::string &bmpPath);
+// The context of one file of a set: context with the file's size as the screen.
+ComposeContext contextForFile(const ComposeContext &context, const WallpaperFile &file);

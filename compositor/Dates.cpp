@@ -19,9 +19,14 @@ int yearOfDate(const QDate &date)
 
 int saturdaysInMonth(const QDate &date)
 {
+    return weekEndsInMonth(date, Qt::Sunday);
+}
+
+int weekEndsInMonth(const QDate &date, Qt::DayOfWeek firstDay)
+{
     if (!date.isValid())
         return 0;
     // QDate has no year 0: its year -1 is 1 BC.
     const int year = yearOfDate(date);
-    return saturdaysIn(year < 0 ? year + 1 : year, monthOfDate(date));
+    return weekEndsIn(year < 0 ? year + 1 : year, monthOfDate(date), int(firstDay) % 7);
 }

@@ -9,3 +9,6 @@ int yearOfDate(const QDate &date);  // four-digit year
 
 // Number of Saturdays in the month of date (4 or 5).
 int saturdaysInMonth(const QDate &date);
+// Number of days of the month of date in the grid's last column, weeks starting on firstDay
+// (4 or 5; the Saturdays when weeks start on Sunday).
+int weekEndsInMonth(const QDate &date, Qt::DayOfWeek firstDay);

@@ -11,7 +11,7 @@ constexpr double widthPerHeight = 0.6;
 constexpr int columns = 7;
 constexpr int marginDivisor = 16;
 constexpr int smallestScreenMargin = 40;
-constexpr int rowsBesideSaturdays = 3; // header, weekday names, one more week row
+constexpr int rowsBesideWeekEnds = 3; // header, weekday names, one more week row
 constexpr double dimFactor = 0.7;
 
 // The products are formed in extended precision and truncated, as the layout has always been
@@ -62,29 +62,38 @@ Fit fitPictureOn(std::int32_t pictureWidth, std::int32_t pictureHeight, int widt
     return {FitMode::Scaled, w, h, (width - w) / 2, (height - h) / 2};
 }
 
-TRect calendarRectOn(int width, int height, const CalendarPlacement &placement)
+CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placement)
 {
     // Values without a layout of their own fall back to the defaults.
     const int sizeIndex = placement.size >= 0 && placement.size < int(calendarSizeFactors.size()) ? placement.size : 2;
     const int position = placement.position >= 0 && placement.position <= 3 ? placement.position : 0;
     const float f = calendarSizeFactors[std::size_t(sizeIndex)];
 
-    const std::int32_t calendarWidth = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
-    const std::int32_t cell = calendarWidth / columns;
-    const std::int32_t calendarHeight = (placement.saturdays + rowsBesideSaturdays) * cell;
+    const std::int32_t gridWidth = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
+    CalendarBox box;
+    box.cell = gridWidth / columns;
+    box.weekColumn = placement.weekNumbers ? box.cell / 2 : 0;
+    const std::int32_t calendarWidth = gridWidth + box.weekColumn;
+    const std::int32_t calendarHeight = (placement.weekEnds + rowsBesideWeekEnds) * box.cell;
 
-    std::int32_t margin = truncateProduct(calendarWidth / marginDivisor, f);
+    // The margin is the grid's own, with or without week numbers.
+    std::int32_t margin = truncateProduct(gridWidth / marginDivisor, f);
     if (width == placement.screenWidth && height == placement.screenHeight && margin <= smallestScreenMargin)
         margin = smallestScreenMargin;
 
     const bool left = position == 1 || position == 3;
     const bool bottom = position == 2 || position == 3;
-    TRect r;
+    TRect &r = box.rect;
     r.Left = left ? margin : width - calendarWidth - margin;
     r.Right = r.Left + calendarWidth;
     r.Top = bottom ? height - margin - calendarHeight : margin;
     r.Bottom = r.Top + calendarHeight;
-    return r;
+    return box;
+}
+
+TRect calendarRectOn(int width, int height, const CalendarPlacement &placement)
+{
+    return calendarBoxOn(width, height, placement).rect;
 }
 
 int daysIn(int year, int month)
@@ -93,11 +102,17 @@ int daysIn(int year, int month)
     return lengths[month - 1] + (month == 2 && leapYear(year) ? 1 : 0);
 }
 
-int saturdaysIn(int year, int month)
+int weekEndsIn(int year, int month, int firstDay)
 {
     const int days = daysIn(year, month);
-    const int firstSaturday = 1 + (6 - weekday(year, month, 1));
-    return (days - firstSaturday) / 7 + 1;
+    const int lastColumnDay = (firstDay + 6) % 7;
+    const int firstWeekEnd = 1 + (lastColumnDay - weekday(year, month, 1) + 7) % 7;
+    return (days - firstWeekEnd) / 7 + 1;
+}
+
+int saturdaysIn(int year, int month)
+{
+    return weekEndsIn(year, month, 0);
 }
 
 std::uint8_t dimmedValue(std::uint8_t value)

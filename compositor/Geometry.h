@@ -30,19 +30,33 @@ Fit fitPictureOn(std::int32_t pictureWidth, std::int32_t pictureHeight, int widt
 // What places the calendar besides the wallpaper size.
 struct CalendarPlacement {
     int screenWidth = 0, screenHeight = 0; // primary screen in device pixels
-    int saturdays = 4;                     // Saturdays in today's month: the weeks shown
+    int weekEnds = 4;                      // days of today's month in the grid's last column
+                                           // (its Saturdays when weeks start on Sunday)
     std::int32_t size = 2;                 // index into calendarSizeFactors
     std::int32_t position = 0;             // 0 top right, 1 top left, 2 bottom right, 3 bottom left
+    bool weekNumbers = false;              // a narrow column of week numbers left of the grid
 };
 
-// The calendar rectangle on a wallpaper of width x height. Its width follows the wallpaper's
-// height; its height follows the number of weeks of the month.
+// The calendar rectangle and the grid in it.
+struct CalendarBox {
+    TRect rect;
+    std::int32_t cell = 0;       // side of a day cell; also the height of the header and weekday rows
+    std::int32_t weekColumn = 0; // width of the week number column at the rectangle's left; 0 without
+    std::int32_t gridLeft() const { return rect.Left + weekColumn; }
+};
+
+// The calendar on a wallpaper of width x height. Its width follows the wallpaper's height (and
+// grows by the week number column); its height follows the number of weeks of the month.
+CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placement);
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement);
 
 // Saturdays (4 or 5) and days in a month of the proleptic Gregorian calendar (month 1..12; the
 // year astronomical: 0 is 1 BC).
 int saturdaysIn(int year, int month);
 int daysIn(int year, int month);
+// Days of the month in the grid's last column when weeks start on firstDay (0 Sunday .. 6
+// Saturday): the day before firstDay each week.
+int weekEndsIn(int year, int month, int firstDay);
 
 // One colour byte of a darkened pixel: truncate(value * 0.7) with the product in extended
 // precision, so 255 -> 178, 100 -> 69, 10 -> 6.

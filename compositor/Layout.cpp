@@ -7,25 +7,45 @@
 #include <array>
 
 
-LayoutContext layoutContextFromConfig(const QSize &screen, const QDate &today)
+LayoutContext layoutContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale)
 {
     LayoutContext context;
     context.screen = screen;
     context.today = today;
     context.calendarSize = Config.calendarSize;
     context.calendarPosition = Config.calendarPosition;
+    context.firstDayOfWeek = firstDayOfWeek(Config.weekStart, locale);
+    context.weekNumbers = Config.weekNumbers;
     return context;
 }
 
-TRect calendarRect(int width, int height, const LayoutContext &context)
+Qt::DayOfWeek firstDayOfWeek(std::int32_t weekStart, const QLocale &locale)
+{
+    switch (weekStart) {
+    case 1:
+        return Qt::Monday;
+    case 2:
+        return locale.firstDayOfWeek();
+    default:
+        return Qt::Sunday;
+    }
+}
+
+CalendarBox calendarBox(int width, int height, const LayoutContext &context)
 {
     CalendarPlacement placement;
     placement.screenWidth = context.screen.width();
     placement.screenHeight = context.screen.height();
-    placement.saturdays = saturdaysInMonth(context.today);
+    placement.weekEnds = weekEndsInMonth(context.today, context.firstDayOfWeek);
     placement.size = context.calendarSize;
     placement.position = context.calendarPosition;
-    return calendarRectOn(width, height, placement);
+    placement.weekNumbers = context.weekNumbers;
+    return calendarBoxOn(width, height, placement);
+}
+
+TRect calendarRect(int width, int height, const LayoutContext &context)
+{
+    return calendarBox(width, height, context).rect;
 }
 
 void dimCalendarArea(Picture &picture, const TRect &rect, int width, int height)

@@ -310,42 +310,165 @@ void pumpRows(RowDecoder &decoder, bool threaded, Take &&take)
 
 void composeRows(RowDecoder &decoder, RowTarget &target, const StreamLayout &layout, bool threaded)
 {
-    const Fit fit = fitPictureOn(decoder.width(), decoder.height(), layout.width, layout.height, layout.stretch,
-                                 layout.screenWidth, layout.screenHeight);
-    RowSink sink(target, layout.width, layout.height, fit, layout.calendar);
+    composeRows(decoder, {RowOutput{&target, layout}}, threaded);
+}
 
-    if (fit.width == decoder.width() && fit.height == decoder.height()) {
-        std::int32_t j = 0;
-        pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
-            std::memcpy(sink.rowBuffer(j), row, std::size_t(fit.width) * 4);
-            sink.finish(j++);
-        });
-    } else {
-        BilinearResizer resizer(decoder.width(), decoder.height(), fit.width, fit.height);
-        resizer.ignoreAlpha(); // the sink makes every row opaque
-        std::int32_t j = 0;
-        pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
-            resizer.pushRow(row);
-            while (j < fit.height && resizer.takeRow(sink.rowBuffer(j)))
-                sink.finish(j++);
-        });
+void composeRows(RowDecoder &decoder, const std::vector<RowOutput> &outputs, bool threaded)
+{
+    // One resampling for each size the picture is drawn at: wallpapers of one size share it, and
+    // every sink gets a copy of the row before it darkens its own.
+    struct Size {
+        std::int32_t width, height;
+        std::unique_ptr<BilinearResizer> resizer; // none when the picture keeps its size
+        std::vector<RowSink *> sinks;
+        std::int32_t next = 0;
+    };
+    std::vector<std::unique_ptr<RowSink>> sinks;
+    std::vector<Size> sizes;
+    for (const RowOutput &output : outputs) {
+        const StreamLayout &layout = output.layout;
+        const Fit fit = fitPictureOn(decoder.width(), decoder.height(), layout.width, layout.height, layout.stretch,
+                                     layout.screenWidth, layout.screenHeight);
+        sinks.push_back(std::make_unique<RowSink>(*output.target, layout.width, layout.height, fit, layout.calendar));
+        auto same = std::find_if(sizes.begin(), sizes.end(),
+                                 [&](const Size &s) { return s.width == fit.width && s.height == fit.height; });
+        if (same == sizes.end()) {
+            Size size{fit.width, fit.height, nullptr, {}};
+            if (fit.width != decoder.width() || fit.height != decoder.height()) {
+                size.resizer = std::make_unique<BilinearResizer>(decoder.width(), decoder.height(), fit.width, fit.height);
+                size.resizer->ignoreAlpha(); // the sink makes every row opaque
+            }
+            sizes.push_back(std::move(size));
+            same = sizes.end() - 1;
+        }
+        same->sinks.push_back(sinks.back().get());
     }
-    sink.complete();
+
+    const auto finishRow = [](Size &size, const std::uint8_t *row) {
+        const std::size_t bytes = std::size_t(size.width) * 4;
+        for (RowSink *sink : size.sinks)
+            if (std::uint8_t *buffer = sink->rowBuffer(size.next); buffer != row)
+                std::memcpy(buffer, row, bytes);
+        for (RowSink *sink : size.sinks)
+            sink->finish(size.next);
+        ++size.next;
+    };
+    pumpRows(decoder, threaded, [&](const std::uint8_t *row) {
+        for (Size &size : sizes) {
+            if (!size.resizer) {
+                finishRow(size, row);
+                continue;
+            }
+            size.resizer->pushRow(row);
+            while (size.next < size.height) {
+                std::uint8_t *buffer = size.sinks.front()->rowBuffer(size.next);
+                if (!size.resizer->takeRow(buffer))
+                    break;
+                finishRow(size, buffer);
+            }
+        }
+    });
+    for (const auto &sink : sinks)
+        sink->complete();
 }
 
 namespace {
 
+// Writes blocks of wallpaper rows into a bitmap on a thread of its own, one block while the caller
+// fills the next, so that the packing and writing of a further monitor's file leave the composing
+// thread (the one that is the limit when the decoder is quick).
+class BackgroundWriter {
+public:
+    explicit BackgroundWriter(BmpFileWriter &writer) : writer_(writer), thread_([this] { run(); }) {}
+    ~BackgroundWriter()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    BackgroundWriter(const BackgroundWriter &) = delete;
+    BackgroundWriter &operator=(const BackgroundWriter &) = delete;
+
+    // Rows y .. y + count - 1 from block (stride bytes apart), which stays untouched until the next
+    // hand() or drain() returns. Waits for the block handed before; rethrows its failure.
+    void hand(int y, int count, const std::uint8_t *block, std::size_t stride)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !busy_; });
+        if (error_)
+            std::rethrow_exception(std::exchange(error_, nullptr));
+        job_ = {y, count, block, stride};
+        busy_ = true;
+        lock.unlock();
+        changed_.notify_all();
+    }
+    // Waits for the last block; rethrows its failure.
+    void drain()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !busy_; });
+        if (error_)
+            std::rethrow_exception(std::exchange(error_, nullptr));
+    }
+
+private:
+    struct Job {
+        int y = 0, count = 0;
+        const std::uint8_t *block = nullptr;
+        std::size_t stride = 0;
+    };
+    void run()
+    {
+        std::vector<std::uint8_t> scratch;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return busy_ || stopping_; });
+            if (!busy_)
+                return;
+            const Job job = job_;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                writer_.writeRows(job.y, job.count, job.block, job.stride, scratch);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            error_ = error;
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    BmpFileWriter &writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Job job_;
+    bool busy_ = false, stopping_ = false;
+    std::exception_ptr error_;
+    std::thread thread_;
+};
+
 // Wallpaper rows on their way to the bitmap file, in blocks as they come. What lies under the
 // calendar is kept in band as well, to be drawn on and written over once the calendar is there.
+// background: a file without a calendar, written by a thread of its own.
 class FileTarget final : public RowTarget {
 public:
-    FileTarget(BmpFileWriter &writer, std::uint8_t *band, const PixelArea &area)
+    FileTarget(BmpFileWriter &writer, std::uint8_t *band, const PixelArea &area, bool background = false)
         : writer_(writer), band_(band), area_(area), width_(writer.width()), height_(writer.height())
     {
         const std::size_t rowBytes = std::size_t(width_) * 4;
-        // Small blocks: fresh memory costs more to touch here than a few more system calls.
-        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(256) << 10) / rowBytes), 1, 64);
+        // Small blocks: fresh memory costs more to touch here than a few more system calls. Larger
+        // ones for a thread of its own, which is woken once a block.
+        blockRows_ = std::clamp<std::int64_t>(std::int64_t((std::size_t(background ? 1024 : 256) << 10) / rowBytes), 1, 64);
         block_.resize(std::size_t(blockRows_) * rowBytes);
+        if (background && area.empty()) {
+            spare_.resize(block_.size());
+            background_ = std::make_unique<BackgroundWriter>(writer);
+        }
     }
 
     std::uint32_t *row(std::int64_t y) override
@@ -367,8 +490,15 @@ public:
         // The band's rows are in the file before the calendar is written over them; they go to
         // the disk once it is.
         if (blockCount_ == blockRows_ || y + 1 == height_ || (inBand && y + 1 == area_.bottom())) {
-            writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4, scratch_,
-                              !blockTouchesBand_);
+            if (background_) {
+                background_->hand(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4);
+                block_.swap(spare_);
+                if (y + 1 == height_)
+                    background_->drain();
+            } else {
+                writer_.writeRows(int(blockFirst_), int(blockCount_), block_.data(), std::size_t(width_) * 4,
+                                  scratch_, !blockTouchesBand_);
+            }
             blockCount_ = 0;
             blockTouchesBand_ = false;
         }
@@ -381,7 +511,8 @@ private:
     std::int64_t width_, height_;
     std::int64_t blockRows_ = 1, blockFirst_ = 0, blockCount_ = 0;
     bool blockTouchesBand_ = false;
-    std::vector<std::uint8_t> block_, scratch_;
+    std::vector<std::uint8_t> block_, spare_, scratch_;
+    std::unique_ptr<BackgroundWriter> background_;
 };
 
 // Tells the waiting thread when the pipeline is set up, when the calendar's rows are complete,
@@ -443,64 +574,86 @@ private:
 
 } // namespace
 
-struct BitmapComposer::State {
-    std::string picture, bmpPath;
+struct BitmapComposer::Output {
+    std::string bmpPath;
     StreamLayout layout;
     PixelArea area;
-    std::unique_ptr<RowDecoder> decoder;
     std::unique_ptr<BmpFileWriter> writer;
     Picture band;
     std::unique_ptr<FileTarget> file;
     std::unique_ptr<BandWatch> watch;
+};
+
+struct BitmapComposer::State {
+    std::string picture;
+    std::vector<Output> outputs;
+    std::unique_ptr<RowDecoder> decoder;
     std::thread worker;
     std::exception_ptr error; // what stopped the worker (or the start), read after join
 };
 
 BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath)
+    : BitmapComposer(picture, std::vector<BitmapOutput>{{layout, bmpPath}})
+{
+}
+
+BitmapComposer::BitmapComposer(const std::string &picture, const std::vector<BitmapOutput> &outputs)
     : state_(std::make_unique<State>())
 {
     State &s = *state_;
     s.picture = picture;
-    s.bmpPath = bmpPath;
-    s.layout = layout;
-    if (layout.width < 1 || layout.height < 1)
+    for (const BitmapOutput &o : outputs)
+        s.outputs.push_back(Output{o.bmpPath, o.layout, {}, nullptr, {}, nullptr, nullptr});
+    if (s.outputs.empty())
         return;
-    s.area = calendarArea(layout.calendar, layout.width, layout.height);
+    for (const Output &o : s.outputs)
+        if (o.layout.width < 1 || o.layout.height < 1)
+            return;
     s.decoder = openRowDecoder(picture);
     if (!s.decoder)
         return;
+    std::vector<RowOutput> rows;
     try {
-        s.writer = std::make_unique<BmpFileWriter>(bmpPath, layout.width, layout.height);
-        // Huge pages where allowed: faulting in 4 KiB pages costs more here than filling them.
-        // Left unset: every row of the band is copied in before anything reads it, and the first
-        // touch then falls to the worker rather than to this thread before the worker starts.
-        if (!s.area.empty())
-            s.band = Picture::allocate(s.area.width, s.area.height);
-        s.file = std::make_unique<FileTarget>(*s.writer, s.band.data(), s.area);
-        s.watch = std::make_unique<BandWatch>(*s.file, s.area.empty() ? -1 : s.area.bottom());
-        if (s.area.empty())
-            s.watch->signal();
+        for (Output &o : s.outputs) {
+            o.area = calendarArea(o.layout.calendar, o.layout.width, o.layout.height);
+            o.writer = std::make_unique<BmpFileWriter>(o.bmpPath, o.layout.width, o.layout.height);
+            // Huge pages where allowed: faulting in 4 KiB pages costs more here than filling them.
+            // Left unset: every row of the band is copied in before anything reads it, and the
+            // first touch then falls to the worker rather than to this thread before it starts.
+            if (!o.area.empty())
+                o.band = Picture::allocate(o.area.width, o.area.height);
+            // The files after the first that have no calendar are written by threads of their
+            // own, beside the one that resamples.
+            const bool background = &o != &s.outputs.front() && o.area.empty();
+            o.file = std::make_unique<FileTarget>(*o.writer, o.band.data(), o.area, background);
+            o.watch = std::make_unique<BandWatch>(*o.file, o.area.empty() ? -1 : o.area.bottom());
+            if (o.area.empty())
+                o.watch->signal();
+            rows.push_back({o.watch.get(), o.layout});
+        }
     } catch (...) {
         s.error = std::current_exception();
-        s.writer.reset();
+        for (Output &o : s.outputs)
+            o.writer.reset();
         return;
     }
-    s.worker = std::thread([&s] {
+    s.worker = std::thread([&s, rows = std::move(rows)] {
         try {
-            composeRows(*s.decoder, *s.watch, s.layout, std::thread::hardware_concurrency() >= 2);
+            composeRows(*s.decoder, rows, std::thread::hardware_concurrency() >= 2);
         } catch (...) {
             s.error = std::current_exception();
         }
-        s.watch->end();
+        for (Output &o : s.outputs)
+            o.watch->end();
     });
     // Back to the caller once the pipeline has allocated what it needs: the caller may go on to
     // map a few dozen libraries, and every new mapping would hold up the threads' page faults.
-    s.watch->waitPrimed();
+    s.outputs.front().watch->waitPrimed();
 }
 
 BitmapComposer::~BitmapComposer()
 {
-    // Unfinished: the worker runs to the end (or the first error) and the temporary file goes.
+    // Unfinished: the worker runs to the end (or the first error) and the temporary files go.
     if (state_->worker.joinable())
         state_->worker.join();
 }
@@ -510,14 +663,19 @@ const std::string &BitmapComposer::picture() const
     return state_->picture;
 }
 
-const std::string &BitmapComposer::bmpPath() const
+std::size_t BitmapComposer::outputCount() const
 {
-    return state_->bmpPath;
+    return state_->outputs.size();
 }
 
-const StreamLayout &BitmapComposer::layout() const
+const std::string &BitmapComposer::bmpPath(std::size_t output) const
 {
-    return state_->layout;
+    return state_->outputs.at(output).bmpPath;
+}
+
+const StreamLayout &BitmapComposer::layout(std::size_t output) const
+{
+    return state_->outputs.at(output).layout;
 }
 
 bool BitmapComposer::streaming() const
@@ -525,56 +683,64 @@ bool BitmapComposer::streaming() const
     return state_->decoder != nullptr;
 }
 
-PixelArea BitmapComposer::area() const
+PixelArea BitmapComposer::area(std::size_t output) const
 {
-    return state_->area;
+    return state_->outputs.at(output).area;
 }
 
-std::uint8_t *BitmapComposer::waitForBand()
+std::uint8_t *BitmapComposer::waitForBand(std::size_t output)
 {
     State &s = *state_;
-    if (!s.worker.joinable() || s.area.empty())
+    Output &o = s.outputs.at(output);
+    if (!s.worker.joinable() || o.area.empty())
         return nullptr;
     // A failed composition may not have filled the band: nothing to draw on.
-    return s.watch->wait() ? s.band.data() : nullptr;
+    return o.watch->wait() ? o.band.data() : nullptr;
 }
 
-void BitmapComposer::bandDrawn()
+void BitmapComposer::bandDrawn(std::size_t output)
 {
     State &s = *state_;
-    if (!s.worker.joinable() || s.area.empty())
+    Output &o = s.outputs.at(output);
+    if (!s.worker.joinable() || o.area.empty())
         return;
     std::vector<std::uint8_t> scratch;
-    for (int r = 0; r < s.area.height; ++r)
-        s.writer->writeSpan(s.area.top + r, s.area.left, s.area.width,
-                            s.band.data() + std::size_t(r) * std::size_t(s.area.width) * 4, scratch);
-    s.writer->startWriteback(s.area.top, s.area.height);
+    for (int r = 0; r < o.area.height; ++r)
+        o.writer->writeSpan(o.area.top + r, o.area.left, o.area.width,
+                            o.band.data() + std::size_t(r) * std::size_t(o.area.width) * 4, scratch);
+    o.writer->startWriteback(o.area.top, o.area.height);
 }
 
 bool BitmapComposer::complete()
 {
     State &s = *state_;
     if (s.worker.joinable()) {
-        if (s.writer)
-            s.writer->releaseReplacedFile();
+        for (Output &o : s.outputs)
+            if (o.writer)
+                o.writer->releaseReplacedFile();
         // Meanwhile, what is written goes to the disk bit by bit, so that the flush before the
         // rename finds little left (it costs about as much as the data since the last one).
-        while (!s.watch->waitForEnd(std::chrono::milliseconds(25)))
-            s.writer->flushWritten();
+        while (!s.outputs.front().watch->waitForEnd(std::chrono::milliseconds(25)))
+            for (Output &o : s.outputs)
+                o.writer->flushWritten();
         s.worker.join();
-        s.band = Picture();
+        for (Output &o : s.outputs)
+            o.band = Picture();
     }
     if (s.error) {
         try {
             std::rethrow_exception(s.error);
         } catch (const DecoderError &) {
             // Damaged data: the whole-file decoder says what is wrong, as it always has.
-            s.writer.reset();
+            for (Output &o : s.outputs)
+                o.writer.reset();
             return false;
         }
     }
-    if (!s.writer)
-        return false;
-    s.writer->commit();
+    for (const Output &o : s.outputs)
+        if (!o.writer)
+            return false;
+    for (Output &o : s.outputs)
+        o.writer->commit();
     return true;
 }

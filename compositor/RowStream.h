@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RowDecoder;
 
@@ -37,6 +38,20 @@ public:
 // decoder throws.
 void composeRows(RowDecoder &decoder, RowTarget &target, const StreamLayout &layout, bool threaded);
 
+// Several wallpapers of one picture in one pass: every row is decoded once and resampled once for
+// each size the picture is drawn at. Each target gets exactly what composeRows gives it alone.
+struct RowOutput {
+    RowTarget *target;
+    StreamLayout layout;
+};
+void composeRows(RowDecoder &decoder, const std::vector<RowOutput> &outputs, bool threaded);
+
+// One of the bitmap files a BitmapComposer writes.
+struct BitmapOutput {
+    StreamLayout layout;
+    std::string bmpPath;
+};
+
 // A wallpaper composed straight into its bitmap file, without the whole wallpaper ever in memory.
 // The constructor starts the work on other threads; the caller draws the calendar onto the band
 // when it is ready, then completes. The methods are virtual so that code loaded later (the
@@ -44,30 +59,35 @@ void composeRows(RowDecoder &decoder, RowTarget &target, const StreamLayout &lay
 class BitmapComposer {
 public:
     BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath);
+    // Several files from one decoding of the picture; the methods below that take an output
+    // number speak of outputs[output].
+    BitmapComposer(const std::string &picture, const std::vector<BitmapOutput> &outputs);
     virtual ~BitmapComposer(); // an uncompleted composition leaves no file behind
     BitmapComposer(const BitmapComposer &) = delete;
     BitmapComposer &operator=(const BitmapComposer &) = delete;
 
     virtual const std::string &picture() const;
-    virtual const std::string &bmpPath() const;
-    virtual const StreamLayout &layout() const;
+    virtual std::size_t outputCount() const;
+    virtual const std::string &bmpPath(std::size_t output = 0) const;
+    virtual const StreamLayout &layout(std::size_t output = 0) const;
     // False when the picture has no row decoder (other formats, damaged headers): nothing was
     // started, and the caller composes the whole picture instead.
     virtual bool streaming() const;
     // The pixels the calendar can touch, clipped to the wallpaper.
-    virtual PixelArea area() const;
+    virtual PixelArea area(std::size_t output = 0) const;
     // Waits until the rows under the calendar are in, and returns them: area().width x
     // area().height pixels of 32 bits, rows 4 * area().width bytes apart. Null when there is
     // nothing to draw on (empty area, or the composition has failed).
-    virtual std::uint8_t *waitForBand();
+    virtual std::uint8_t *waitForBand(std::size_t output = 0);
     // The calendar is drawn on the band: it goes into the file.
-    virtual void bandDrawn();
-    // Waits for the rest, flushes the file and puts it in place. Returns false when the picture
+    virtual void bandDrawn(std::size_t output = 0);
+    // Waits for the rest, flushes the files and puts each in place. Returns false when the picture
     // turned out to be damaged (nothing is written; the whole-picture route says what is wrong).
     // Throws BmpWriteError when the file cannot be written, std::bad_alloc and the like.
     virtual bool complete();
 
 private:
+    struct Output;
     struct State;
     std::unique_ptr<State> state_;
 };

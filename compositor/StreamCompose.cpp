@@ -8,6 +8,8 @@
 #include "imaging/Decoder.h"
 #include "imaging/RowDecoder.h"
 
+#include <QFile>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -111,4 +113,69 @@ void composeWallpaperFile(const std::string &picture, int width, int height, con
                           const std::string &bmpPath)
 {
     WallpaperFileComposer(picture, width, height, context, bmpPath).finish();
+}
+
+ComposeContext contextForFile(const ComposeContext &context, const WallpaperFile &file)
+{
+    ComposeContext own = context;
+    own.calendar.layout.screen = QSize(file.width, file.height);
+    return own;
+}
+
+void composeWallpaperFiles(const std::string &picture, const std::vector<WallpaperFile> &files,
+                           const ComposeContext &context)
+{
+    std::vector<BitmapOutput> outputs;
+    for (const WallpaperFile &file : files) {
+        if (file.width < 1 || file.height < 1)
+            throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
+        StreamLayout layout = streamLayout(file.width, file.height, contextForFile(context, file));
+        if (!file.calendar)
+            layout.calendar = TRect{};
+        outputs.push_back({layout, file.bmpPath});
+    }
+    if (files.empty())
+        return;
+    {
+        BitmapComposer composer(picture, outputs);
+        if (composer.streaming()) {
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                if (!files[i].calendar)
+                    continue;
+                if (std::uint8_t *pixels = composer.waitForBand(i)) {
+                    const PixelArea a = composer.area(i);
+                    QImage band(pixels, a.width, a.height, qsizetype(a.width) * 4, QImage::Format_RGB32);
+                    drawCalendar(band, QPoint(a.left, a.top), files[i].width, files[i].height,
+                                 contextForFile(context, files[i]).calendar);
+                    composer.bandDrawn(i);
+                }
+            }
+            if (composer.complete())
+                return;
+        }
+    }
+    // Other formats, or damaged data (the whole-file decoder says what is wrong): one decoding,
+    // one canvas at a time.
+    const Picture decoded = decodeFile(picture);
+    for (const WallpaperFile &file : files)
+        saveBmp(composeDecodedWallpaper(decoded, file.width, file.height, contextForFile(context, file), file.calendar),
+                file.bmpPath);
+}
+
+void composeSpannedFile(const std::vector<SpannedPart> &parts, const QSize &size, const std::string &bmpPath)
+{
+    QImage canvas = makeCanvas(size.width(), size.height());
+    canvas.fill(Qt::black);
+    for (const SpannedPart &part : parts) {
+        const QImage picture = QImage(QFile::decodeName(QByteArray::fromStdString(part.bmpPath)))
+                                   .convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull())
+            throw std::runtime_error("Cannot read the wallpaper " + part.bmpPath);
+        const QRect target = QRect(part.place, picture.size()).intersected(canvas.rect());
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            std::memcpy(canvas.scanLine(y) + std::size_t(target.left()) * 4,
+                        picture.constScanLine(y - part.place.y()) + std::size_t(target.left() - part.place.x()) * 4,
+                        std::size_t(target.width()) * 4);
+    }
+    saveBmp(canvas, bmpPath);
 }

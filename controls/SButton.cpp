@@ -1,9 +1,11 @@
 #include "controls/SButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +108,7 @@ int deviceSpan(int logical, qreal ratio)
 
 } // namespace
 
-SButton::SButton(QWidget *parent) : QWidget(parent)
+SButton::SButton(QWidget *parent) : QAbstractButton(parent)
 {
     // The face covers the whole control: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -170,6 +172,7 @@ void SButton::SetIsButton(bool value)
 void SButton::SetIsCheckBox(bool value)
 {
     isCheckBox = value;
+    setCheckable(value);
     update();
 }
 
@@ -181,8 +184,7 @@ void SButton::SetChecked(bool value)
 
 void SButton::setCaption(const QString &text)
 {
-    captionText = text;
-    QWidget::update();
+    setText(text); // repaints, and tells assistive tools the new name
 }
 
 void SButton::setFontColor(const QColor &color)
@@ -193,8 +195,34 @@ void SButton::setFontColor(const QColor &color)
 
 void SButton::update()
 {
+    mirrorCheckState();
     buildPad();
     QWidget::update();
+}
+
+void SButton::mirrorCheckState()
+{
+    if (!isCheckable() || isChecked() == checked)
+        return;
+    const QScopedValueRollback<bool> writing(mirroring, true);
+    QAbstractButton::setChecked(checked);
+}
+
+void SButton::checkStateSet()
+{
+    if (mirroring)
+        return;
+    checked = isChecked();
+    update();
+}
+
+void SButton::nextCheckState()
+{
+    // A press that did not come through the mouse handlers, as every press inverts `checked`.
+    if (!isButton)
+        return;
+    checked = !checked;
+    mirrorCheckState();
 }
 
 void SButton::buildPad()
@@ -305,11 +333,31 @@ void SButton::paintEvent(QPaintEvent *)
         painter.setFont(markFont());
         drawTextPair(painter, markLeft, flags | Qt::AlignLeft, checked ? QStringLiteral("\u2714") : QStringLiteral("\u2716"));
         painter.setFont(font());
-        drawTextPair(painter, checkCaptionLeft, flags | Qt::AlignLeft, captionText);
-    } else if (!captionText.isEmpty()) {
+        drawTextPair(painter, checkCaptionLeft, flags | Qt::AlignLeft, text());
+    } else if (!text().isEmpty()) {
         painter.setFont(font());
-        drawTextPair(painter, 0, flags | Qt::AlignHCenter, captionText);
+        drawTextPair(painter, 0, flags | Qt::AlignHCenter, text());
     }
+    if (showsFocusCue())
+        drawFocusCue(painter);
+}
+
+bool SButton::showsFocusCue() const
+{
+    // As Qt's styles do: only once the keyboard has moved the focus in this window.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void SButton::drawFocusCue(QPainter &painter)
+{
+    // A dotted line in the caption colour round the flat middle, like the calendar's guides.
+    const int inset = std::clamp(GetBevel() / 2, 2, 4);
+    const QRect r = QRect(1, 1, width() - 1, height() - 1).adjusted(inset, inset, -inset - 1, -inset - 1);
+    if (r.width() < 2 || r.height() < 2)
+        return;
+    painter.setPen(QPen(textColor, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(r, inset, inset);
 }
 
 void SButton::resizeEvent(QResizeEvent *)
@@ -322,7 +370,7 @@ bool SButton::event(QEvent *event)
     // Moved to a screen of another scale: the new face (and its shape) before the first paint there.
     if (event->type() == QEvent::ScreenChangeInternal && padImage && devicePixelRatioF() != faceRatio)
         update();
-    return QWidget::event(event);
+    return QAbstractButton::event(event);
 }
 
 void SButton::press()
@@ -346,24 +394,84 @@ void SButton::mouseMoveEvent(QMouseEvent *)
 {
 }
 
+void SButton::release()
+{
+    if (!pressed)
+        return;
+    pressed = false;
+    if (isButton)
+        move(x() - 1, y() - 1);
+    checked = !checked; // the field only: the face is not rebuilt
+    mirrorCheckState();
+    // The move back is a blit of the old pixels, so without a repaint the mark would keep
+    // showing the state before the click.
+    if (isCheckBox)
+        QWidget::update();
+}
+
 void SButton::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = event->button() == Qt::LeftButton && leftPressed &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         leftPressed = false;
-    if (pressed) {
-        pressed = false;
-        if (isButton)
-            move(x() - 1, y() - 1);
-        checked = !checked; // the field only: the face does not depend on it
-        // The move back is a blit of the old pixels, so without a repaint the mark would keep
-        // showing the state before the click.
-        if (isCheckBox)
-            QWidget::update();
-    }
+    release();
     if (click)
-        emit clicked();
+        emit clicked(isChecked());
+}
+
+void SButton::keyboardClick()
+{
+    release();
+    emit clicked(isChecked());
+}
+
+void SButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        if (!event->isAutoRepeat()) {
+            keyPressed = true;
+            press();
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            press();
+            keyboardClick();
+        }
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event); // arrows move the focus, Esc goes to the window
+    }
+}
+
+void SButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && !event->isAutoRepeat()) {
+        if (keyPressed) {
+            keyPressed = false;
+            keyboardClick();
+        }
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
+void SButton::focusOutEvent(QFocusEvent *event)
+{
+    // Space held while the focus leaves: the press is called off, nothing clicks or toggles.
+    if (keyPressed) {
+        keyPressed = false;
+        if (pressed) {
+            pressed = false;
+            if (isButton)
+                move(x() - 1, y() - 1);
+        }
+    }
+    QAbstractButton::focusOutEvent(event);
 }
 
 void SButton::mouseDoubleClickEvent(QMouseEvent *event)

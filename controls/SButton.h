@@ -1,18 +1,20 @@
 #pragma once
 // The program's push button and check box: a glossy bar with quarter-sphere ends, shaded by
-// shadeShape and drawn with a one-pixel black text shadow.
+// shadeShape and drawn with a one-pixel black text shadow. A QAbstractButton, so that keyboard
+// focus, assistive tools (role, name, check state, press) and `clicked` work as for any button;
+// the painting and the mouse handling are its own.
 
 #include "controls/Image.h"
 #include "controls/Shading.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
-class SButton : public QWidget {
+class SButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(int Bevel READ GetBevel WRITE SetBevel)
     Q_PROPERTY(int SphereHeight READ GetSphereHeight WRITE SetSphereHeight)
@@ -82,7 +84,8 @@ public:
     bool GetChecked() const { return checked; }
     void SetChecked(bool value);
 
-    QString caption() const { return captionText; }
+    // The caption is the button's text (QAbstractButton::text), which assistive tools read.
+    QString caption() const { return text(); }
     void setCaption(const QString &text);
     // The colour of the caption and the mark (the shadow is always black).
     QColor fontColor() const { return textColor; }
@@ -91,7 +94,7 @@ public:
     // Rebuilds the face and asks for a repaint. Call it after writing `checked` directly.
     // It hides QWidget::update(); the rectangle overloads stay available and only repaint.
     void update();
-    using QWidget::update;
+    using QAbstractButton::update;
 
     // Rebuilds the window shape, the shaded sphere and the face from the size and the shading.
     void buildPad();
@@ -106,13 +109,15 @@ public:
     // The mark's font: the caption font's size plus 8 points, regular.
     QFont markFont() const;
 
-    // Written directly by the windows (the stretch check box), followed by update().
+    // Written directly by the windows (the stretch check box), followed by update(). A check box
+    // shows it to assistive tools as its check state.
     bool checked = false;
 
+    // QAbstractButton::clicked is OnClick: the left button released over the control after a
+    // left press on it, or Space released / Enter pressed while it has the focus. Raised after
+    // the control has moved back and inverted `checked`, so a handler may close or delete it.
+
 signals:
-    // Left button released over the control after a left press on it (OnClick). Raised after the
-    // control has moved back and inverted `checked`, so a handler may close or delete it.
-    void clicked();
     // Double click (OnDblClick). Raised on the second press, before that press moves the control.
     void doubleClicked();
 
@@ -124,9 +129,23 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Space (pressed and released) and Enter click like the left mouse button.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    // A press or toggle through QAbstractButton (an assistive tool's action, click(), toggle(),
+    // setChecked()) reaches `checked` here.
+    void nextCheckState() override;
+    void checkStateSet() override;
 
 private:
     void press();
+    void release();
+    void keyboardClick();
+    // Copies `checked` into QAbstractButton's check state, which assistive tools read.
+    void mirrorCheckState();
+    bool showsFocusCue() const;
+    void drawFocusCue(QPainter &painter);
     void drawTextPair(QPainter &painter, int left, int flags, const QString &text);
     void buildDeviceFace(qreal ratio);
 
@@ -134,12 +153,13 @@ private:
     bool isCheckBox = false;
     bool pressed = false;
     bool leftPressed = false; // a left press began on this control: its release may click
+    bool keyPressed = false;  // Space is held on this control: its release clicks
+    bool mirroring = false;   // mirrorCheckState is writing QAbstractButton's state
     ShadingParams shading;
     std::unique_ptr<Image> padImage;
     std::unique_ptr<Image> sphereImage;
     std::unique_ptr<Image> deviceFace;
     qreal faceRatio = 1.0; // the device pixel ratio the face was built for
     QImage padView;        // what paint draws: the pad, or the device face with its ratio
-    QString captionText;
     QColor textColor = Qt::black;
 };

@@ -27,7 +27,7 @@ QLineEdit *makeAddress(QWidget *parent, const QRect &geometry, const QString &te
 TFormAbout::TFormAbout(QWidget *owner) : BorderlessDialog(owner, 414, 226, house::orange)
 {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("About / Help"));
+    setWindowTitle(tr("About / Help"));
     const QFont bold = house::arial(13, true);
     Label1 = house::makeTitle(this, QRect(1, 1, 412, 18), QString(), house::titleBrown, bold, house::orange);
     LabelApp = house::makeLabel(this, 26, 44, QString(), bold, house::aqua);
@@ -35,15 +35,18 @@ TFormAbout::TFormAbout(QWidget *owner) : BorderlessDialog(owner, 414, 226, house
                               house::aqua, Qt::AlignLeft | Qt::AlignVCenter);
     Edit2 = makeAddress(this, QRect(27, 93, 233, 17), weblinks::webHost());
     Edit1 = makeAddress(this, QRect(27, 109, 191, 17), QString::fromLatin1(contactAddress));
+    Edit2->setAccessibleName(tr("Home page"));
+    Edit1->setAccessibleName(tr("Contact address"));
     const house::ButtonLook look = house::greenLook();
-    SButton4 = house::makeButton(this, QRect(280, 43, 108, 25), QStringLiteral("Home"), look,
-                                 QStringLiteral("Visit Home"), [this] { SButton4Click(); });
-    SButton2 = house::makeButton(this, QRect(23, 177, 108, 25), QStringLiteral("Help"), look,
-                                 QStringLiteral("Display Help"), [this] { SButton2Click(); });
-    SButton3 = house::makeButton(this, QRect(152, 177, 108, 25), QStringLiteral("Online Help"), look,
-                                 QStringLiteral("Display Online Help - may be NEWER!"), [this] { SButton3Click(); });
-    SButton1 = house::makeButton(this, QRect(280, 177, 108, 25), QStringLiteral("Close"), look, QString(),
+    SButton4 = house::makeButton(this, QRect(280, 43, 108, 25), tr("Home"), look,
+                                 tr("Visit Home"), [this] { SButton4Click(); });
+    SButton2 = house::makeButton(this, QRect(23, 177, 108, 25), tr("Help"), look,
+                                 tr("Display Help"), [this] { SButton2Click(); });
+    SButton3 = house::makeButton(this, QRect(152, 177, 108, 25), tr("Online Help"), look,
+                                 tr("Display Online Help - may be NEWER!"), [this] { SButton3Click(); });
+    SButton1 = house::makeButton(this, QRect(280, 177, 108, 25), tr("Close"), look, QString(),
                                  [this] { SButton1Click(); });
+    SButton1->setFocus(); // Enter on opening closes, as Esc does
     FormAbout = this;
 }
 
@@ -55,7 +58,7 @@ TFormAbout::~TFormAbout()
 
 void TFormAbout::FormShow()
 {
-    Label1->setText(QStringLiteral("About / Help"));
+    Label1->setText(tr("About / Help"));
     LabelApp->setText(QString::fromStdString(productTitle));
     LabelApp->adjustSize();
 }
@@ -74,28 +77,31 @@ void TFormAbout::SButton4Click() { weblinks::open(weblinks::pageUrl(weblinks::ho
 TFormFull::TFormFull(QWidget *owner) : BorderlessDialog(owner, 398, 221, house::orange)
 {
     setObjectName(QStringLiteral("FormFull"));
-    setWindowTitle(QStringLiteral("Pellucarion Full"));
+    //: The window's name in window lists: the full edition of the program.
+    setWindowTitle(tr("Pellucarion Full"));
     const QFont bold = house::arial(13, true);
     setFont(bold);
     Label1 = house::makeTitle(this, QRect(1, 1, 396, 18),
-                              QStringLiteral("A few words about full version of Pellucarion..."), house::titleBrown,
+                              tr("A few words about full version of Pellucarion..."), house::titleBrown,
                               bold, house::orange);
     Label2 = house::makeTitle(this, QRect(14, 32, 364, 32),
-                              QStringLiteral("If you like this software, you should try the full version of "
-                                             "Pellucarion! Here is a brief list of Pellucarion features:"),
+                              tr("If you like this software, you should try the full version of "
+                                 "Pellucarion! Here is a brief list of Pellucarion features:"),
                               Qt::black, bold, house::aqua, Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
     Label3 = house::makeTitle(this, QRect(14, 80, 371, 79),
-                              QStringLiteral("- Easy Reminder service\n"
-                                             "- Customizable calendar font, size, style and position\n"
-                                             "- Wallpaper management from System Tray\n"
-                                             "- Larger wallpaper browser"),
+                              //: Four lines of at most 371 pixels each.
+                              tr("- Easy Reminder service\n"
+                                 "- Customizable calendar font, size, style and position\n"
+                                 "- Wallpaper management from System Tray\n"
+                                 "- Larger wallpaper browser"),
                               Qt::black, bold, Qt::white, Qt::AlignLeft | Qt::AlignTop);
     const house::ButtonLook look = house::greenLook();
-    SButton2 = house::makeButton(this, QRect(16, 173, 216, 25), QStringLiteral("Try it now for FREE"), look,
+    SButton2 = house::makeButton(this, QRect(16, 173, 216, 25), tr("Try it now for FREE"), look,
                                  QString(), [this] { SButton2Click(); });
-    SButton1 = house::makeButton(this, QRect(270, 173, 108, 25), QStringLiteral("No, later"), look, QString(),
+    SButton1 = house::makeButton(this, QRect(270, 173, 108, 25), tr("No, later"), look, QString(),
                                  [this] { SButton1Click(); });
+    SButton1->setFocus(); // Enter on opening only closes: no web page unasked
     FormFull = this;
 }
 

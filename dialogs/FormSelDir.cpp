@@ -1,9 +1,12 @@
 #include "dialogs/FormSelDir.h"
 
+#include "platform/TimeLimit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -48,7 +51,7 @@ void DirectoryListBox::setDirectory(const QString &path)
     const QString dir = QDir::cleanPath(info.absoluteFilePath());
     QDir d(dir);
     if (!info.isDir() || !d.isReadable())
-        throw std::runtime_error("Cannot change to directory " + QDir::toNativeSeparators(path).toStdString());
+        throw std::runtime_error(tr("Cannot change to directory %1").arg(QDir::toNativeSeparators(path)).toLocal8Bit().toStdString());
     const QStringList subdirs =
         d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
 
@@ -94,7 +97,17 @@ void DirectoryListBox::keyPressEvent(QKeyEvent *event)
 
 DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
 {
-    addItems(volumes());
+    bool timedOut = false;
+    addItems(volumes(3000, &timedOut));
+    // Said once per run: the dialog is opened again and again.
+    static bool told = false;
+    if (timedOut && !told) {
+        told = true;
+        QTimer::singleShot(0, [] {
+            house::reportError(QStringLiteral("The mounted volumes did not answer (a network drive that is gone?); "
+                                              "only / is listed."));
+        });
+    }
     connect(this, &QComboBox::textActivated, this, [this](const QString &mount) {
         house::guard([&] {
             if (dirList_)
@@ -103,12 +116,19 @@ DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
     });
 }
 
-QStringList DriveComboBox::volumes()
+QStringList DriveComboBox::volumes(int limitMs, bool *timedOut)
 {
     // File systems that hold the user's files: on a block device, or mounted over the network.
     static const QList<QByteArray> networkTypes = {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p", "virtiofs"};
     QStringList mounts{QStringLiteral("/")};
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+    // Each volume is asked for its size and state, which waits on a dead network mount.
+    const std::optional<QList<QStorageInfo>> volumes =
+        runWithin<QList<QStorageInfo>>(limitMs, [] { return QStorageInfo::mountedVolumes(); });
+    if (timedOut)
+        *timedOut = !volumes;
+    if (!volumes)
+        return mounts;
+    for (const QStorageInfo &v : *volumes) {
         if (!v.isValid() || !v.isReady())
             continue;
         const QString root = v.rootPath();
@@ -145,8 +165,8 @@ void DriveComboBox::follow(const QString &directory)
 TFormSelDir::TFormSelDir(QWidget *owner) : BorderlessDialog(owner, 271, 259, QColor(0, 191, 191))
 {
     setObjectName(QStringLiteral("FormSelDir"));
-    setWindowTitle(QStringLiteral("Change motion pictures directory"));
-    Label2 = house::makeTitle(this, QRect(1, 1, 269, 16), QStringLiteral("Change images collection directory"),
+    setWindowTitle(tr("Change motion pictures directory"));
+    Label2 = house::makeTitle(this, QRect(1, 1, 269, 16), tr("Change images collection directory"),
                               house::teal, house::arial(13, true), Qt::white);
     QFont listFont(QStringLiteral("Sans Serif"));
     listFont.setPixelSize(11);
@@ -161,11 +181,12 @@ TFormSelDir::TFormSelDir(QWidget *owner) : BorderlessDialog(owner, 271, 259, QCo
 
     house::ButtonLook ok{QColor(0, 100, 0), 9, 6, 0.7, 0.8, 20, Qt::yellow};
     house::ButtonLook cancel{QColor(191, 63, 0), 9, 6, 0.4, 0.8, 20, Qt::yellow};
-    SButton1 = house::makeButton(this, QRect(14, 227, 117, 23), QStringLiteral("OK"), ok, QString(),
+    SButton1 = house::makeButton(this, QRect(14, 227, 117, 23), tr("OK"), ok, QString(),
                                  [this] { SButton1Click(); });
-    SButton2 = house::makeButton(this, QRect(140, 227, 117, 23), QStringLiteral("Cancel"), cancel, QString(),
+    SButton2 = house::makeButton(this, QRect(140, 227, 117, 23), tr("Cancel"), cancel, QString(),
                                  [this] { SButton2Click(); });
     setTabOrder(DirectoryListBox1, DriveComboBox1);
+    DirectoryListBox1->setAccessibleName(Label2->text());
     DirectoryListBox1->setFocus();
     FormSelDir = this;
 }

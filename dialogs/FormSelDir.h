@@ -36,8 +36,9 @@ class DriveComboBox : public QComboBox {
 public:
     explicit DriveComboBox(QWidget *parent);
     void setDirList(DirectoryListBox *list);
-    // Mount points of the real file systems, "/" first.
-    static QStringList volumes();
+    // Mount points of the real file systems, "/" first. A mount that is gone (a network file
+    // system) can hang the look at them: after limitMs only "/" is given, with *timedOut set.
+    static QStringList volumes(int limitMs = 3000, bool *timedOut = nullptr);
 
 private:
     void follow(const QString &directory);

@@ -2,6 +2,7 @@
 
 #include "controls/SButton.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -168,7 +169,7 @@ void guard(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         reportError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("An unknown error occurred."));
+        reportError(QCoreApplication::translate("house", "An unknown error occurred."));
     }
 }
 

@@ -1,12 +1,26 @@
 #include "dialogs/SBox.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
 
 TSBox *SBox = nullptr;
 
+namespace {
+// Assistive tools read the message as static text, named by the text itself.
+QAccessibleInterface *wrapLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("WrapLabel") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    return nullptr;
+}
+} // namespace
+
 WrapLabel::WrapLabel(QWidget *parent, int x, int y, int width) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(wrapLabelAccessible), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_TransparentForMouseEvents); // presses drag the window
     setGeometry(x, y, width, lineHeight);
 }
@@ -14,6 +28,7 @@ WrapLabel::WrapLabel(QWidget *parent, int x, int y, int width) : QWidget(parent)
 void WrapLabel::setText(const QString &text)
 {
     text_ = text;
+    setAccessibleName(text);
     setFixedHeight(lineCount() * lineHeight);
     update();
 }
@@ -61,8 +76,9 @@ TSBox::TSBox(QWidget *owner) : BorderlessDialog(owner, 389, 182, house::orange)
     pal.setColor(QPalette::WindowText, house::aqua);
     LabelText->setPalette(pal);
     house::ButtonLook look{QColor(0, 100, 0), 9, 6, 0.7, 0.5, 10, house::aqua};
-    SButton1 = house::makeButton(this, QRect(146, 154, 103, 23), QStringLiteral("Close"), look, QString(),
+    SButton1 = house::makeButton(this, QRect(146, 154, 103, 23), tr("Close"), look, QString(),
                                  [this] { SButton1Click(); });
+    SButton1->setFocus();
     SBox = this;
 }
 
@@ -87,6 +103,19 @@ void TSBox::showEvent(QShowEvent *event)
 {
     FormShow();
     BorderlessDialog::showEvent(event);
+}
+
+void TSBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        house::guard([this] { SButton1Click(); });
+        return;
+    default:
+        BorderlessDialog::keyPressEvent(event);
+    }
 }
 
 void showMessageBox(const QString &caption, const QString &text, QWidget *owner)

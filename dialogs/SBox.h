@@ -42,6 +42,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter and Space press the Close button wherever the focus is; Esc closes as in any dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 extern TSBox *SBox;

@@ -4,6 +4,7 @@
 #include "platform/Browser.h"
 #include "settings/Config.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
 #include <QWidget>
@@ -40,7 +41,7 @@ void tellCannotOpen(const QUrl &url, QWidget *owner)
     beingTold().append(url);
     const bool wasBusy = Config.busy;
     Config.busy = true;
-    showMessageBox(QStringLiteral("Error"), cannotOpenText(url), owner);
+    showMessageBox(QCoreApplication::translate("weblinks", "Error"), cannotOpenText(url), owner);
     Config.busy = wasBusy;
     beingTold().removeOne(url);
 }
@@ -65,7 +66,7 @@ void setOpener(Opener opener) { openerSlot() = opener ? std::move(opener) : Open
 
 QString cannotOpenText(const QUrl &url)
 {
-    return QStringLiteral("Could not open this address in a web browser:\n%1")
+    return QCoreApplication::translate("weblinks", "Could not open this address in a web browser:\n%1")
         .arg(url.toDisplayString(QUrl::PreferLocalFile));
 }
 

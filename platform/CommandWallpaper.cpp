@@ -1,9 +1,13 @@
 #include "platform/Backends.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSettings>
+#include <atomic>
 
 namespace {
+
+std::atomic<bool> interrupted{false};
 
 class CommandWallpaper final : public DesktopWallpaper {
 public:
@@ -13,14 +17,26 @@ public:
     }
     QString name() const override { return m_name; }
 
-    void apply(const std::string &bmpPath) override
+    void apply(const std::string &bmpPath) override { run(bmpPath, {}); }
+
+    bool spansMonitors() const override { return wallpapertext::commandSpans(m_commandLine); }
+
+    // "%f" is the primary monitor's file, "%F" the picture spanning all of them.
+    void applyMonitors(const MonitorWallpapers &wallpapers) override
+    {
+        run(wallpapers.primaryFile(), wallpapers.spanned);
+    }
+
+private:
+    void run(const std::string &bmpPath, const std::string &spanned)
     {
         if (m_commandLine.isEmpty())
             throw DesktopError(QStringLiteral("The wallpaper command is empty."));
-        if (!wallpapertext::isValidUtf8(bmpPath))
+        if (!wallpapertext::isValidUtf8(bmpPath) || !wallpapertext::isValidUtf8(spanned))
             throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so no command can be given it."));
-        const QStringList argv =
-            wallpapertext::expandCommand(m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())));
+        const QStringList argv = wallpapertext::expandCommand(
+            m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())),
+            spanned.empty() ? QString() : QString::fromUtf8(spanned.data(), qsizetype(spanned.size())));
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setStandardInputFile(QProcess::nullDevice());
@@ -28,10 +44,18 @@ public:
         if (!process.waitForStarted(10000))
             throw DesktopError(QStringLiteral("Could not start the wallpaper command %1: %2")
                                    .arg(argv.first(), process.errorString()));
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished(2000);
-            throw DesktopError(QStringLiteral("The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
+        // Waited for in short steps, so that the program's end does not wait for the command.
+        const QDeadlineTimer limit(30000);
+        while (!process.waitForFinished(100)) {
+            if (process.state() == QProcess::NotRunning)
+                break;
+            if (interrupted.load() || limit.hasExpired()) {
+                process.kill();
+                process.waitForFinished(2000);
+                if (interrupted.load())
+                    throw DesktopError(QStringLiteral("The wallpaper command %1 was stopped: the program is ending.").arg(argv.first()));
+                throw DesktopError(QStringLiteral("The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
+            }
         }
         const QString output = QString::fromLocal8Bit(process.readAll()).trimmed().left(400);
         if (process.exitStatus() != QProcess::NormalExit)
@@ -43,12 +67,13 @@ public:
                                    .arg(output));
     }
 
-private:
     QString m_name;
     QStringList m_commandLine;
 };
 
 } // namespace
+
+void interruptDesktopCalls() { interrupted.store(true); }
 
 std::unique_ptr<DesktopWallpaper> makeCommandWallpaper(const QString &name, const QStringList &commandLine)
 {

@@ -1,5 +1,6 @@
 #include "platform/DesktopWallpaper.h"
 #include "platform/Backends.h"
+#include "platform/Logging.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,6 +16,21 @@ DesktopError::DesktopError(const QString &message)
 }
 
 DesktopWallpaper::~DesktopWallpaper() = default;
+
+MonitorLayout DesktopWallpaper::monitors() const
+{
+    return findMonitors(DesktopBackend::None);
+}
+
+bool DesktopWallpaper::spansMonitors() const
+{
+    return false;
+}
+
+void DesktopWallpaper::applyMonitors(const MonitorWallpapers &wallpapers)
+{
+    apply(wallpapers.primaryFile());
+}
 
 static bool schemaInstalled(const char *id)
 {
@@ -92,29 +108,37 @@ static DesktopBackend backendForDesktopName(QString word, const DesktopProbe &p)
     return DesktopBackend::None;
 }
 
-DesktopBackend chooseDesktopBackend(const DesktopProbe &p)
+DesktopBackend chooseDesktopBackend(const DesktopProbe &p, QString *why)
 {
+    auto because = [why](DesktopBackend b, const QString &reason) {
+        if (why)
+            *why = reason;
+        return b;
+    };
     if (p.userCommand)
-        return DesktopBackend::Command;
-    for (const QString &variable : {p.currentDesktop, p.sessionDesktop, p.desktopSession}) {
+        return because(DesktopBackend::Command, QStringLiteral("the WallpaperCommand setting is set"));
+    const std::pair<const char *, QString> variables[] = {{"XDG_CURRENT_DESKTOP", p.currentDesktop},
+                                                          {"XDG_SESSION_DESKTOP", p.sessionDesktop},
+                                                          {"DESKTOP_SESSION", p.desktopSession}};
+    for (const auto &[name, variable] : variables) {
         for (const QString &word : variable.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             const DesktopBackend b = backendForDesktopName(word, p);
             if (b != DesktopBackend::None)
-                return b;
+                return because(b, QStringLiteral("%1=%2 names it").arg(QLatin1String(name), variable));
         }
     }
     // No name we know: go by what is running.
     if (p.swaySocket)
-        return DesktopBackend::Sway;
+        return because(DesktopBackend::Sway, QStringLiteral("no desktop named; SWAYSOCK is set"));
     if (p.plasmaRunning)
-        return DesktopBackend::Plasma;
+        return because(DesktopBackend::Plasma, QStringLiteral("no desktop named; org.kde.plasmashell is on the session bus"));
     if (p.xfdesktopRunning)
-        return DesktopBackend::Xfce;
+        return because(DesktopBackend::Xfce, QStringLiteral("no desktop named; org.xfce.xfdesktop is on the session bus"));
     if (p.waylandDisplay && p.swaybgInstalled)
-        return DesktopBackend::Wlroots;
+        return because(DesktopBackend::Wlroots, QStringLiteral("no desktop named; a Wayland display, and swaybg is installed"));
     if (p.x11Display)
-        return DesktopBackend::X11Root;
-    return DesktopBackend::None;
+        return because(DesktopBackend::X11Root, QStringLiteral("no desktop named or found running; an X display"));
+    return because(DesktopBackend::None, QStringLiteral("no desktop named, none found running, no display"));
 }
 
 QString desktopBackendName(DesktopBackend backend)
@@ -134,6 +158,11 @@ QString desktopBackendName(DesktopBackend backend)
     case DesktopBackend::X11Root: return QStringLiteral("x11");
     }
     return {};
+}
+
+bool wallpaperOutlivesSession(DesktopBackend backend)
+{
+    return backend != DesktopBackend::X11Root && backend != DesktopBackend::Sway && backend != DesktopBackend::Wlroots;
 }
 
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
@@ -165,7 +194,9 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
 {
     const DesktopProbe probe = DesktopProbe::current();
-    const DesktopBackend backend = chooseDesktopBackend(probe);
+    QString why;
+    const DesktopBackend backend = chooseDesktopBackend(probe, &why);
+    qCDebug(lcDesktop).noquote() << "backend" << desktopBackendName(backend) << "because" << why;
     if (backend == DesktopBackend::None) {
         const QString settingsFile = QSettings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri")).fileName();
         throw DesktopError(QStringLiteral("No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "

@@ -8,7 +8,8 @@
 
 // GNOME and its relatives keep the wallpaper in GSettings: GNOME (and Unity, Budgie, Pantheon)
 // and Cinnamon as file: URIs, MATE as a path. The picture is already screen-sized; "scaled"
-// shows all of it on any other monitor too, so the calendar is never cropped.
+// shows all of it on any other monitor too, so the calendar is never cropped. With several
+// monitors they take one picture the size of all of them together, "spanned".
 
 namespace {
 
@@ -45,7 +46,19 @@ public:
     explicit GSettingsWallpaper(GSettingsDesktop desktop) : m_keys(keysFor(desktop)) {}
     QString name() const override { return QString::fromLatin1(m_keys.title); }
 
-    void apply(const std::string &bmpPath) override
+    void apply(const std::string &bmpPath) override { set(bmpPath, "scaled"); }
+
+    bool spansMonitors() const override { return true; }
+
+    void applyMonitors(const MonitorWallpapers &wallpapers) override
+    {
+        if (wallpapers.spanned.empty())
+            throw DesktopError(QStringLiteral("%1 takes one picture for all monitors, and none was made.").arg(name()));
+        set(wallpapers.spanned, "spanned");
+    }
+
+private:
+    void set(const std::string &bmpPath, const char *options)
     {
         GSettingsSchemaSource *source = g_settings_schema_source_get_default();
         GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, m_keys.schema, TRUE) : nullptr;
@@ -87,7 +100,7 @@ public:
             }
         }
         if (failure.isEmpty() && g_settings_schema_has_key(schema, "picture-options"))
-            g_settings_set_string(settings, "picture-options", "scaled");
+            g_settings_set_string(settings, "picture-options", options);
         g_settings_sync();
         // dconf only warns on stderr when its service cannot be reached; the value then falls
         // back to the stored one.
@@ -105,7 +118,6 @@ public:
                                    .arg(name(), QString::fromLatin1(m_keys.schema), failure));
     }
 
-private:
     const SchemaKeys &m_keys;
 };
 

@@ -47,14 +47,33 @@ public:
 
     void apply(const std::string &bmpPath) override
     {
+        MonitorWallpapers one;
+        one.layout = tidyMonitors({Monitor{QStringLiteral("*"), QRect(0, 0, 1, 1), 1, true}}, QString());
+        one.files = {bmpPath};
+        applyMonitors(one);
+    }
+
+    MonitorLayout monitors() const override { return findMonitors(DesktopBackend::Wlroots); }
+
+    // One swaybg for every output: "-o NAME -i FILE -m fit" for each.
+    void applyMonitors(const MonitorWallpapers &wallpapers) override
+    {
+        const std::string &bmpPath = wallpapers.primaryFile();
         const QString swaybg = QStandardPaths::findExecutable(QStringLiteral("swaybg"));
         if (swaybg.isEmpty())
             throw DesktopError(QStringLiteral("swaybg is not installed; it draws the wallpaper on this Wayland desktop."));
         if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             throw DesktopError(QStringLiteral("swaybg needs a Wayland session (WAYLAND_DISPLAY is not set)."));
-        if (!wallpapertext::isValidUtf8(bmpPath))
-            throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so swaybg cannot be given it."));
-        const QString path = QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size()));
+        QStringList arguments;
+        for (std::size_t i = 0; i < wallpapers.layout.monitors.size(); ++i) {
+            const std::string &file = wallpapers.files.at(i);
+            if (!wallpapertext::isValidUtf8(file))
+                throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so swaybg cannot be given it."));
+            // "fit" shows the whole picture on outputs of another shape, as the other backends do.
+            arguments << QStringLiteral("-o") << wallpapers.layout.monitors[i].name << QStringLiteral("-i")
+                      << QString::fromUtf8(file.data(), qsizetype(file.size())) << QStringLiteral("-m")
+                      << QStringLiteral("fit");
+        }
 
         QFile pidFile(pidFilePath());
         qint64 previous = 0;
@@ -64,9 +83,7 @@ public:
 
         QProcess process;
         process.setProgram(swaybg);
-        // "fit" shows the whole picture on outputs of another shape, as the other backends do.
-        process.setArguments({QStringLiteral("-o"), QStringLiteral("*"), QStringLiteral("-i"), path,
-                              QStringLiteral("-m"), QStringLiteral("fit")});
+        process.setArguments(arguments);
         process.setStandardInputFile(QProcess::nullDevice());
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());

@@ -81,7 +81,7 @@ QByteArray swayQuotedPath(const std::string &path)
     return quoted;
 }
 
-QStringList expandCommand(const QStringList &commandLine, const QString &path)
+QStringList expandCommand(const QStringList &commandLine, const QString &path, const QString &spanned)
 {
     QStringList out;
     bool used = false;
@@ -89,8 +89,9 @@ QStringList expandCommand(const QStringList &commandLine, const QString &path)
         QString expanded;
         for (qsizetype i = 0; i < arg.size(); ++i) {
             if (arg[i] == QLatin1Char('%') && i + 1 < arg.size()) {
-                if (arg[i + 1] == QLatin1Char('f')) {
-                    expanded += path;
+                if (arg[i + 1] == QLatin1Char('f') || arg[i + 1] == QLatin1Char('F')) {
+                    const bool whole = arg[i + 1] == QLatin1Char('F');
+                    expanded += whole && !spanned.isNull() ? spanned : path;
                     used = true;
                     ++i;
                     continue;
@@ -108,6 +109,35 @@ QStringList expandCommand(const QStringList &commandLine, const QString &path)
     if (!used && !out.isEmpty())
         out << path;
     return out;
+}
+
+bool commandSpans(const QStringList &commandLine)
+{
+    for (const QString &arg : commandLine)
+        for (qsizetype i = 0; i + 1 < arg.size(); ++i) {
+            if (arg[i] != QLatin1Char('%'))
+                continue;
+            if (arg[i + 1] == QLatin1Char('F'))
+                return true;
+            ++i; // "%%F" is a percent sign and an F
+        }
+    return false;
+}
+
+QByteArray swayQuotedName(const QString &name)
+{
+    // Connector names ("HDMI-A-1", "HEADLESS-2"): nothing that sway's parser or its variables
+    // would act on is let through.
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+                           u == '_' || u == '.' || u == ':' || u == ' ';
+        if (!plain)
+            throw DesktopError(QStringLiteral("sway: the output name %1 cannot be given to sway safely.").arg(name));
+    }
+    if (name.isEmpty())
+        throw DesktopError(QStringLiteral("sway: an output without a name."));
+    return '"' + name.toUtf8() + '"';
 }
 
 bool isValidUtf8(const std::string &bytes)

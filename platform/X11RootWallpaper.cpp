@@ -1,6 +1,7 @@
 #include "platform/Backends.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
@@ -112,7 +113,47 @@ public:
 
     void apply(const std::string &bmpPath) override
     {
+        // The picture is made for the primary screen. The one monitor of a root larger than
+        // itself gets it at its place; otherwise the root gets it stretched over all of it.
+        const MonitorLayout layout = randrMonitors();
         QImage image = readImage(bmpPath);
+        if (layout.monitors.size() == 1 && layout.monitors.front().geometry.size() == image.size()) {
+            MonitorWallpapers one;
+            one.layout = layout;
+            one.files = {bmpPath};
+            applyMonitors(one);
+            return;
+        }
+        setRoot(std::move(image), [](QImage &image, QSize root) {
+            if (image.size() != root)
+                image = image.scaled(root, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+    }
+
+    // One root-sized pixmap: each monitor's picture where the monitor is, black elsewhere.
+    void applyMonitors(const MonitorWallpapers &wallpapers) override
+    {
+        setRoot(QImage(), [&](QImage &image, QSize root) {
+            image = QImage(root, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (std::size_t i = 0; i < wallpapers.layout.monitors.size(); ++i) {
+                const QRect place = wallpapers.layout.monitors[i].geometry;
+                const QImage picture = readImage(wallpapers.files.at(i));
+                if (picture.size() == place.size())
+                    painter.drawImage(place.topLeft(), picture);
+                else
+                    painter.drawImage(place, picture.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            }
+        });
+    }
+
+private:
+    // Makes image the root window's background; fit makes it root-sized once the root is known.
+    template <typename Fit>
+    void setRoot(QImage image, Fit &&fit)
+    {
         Connection connection;
         xcb_connection_t *c = connection.get();
         const xcb_setup_t *setup = xcb_get_setup(c);
@@ -122,11 +163,7 @@ public:
         const xcb_screen_t *screen = it.data;
         const xcb_window_t root = screen->root;
         const uint16_t width = screen->width_in_pixels, height = screen->height_in_pixels;
-
-        // The picture is made for the primary screen; a root spanning several monitors gets
-        // it stretched over all of them.
-        if (image.size() != QSize(width, height))
-            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fit(image, QSize(width, height));
         const QImage pixels = toRootFormat(image, setup, screen);
         if (pixels.isNull())
             throw DesktopError(QStringLiteral("The X display's colour format (depth %1) is not supported for the wallpaper.")

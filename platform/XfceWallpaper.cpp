@@ -77,15 +77,35 @@ public:
 
     void apply(const std::string &bmpPath) override
     {
-        if (!wallpapertext::isValidUtf8(bmpPath))
-            throw DesktopError(QStringLiteral("XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it."));
+        MonitorWallpapers one;
+        one.files = {bmpPath};
+        setBackdrops(one, x11Layout().outputs);
+    }
+
+    MonitorLayout monitors() const override { return findMonitors(DesktopBackend::Xfce); }
+
+    // Each monitor's own backdrops (every workspace); backdrops of monitors not in the layout get
+    // the primary's picture.
+    void applyMonitors(const MonitorWallpapers &wallpapers) override
+    {
+        QStringList names;
+        for (const Monitor &m : wallpapers.layout.monitors)
+            names << m.name;
+        setBackdrops(wallpapers, names);
+    }
+
+private:
+    // outputs: the monitor names whose backdrop keys are made when missing.
+    void setBackdrops(const MonitorWallpapers &wallpapers, const QStringList &outputs)
+    {
+        const bool single = wallpapers.layout.monitors.empty();
+        const std::string &primaryFile = single ? wallpapers.files.front() : wallpapers.primaryFile();
+        for (const std::string &file : wallpapers.files)
+            if (!wallpapertext::isValidUtf8(file))
+                throw DesktopError(QStringLiteral("XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it."));
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             throw DesktopError(QStringLiteral("XFCE: no D-Bus session bus (%1).").arg(bus.lastError().message()));
-
-        const QString path = QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size()));
-        const std::string alt = wallpapertext::alternateSpelling(bmpPath);
-        const QString alternate = QString::fromUtf8(alt.data(), qsizetype(alt.size()));
 
         QVariantMap properties;
         QDBusMessage get = xfconf(QStringLiteral("GetAllProperties"));
@@ -107,10 +127,10 @@ public:
         for (auto it = properties.cbegin(); it != properties.cend(); ++it)
             if (it.key().endsWith(QLatin1String("/last-image")))
                 keys << it.key();
-        const X11Layout layout = x11Layout();
+        const int workspaces = x11Layout().workspaces;
         QStringList created;
-        for (const QString &output : layout.outputs)
-            for (int w = 0; w < layout.workspaces; ++w) {
+        for (const QString &output : outputs)
+            for (int w = 0; w < workspaces; ++w) {
                 const QString key = QStringLiteral("/backdrop/screen0/monitor%1/workspace%2/last-image").arg(output).arg(w);
                 if (!keys.contains(key)) {
                     keys << key;
@@ -121,6 +141,15 @@ public:
             throw DesktopError(QStringLiteral("XFCE: no desktop backdrop was found in xfconf and no monitor to make one for."));
 
         for (const QString &key : keys) {
+            // /backdrop/screen0/monitor<NAME>/workspace<N>/last-image
+            const QString monitor = key.section(QLatin1Char('/'), 3, 3).mid(int(strlen("monitor")));
+            const std::string *file = &primaryFile;
+            for (std::size_t i = 0; !single && i < wallpapers.layout.monitors.size(); ++i)
+                if (wallpapers.layout.monitors[i].name == monitor)
+                    file = &wallpapers.files.at(i);
+            const QString path = QString::fromUtf8(file->data(), qsizetype(file->size()));
+            const std::string alt = wallpapertext::alternateSpelling(*file);
+            const QString alternate = QString::fromUtf8(alt.data(), qsizetype(alt.size()));
             const QString current = properties.value(key).toString();
             set(bus, key, QVariant(current == path ? alternate : path));
             // No image would be drawn with style 0 ("none"); 4 is "scaled", as elsewhere.
@@ -130,7 +159,6 @@ public:
         }
     }
 
-private:
     static QDBusMessage xfconf(const QString &method)
     {
         return QDBusMessage::createMethodCall(QStringLiteral("org.xfce.Xfconf"), QStringLiteral("/org/xfce/Xfconf"),
@@ -152,4 +180,16 @@ private:
 std::unique_ptr<DesktopWallpaper> makeXfceWallpaper()
 {
     return std::make_unique<XfceWallpaper>();
+}
+
+MonitorLayout xfceMonitors()
+{
+    // xfdesktop names a monitor's backdrops by its output, as GDK tells it.
+    std::vector<QStringList> outputs;
+    MonitorLayout layout = randrMonitorsWithOutputs(&outputs);
+    std::vector<Monitor> monitors = layout.monitors;
+    for (std::size_t i = 0; i < monitors.size() && i < outputs.size(); ++i)
+        if (!outputs[i].isEmpty() && !outputs[i].first().isEmpty())
+            monitors[i].name = outputs[i].first();
+    return tidyMonitors(std::move(monitors), layout.source + QStringLiteral(", named as xfconf keys them"));
 }

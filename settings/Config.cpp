@@ -1,6 +1,7 @@
 #include "settings/Config.h"
 
 #include "platform/TempFiles.h"
+#include "settings/Options.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -18,15 +19,16 @@
 ConfigRecord Config;
 
 const char *const productName = "Pellucarion Diri";
-const char *const applicationId = "net.brastelmark.PellucarionDiri";
 const char *const productVersion = "1.0";
 const std::string productTitle = std::string(productName) + " " + productVersion;
 const char *const organizationName = "Brastelmark Group";
 const char *const settingsFileName = "pellucarionlite.cfg";
 const char *const wallpaperFileName = "Pellucarion.bmp";
+// Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
-    "Never Change - Use Current Image", "Change On Startup", "Change Every 30 min",
-    "Change Every Hour", "Change Every 6 hours",
+    QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
+    QT_TRANSLATE_NOOP("Twall", "Change Every 30 min"),              QT_TRANSLATE_NOOP("Twall", "Change Every Hour"),
+    QT_TRANSLATE_NOOP("Twall", "Change Every 6 hours"),
 };
 
 namespace {
@@ -152,6 +154,7 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
         registryFailed = true;
         installDir = defaultInstallDir();
     }
+    loadOptions();
 
     std::string data;
     if (!settingsfile::readSmallFile(settingsFile, data, settingsFileSize)) {
@@ -179,6 +182,25 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
         installMonth = getInt(data, offInstallMonth);
     if (has(data, offInstallYear, 4))
         installYear = getInt(data, offInstallYear);
+}
+
+void ConfigRecord::loadOptions()
+{
+    const QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    for (const OptionSetting *setting : optionSettings) {
+        const QVariant value = store.value(QString::fromLatin1(setting->key));
+        const int index = value.isValid() ? optionValue(*setting, value.toString().trimmed().toStdString()) : -1;
+        setting->set(*this, index >= 0 ? index : defaultOptionIndex(*setting));
+    }
+}
+
+bool ConfigRecord::saveOption(const OptionSetting &setting) const
+{
+    QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    store.setValue(QString::fromLatin1(setting.key),
+                   QString::fromLatin1(setting.words[std::size_t(optionIndex(setting, *this))]));
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 bool ConfigRecord::saveTo(const std::string &settingsFile) const

@@ -10,6 +10,8 @@
 
 using TColor = std::int32_t; // 0x00BBGGRR, red in the low byte
 
+struct OptionSetting;
+
 struct ConfigRecord {
     bool registryFailed = false;
     std::int32_t startTime = 0;
@@ -32,8 +34,13 @@ struct ConfigRecord {
     std::int32_t installMonth = 0;
     std::int32_t installYear = 0;
     bool stretch = true;
+    // Opt-in settings of the settings store, like calendarSize and calendarPosition above
+    // (settings/Options.h); their defaults draw the calendar as designed.
+    std::int32_t weekStart = 0; // 0 Sunday, 1 Monday, 2 the locale's first day of the week
+    bool weekNumbers = false;   // ISO 8601 week numbers beside the grid
 
-    // Fills installDir (with registryFailed) and the stored fields from the settings file.
+    // Fills installDir (with registryFailed) and the opt-in settings from the settings store, and
+    // the stored fields from the settings file.
     void load();
     // Rewrites the settings file from the record, atomically and through a symbolic link, keeping
     // the file's mode. Returns false when it could not be written (among others: a file this user
@@ -43,14 +50,20 @@ struct ConfigRecord {
     // The same, with the file given (tests, tools).
     void loadFrom(const std::string &settingsFile);
     bool saveTo(const std::string &settingsFile) const;
+
+    // Reads every opt-in setting from the settings store.
+    void loadOptions();
+    // Writes one opt-in setting to the settings store at once. False when it could not be written.
+    bool saveOption(const OptionSetting &setting) const;
 };
 
 // The one settings record of the program.
 extern ConfigRecord Config;
 
 extern const char *const productName;      // "Pellucarion Diri"
-// The desktop entry, icons, metainfo and autostart entry are named by it.
-extern const char *const applicationId;    // "net.brastelmark.PellucarionDiri"
+// The desktop entry, icons, metainfo and autostart entry are named by it, and it is the tray
+// program's name on the session bus (service/TrayService.h checks that they agree).
+inline constexpr char applicationId[] = "net.brastelmark.PellucarionDiri";
 extern const char *const productVersion;   // "1.0"
 extern const std::string productTitle;     // "Pellucarion Diri 1.0"
 extern const char *const organizationName; // "Brastelmark Group"

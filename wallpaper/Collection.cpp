@@ -1,6 +1,8 @@
 #include "Collection.h"
 
+#include "platform/TimeLimit.h"
 #include "settings/Config.h"
+#include "wallpaper/Logging.h"
 
 #include <QFile>
 #include <QString>
@@ -8,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <mutex>
+#include <set>
 
 const std::array<const char *, 8> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp", "jpg"};
 
@@ -107,4 +111,34 @@ int randomIndex(std::size_t count)
     if (count == 0)
         return -1;
     return int(std::size_t(std::rand()) % count);
+}
+
+namespace {
+std::mutex stuckMutex;
+std::set<std::string> stuckDirectories; // listings that outlived their time limit and still run
+} // namespace
+
+std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms)
+{
+    {
+        std::lock_guard lock(stuckMutex);
+        if (stuckDirectories.count(directoryText))
+            return std::nullopt;
+    }
+    auto finished = std::make_shared<bool>(false); // guarded by stuckMutex
+    auto names = runWithin<std::vector<std::string>>(ms, [directoryText, finished] {
+        std::vector<std::string> listed = scanCollection(directoryText);
+        std::lock_guard lock(stuckMutex);
+        *finished = true;
+        stuckDirectories.erase(directoryText);
+        return listed;
+    });
+    if (!names) {
+        std::lock_guard lock(stuckMutex);
+        if (!*finished)
+            stuckDirectories.insert(directoryText);
+        qCWarning(lcCollection) << "listing" << QFile::decodeName(QByteArray::fromStdString(directoryText))
+                                << "took longer than" << ms << "ms; given up";
+    }
+    return names;
 }

@@ -6,6 +6,7 @@
 // valid UTF-8 comes back exactly as it is on disk.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ extern const std::array<const char *, 8> pictureExtensions;
 // The names come sorted case-insensitively: the list box shows them in this order, and the
 // selection and the random choice index into it.
 std::vector<std::string> scanCollection(const std::string &directoryText);
+
+// scanCollection with a time limit: std::nullopt when the directory has not been listed within
+// ms milliseconds (a network mount that is gone). Until that listing ends, later calls for the
+// same directory give std::nullopt at once instead of waiting again.
+std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms);
+// How long the options window waits for a listing.
+inline constexpr int collectionScanLimitMs = 3000;
 
 // True when name would be listed by scanCollection (extension test only).
 bool hasPictureExtension(const std::string &name);

@@ -1,6 +1,9 @@
 #include "Installer.h"
 
 #include "Collection.h"
+#include "Scheduler.h"
+
+#include <QCoreApplication>
 
 #include <ctime>
 #include <filesystem>
@@ -11,6 +14,22 @@ InstallError::InstallError(std::string picture, Stage stage, const std::string &
 }
 
 namespace {
+
+// The template with %1, %2 … replaced in one pass, so that a path holding "%2" stays as it is.
+std::string fillIn(const std::string &text, const std::vector<std::string> &args)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && std::size_t(next - '1') < args.size()) {
+            out += args[std::size_t(next - '1')];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 std::string oneLine(std::string text)
 {
@@ -25,22 +44,27 @@ std::string oneLine(std::string text)
 
 } // namespace
 
-std::string pictureErrorLine(const std::string &lead, const std::string &picture, const std::string &message)
+std::string pictureErrorLine(const QString &form, const std::string &picture, const std::string &message)
 {
-    return oneLine(lead + picture + ": " + message);
+    // The form is translated; the picture keeps its file-system bytes and the cause its words.
+    return oneLine(fillIn(form.toLocal8Bit().toStdString(), {picture, message}));
 }
 
 std::string InstallError::describe() const
 {
     switch (stage_) {
     case Compose:
-        return pictureErrorLine("Cannot make a wallpaper of ", picture_, what());
+        return pictureErrorLine(QCoreApplication::translate("InstallError", "Cannot make a wallpaper of %1: %2"), picture_,
+                                what());
     case Save:
-        return pictureErrorLine("Cannot save the wallpaper of ", picture_, what());
+        return pictureErrorLine(QCoreApplication::translate("InstallError", "Cannot save the wallpaper of %1: %2"), picture_,
+                                what());
     case Desktop:
         break;
     }
-    return oneLine(std::string("Cannot set the desktop wallpaper: ") + what());
+    return oneLine(
+        fillIn(QCoreApplication::translate("InstallError", "Cannot set the desktop wallpaper: %1").toLocal8Bit().toStdString(),
+               {what()}));
 }
 
 namespace {
@@ -64,6 +88,9 @@ std::int32_t stamp(const InstallEnvironment &env)
 
 void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env);
 
+// Composes picture into env.wallpaperFile (and its monitors' files) and sets the desktop to it.
+void composeAndSet(const std::string &picture, const InstallEnvironment &env, const std::function<void()> &setDesktop);
+
 } // namespace
 
 void installWallpaper(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
@@ -74,7 +101,28 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
     config.installDay = env.today.day();
     config.installMonth = env.today.month();
     config.installYear = env.today.year();
+    composeAndSet(picture, env, [&] { setDesktopAndStamp(config, picture, env); });
+}
 
+bool redrawWallpaper(const ConfigRecord &config, const InstallEnvironment &env)
+{
+    const std::string picture = config.currentImage;
+    if (!currentPictureOpens(picture))
+        return false;
+    composeAndSet(picture, env, [&] {
+        runStep(picture, InstallError::Desktop, [&] {
+            if (!env.setDesktop)
+                throw std::runtime_error("no desktop to set");
+            env.setDesktop(env.wallpaperFile);
+        });
+    });
+    return true;
+}
+
+namespace {
+
+void composeAndSet(const std::string &picture, const InstallEnvironment &env, const std::function<void()> &setDesktop)
+{
     if (env.composeToFile) {
         // The data directory is made on first use.
         runStep(picture, InstallError::Save, [&] {
@@ -84,7 +132,7 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
                 std::filesystem::create_directories(dir, ignored);
         });
         runStep(picture, InstallError::Compose, [&] { env.composeToFile(picture, env, env.wallpaperFile); });
-        setDesktopAndStamp(config, picture, env);
+        setDesktop();
         return;
     }
 
@@ -105,10 +153,8 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
         env.save(canvas, env.wallpaperFile);
     });
     canvas = QImage(); // the composed canvas is large; free it before the desktop reads the file
-    setDesktopAndStamp(config, picture, env);
+    setDesktop();
 }
-
-namespace {
 
 void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
 {
@@ -130,7 +176,13 @@ void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const 
 std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
                                    const InstallEnvironment &env, std::vector<std::string> *scanned)
 {
-    std::vector<std::string> names = scanCollection(directoryText);
+    // A collection on a mount that is gone must not hold the installation (and every one queued
+    // behind it) for good.
+    std::optional<std::vector<std::string>> listed = scanCollectionWithin(directoryText, collectionScanLimitMs);
+    if (!listed)
+        throw InstallError(directoryText, InstallError::Compose,
+                           "the collection directory does not answer (is it on a network drive that is gone?)");
+    std::vector<std::string> names = std::move(*listed);
     const int index = randomIndex(names.size());
     std::string picture = index < 0 ? std::string() : joinPath(directoryText, names[std::size_t(index)]);
     if (scanned)

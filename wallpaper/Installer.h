@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -24,6 +25,11 @@ struct InstallEnvironment {
     QLocale locale;        // month and weekday names of the calendar
     std::function<std::int32_t()> now; // calendar time in seconds, read when the installation ends
     std::string wallpaperFile;         // where the composed bitmap goes (Pellucarion.bmp)
+    // Where the desktop has several monitors: each its own wallpaper (the primary's in
+    // wallpaperFile, as with one), or only the screen above. The calendar on every monitor, or on
+    // the primary one.
+    bool everyMonitor = true;
+    bool calendarOnEveryMonitor = false;
 
     // The three steps that reach outside. Each throws on failure.
     std::function<QImage(const std::string &picture, const InstallEnvironment &)> compose;
@@ -49,9 +55,10 @@ private:
     Stage stage_;
 };
 
-// One line for the user about a picture that failed: lead + picture + ": " + message, line breaks
-// made spaces and trailing blanks dropped (the decoder's message ends in a line break).
-std::string pictureErrorLine(const std::string &lead, const std::string &picture, const std::string &message);
+// One line for the user about a picture that failed: the (translated) form with %1 the picture and
+// %2 the message, line breaks made spaces and trailing blanks dropped (the decoder's message ends
+// in a line break).
+std::string pictureErrorLine(const QString &form, const std::string &picture, const std::string &message);
 
 // Makes picture the wallpaper. In this order: currentImage and the install date are set, the
 // calendar wallpaper is composed at screen size, saved to wallpaperFile, the desktop is set to
@@ -62,8 +69,14 @@ std::string pictureErrorLine(const std::string &lead, const std::string &picture
 // so the interval starts) and the error is thrown so that the user learns it.
 void installWallpaper(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env);
 
+// The current picture composed anew and set on the desktop, for a new monitor layout: a redraw,
+// not an installation, so nothing in config changes (not the picture, the install date or
+// lastInstallTime). Returns false, doing nothing, when there is no current picture or it cannot
+// be opened. Throws InstallError.
+bool redrawWallpaper(const ConfigRecord &config, const InstallEnvironment &env);
+
 // Rescans directoryText and installs rand() % count of the sorted list; nothing when the list is
-// empty. The scan is returned in *scanned when given, for the picture list.
+// empty. A directory that does not answer within collectionScanLimitMs throws InstallError. The scan is returned in *scanned when given, for the picture list.
 // Returns the path installed (tried), empty when the list was empty.
 std::string installRandomWallpaper(ConfigRecord &config, const std::string &directoryText,
                                    const InstallEnvironment &env, std::vector<std::string> *scanned = nullptr);

@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include "platform/Files.h"
+#include "wallpaper/Logging.h"
 
 #include <algorithm>
 #include <ctime>
@@ -49,6 +50,20 @@ void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryT
         installRandomWallpaper(config, directoryText, env);
 }
 
+bool redrawCurrentWallpaper(ConfigRecord &config, const InstallEnvironment &env)
+{
+    if (!currentPictureOpens(config.currentImage))
+        return false;
+    const std::int32_t lastInstall = config.lastInstallTime;
+    struct Keep {
+        ConfigRecord &config;
+        std::int32_t lastInstall;
+        ~Keep() { config.lastInstallTime = lastInstall; }
+    } keep{config, lastInstall};
+    installWallpaper(config, config.currentImage, env);
+    return true;
+}
+
 namespace {
 
 std::int32_t nowOf(const InstallEnvironment &env)
@@ -57,6 +72,20 @@ std::int32_t nowOf(const InstallEnvironment &env)
 }
 
 } // namespace
+
+bool Scheduler::due(const ConfigRecord &config, const InstallEnvironment &env) const
+{
+    const QDate today = env.today;
+    if (today.day() != config.installDay || today.month() != config.installMonth || today.year() != config.installYear)
+        return true;
+    const std::int32_t interval = policyInterval(config.changePolicy);
+    if (interval <= 0)
+        return false;
+    std::int64_t since = config.lastInstallTime;
+    if (failedTimedAttempt_)
+        since = std::max<std::int64_t>(since, *failedTimedAttempt_);
+    return std::int64_t(nowOf(env)) > since + interval;
+}
 
 SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, const Report &report)
 {
@@ -80,6 +109,7 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
 
     try {
         if (newDay) {
+            qCInfo(lcScheduler) << "a new day:" << today.toString(Qt::ISODate) << "- the calendar is redrawn";
             run.rule = SchedulerRun::DateRule;
             refreshCurrentWallpaper(config, input.directoryText, env);
         } else if (interval > 0) {
@@ -88,6 +118,7 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
             if (failedTimedAttempt_)
                 since = std::max<std::int64_t>(since, *failedTimedAttempt_);
             if (std::int64_t(nowOf(env)) > since + interval) {
+                qCInfo(lcScheduler) << interval << "seconds have passed: a new picture";
                 run.rule = SchedulerRun::TimedRule;
                 installRandomWallpaper(config, input.directoryText, env);
                 failedTimedAttempt_.reset();
@@ -104,6 +135,8 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
             && lastFailure_->message == failure.message && lastFailure_->day == failure.day
             && lastFailure_->installedAfter == failure.installedBefore;
         lastFailure_ = failure;
+        if (repeated)
+            qCDebug(lcScheduler) << "the same failure again; not reported:" << e.what();
         if (!repeated) {
             run.reported = true;
             if (report)

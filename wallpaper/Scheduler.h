@@ -32,6 +32,12 @@ bool currentPictureOpens(const std::string &path);
 // random picture of directoryText when the current one cannot be opened. Throws InstallError.
 void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env);
 
+// After a calendar setting has changed: composes and sets config.currentImage again with today's
+// calendar, as an installation does, but keeps lastInstallTime, so that the timed changes keep
+// their pace. No other picture is ever taken: without a current picture that opens, nothing
+// happens and the result is false. Throws InstallError.
+bool redrawCurrentWallpaper(ConfigRecord &config, const InstallEnvironment &env);
+
 // What one tick of the scheduler is given: the window's state at that moment.
 struct SchedulerInput {
     bool windowVisible = false;
@@ -64,6 +70,9 @@ public:
     SchedulerRun tick(ConfigRecord &config, const SchedulerInput &input, const Report &report = {});
 
     bool running() const { return running_; }
+    // Whether a run now would install anything (a new day, or a timed change due); lets the
+    // caller skip handing an idle run to another thread. Not while a run is in progress.
+    bool due(const ConfigRecord &config, const InstallEnvironment &env) const;
 
 private:
     struct Failure {

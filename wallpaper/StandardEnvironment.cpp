@@ -2,10 +2,88 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
+#include "platform/DesktopState.h"
 #include "platform/DesktopWallpaper.h"
+#include "wallpaper/MonitorFiles.h"
+#include "wallpaper/Logging.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
+
+const char *const calendarMonitorsKey = "CalendarMonitors";
+
+namespace {
+
+// What the composition found for the desktop setting that follows it: the backend and, with
+// several monitors, each one's file.
+struct MonitorPlan {
+    std::shared_ptr<DesktopWallpaper> desktop;
+    MonitorWallpapers wallpapers;
+};
+
+std::shared_ptr<DesktopWallpaper> sessionDesktop()
+{
+    try {
+        return createDesktopWallpaper();
+    } catch (const DesktopError &) {
+        return nullptr; // said when the desktop is set, after the file is written
+    }
+}
+
+} // namespace
+
+MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const InstallEnvironment &e,
+                                           const std::string &file, const MonitorLayout &layout, bool spanned)
+{
+    MonitorWallpapers made;
+    made.layout = layout;
+    if (layout.monitors.size() <= 1) {
+        // One monitor: the one screen, as it has always been composed. Its size is the desktop's
+        // word where the desktop told it (a job without a display connection).
+        const QSize screen = layout.monitors.empty() ? e.screen : layout.monitors.front().geometry.size();
+        composeWallpaperFile(picture, screen.width(), screen.height(),
+                             composeContextFromConfig(screen, e.today, e.locale, e.stretch), file);
+        made.files = {file};
+        return made;
+    }
+    made.files = monitorFilePaths(layout, file);
+    std::vector<WallpaperFile> files;
+    for (std::size_t i = 0; i < layout.monitors.size(); ++i) {
+        const QSize size = layout.monitors[i].geometry.size();
+        files.push_back({size.width(), size.height(), e.calendarOnEveryMonitor || i == layout.primaryIndex(),
+                         made.files[i]});
+    }
+    composeWallpaperFiles(picture, files, composeContextFromConfig(e.screen, e.today, e.locale, e.stretch));
+    if (spanned) {
+        // Positions are device pixels on X11 (scale 1) but logical on Wayland: there they are
+        // taken at the largest scale, so that no monitor's part covers another's.
+        double scale = 1;
+        for (const Monitor &m : layout.monitors)
+            scale = std::max(scale, m.scale);
+        const QPoint origin = layout.bounds().topLeft();
+        std::vector<SpannedPart> parts;
+        QSize size;
+        for (std::size_t i = 0; i < layout.monitors.size(); ++i) {
+            const QRect &g = layout.monitors[i].geometry;
+            const QPoint place(int(std::lround((g.x() - origin.x()) * scale)), int(std::lround((g.y() - origin.y()) * scale)));
+            parts.push_back({made.files[i], place});
+            size = size.expandedTo(QSize(place.x() + g.width(), place.y() + g.height()));
+        }
+        made.spanned = spannedFilePath(file);
+        composeSpannedFile(parts, size, made.spanned);
+    }
+    return made;
+}
+
+bool calendarOnEveryMonitorSetting()
+{
+    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    return settings.value(QLatin1String(calendarMonitorsKey)).toString().trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+}
 
 InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen, std::shared_ptr<DesktopWallpaper> desktop)
 {
@@ -13,41 +91,69 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
     env.stretch = stretch;
     env.screen = screen;
     env.today = QDate::currentDate();
+    env.now = [] { return std::int32_t(std::time(nullptr)); };
     // Test hook: when PELLUCARION_DIRI_TODAY_FILE names a file holding a date YYYY-MM-DD, that date
-    // stands in for today, read anew each time (the end-to-end tests move it to force a new day).
+    // stands in for today, read anew each time (the end-to-end tests move it to force a new day);
+    // "YYYY-MM-DD HH:MM:SS" sets the clock as well (local time), for the timed changes.
     // Unset, unreadable or not a date: the clock rules.
     if (const QByteArray file = qgetenv("PELLUCARION_DIRI_TODAY_FILE"); !file.isEmpty()) {
         QFile f(QFile::decodeName(file));
         if (f.open(QIODevice::ReadOnly)) {
-            const QDate date = QDate::fromString(QString::fromLatin1(f.read(10)), Qt::ISODate);
+            const QString text = QString::fromLatin1(f.read(19));
+            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
             if (date.isValid())
                 env.today = date;
+            const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (date.isValid() && moment.isValid())
+                env.now = [seconds = std::int32_t(moment.toSecsSinceEpoch())] { return seconds; };
         }
     }
     env.locale = QLocale();
-    env.now = [] { return std::int32_t(std::time(nullptr)); };
     env.wallpaperFile = wallpaperFilePath();
+    env.calendarOnEveryMonitor = calendarOnEveryMonitorSetting();
     env.compose = [](const std::string &picture, const InstallEnvironment &e) {
         return composeWallpaper(picture, e.screen.width(), e.screen.height(),
                                 composeContextFromConfig(e.screen, e.today, e.locale, e.stretch));
     };
     env.save = [](const QImage &canvas, const std::string &file) { saveBmp(canvas, file); };
+    const auto plan = std::make_shared<MonitorPlan>();
     // Straight into the file: the desktop waits for the decoder rather than for a full canvas.
-    env.composeToFile = [](const std::string &picture, const InstallEnvironment &e, const std::string &file) {
+    env.composeToFile = [plan, desktop](const std::string &picture, const InstallEnvironment &e, const std::string &file) {
         try {
-            composeWallpaperFile(picture, e.screen.width(), e.screen.height(),
-                                 composeContextFromConfig(e.screen, e.today, e.locale, e.stretch), file);
+            plan->desktop = desktop ? desktop : sessionDesktop();
+            plan->wallpapers = {};
+            const MonitorLayout layout = !e.everyMonitor ? MonitorLayout()
+                : plan->desktop                          ? plan->desktop->monitors()
+                                                         : findMonitors(DesktopBackend::None);
+            MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout,
+                                                              plan->desktop && plan->desktop->spansMonitors());
+            std::vector<std::string> keep = made.files;
+            keep.push_back(made.spanned);
+            removeStaleMonitorFiles(file, keep);
+            if (made.files.size() > 1)
+                plan->wallpapers = std::move(made);
         } catch (const BmpWriteError &error) {
             throw InstallError(picture, InstallError::Save, error.what());
         } catch (const std::exception &error) {
             throw InstallError(picture, InstallError::Compose, error.what());
         }
     };
-    env.setDesktop = [desktop](const std::string &file) {
-        if (desktop)
-            desktop->apply(file);
+    env.setDesktop = [plan, desktop](const std::string &file) {
+        std::shared_ptr<DesktopWallpaper> chosen = desktop;
+        if (!chosen) {
+            QString why;
+            const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(), &why);
+            qCDebug(lcWallpaper).noquote() << "desktop backend" << desktopBackendName(backend) << "because" << why;
+            if (backend == DesktopBackend::None)
+                createDesktopWallpaper()->apply(file); // throws, naming the setting to use
+            // The user's own wallpaper is kept before the first change, for `restore`.
+            keepUsersWallpaper(backend, file);
+            chosen = plan->desktop ? plan->desktop : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend));
+        }
+        if (plan->wallpapers.files.size() > 1 && plan->wallpapers.primaryFile() == file)
+            chosen->applyMonitors(plan->wallpapers);
         else
-            createDesktopWallpaper()->apply(file);
+            chosen->apply(file);
     };
     return env;
 }

@@ -5,13 +5,30 @@
 
 #include "wallpaper/Installer.h"
 
-#include <memory>
+#include "platform/DesktopWallpaper.h"
 
-class DesktopWallpaper;
+#include <memory>
 
 // today, the locale, the clock and the wallpaper file are the real ones (QDate::currentDate(),
 // the user's locale, time(), wallpaperFilePath()). desktop: the backend to set; when null, the
 // one that fits the session is chosen at the moment of setting (createDesktopWallpaper), so a
 // session without any fitting desktop fails at that step, after the file is written.
+// With several monitors each gets its own wallpaper, composed for the layout its desktop reports
+// at that moment (screen is then the primary's size only for the single-monitor case);
+// calendarOnEveryMonitor comes from the CalendarMonitors setting.
 InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                                               std::shared_ptr<DesktopWallpaper> desktop = nullptr);
+
+// Every monitor's wallpaper of picture, from one decoding: the primary's in file, the others'
+// beside it (see MonitorFiles.h), each composed at its monitor's size as for a screen of that
+// size, the calendar as env says; with spanned, also the picture over all of them. One monitor
+// (or none given): file alone, at that monitor's size (env.screen without one). Throws what
+// composeWallpaperFile throws.
+MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const InstallEnvironment &env,
+                                           const std::string &file, const MonitorLayout &layout, bool spanned);
+
+// Settings of QSettings("Brastelmark Group", "Pellucarion Diri"):
+// CalendarMonitors: "primary" (the default) draws the calendar on the primary monitor only,
+// "all" on every monitor.
+extern const char *const calendarMonitorsKey; // "CalendarMonitors"
+bool calendarOnEveryMonitorSetting();

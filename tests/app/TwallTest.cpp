@@ -1,3 +1,5 @@
+#include "AccessibleTree.h"
+#include "app/FormCalendar.h"
 #include "app/FormPreview.h"
 #include "app/Twall.h"
 #include "dialogs/FormSelDir.h"
@@ -7,21 +9,29 @@
 #include "platform/TempFiles.h"
 #include "settings/Config.h"
 
+#include "ImageSupport.h"
+
+#include <QDate>
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <ctime>
+#include <map>
 #include <unistd.h>
+#include <mutex>
 
 namespace {
 
@@ -54,15 +64,18 @@ protected:
     }
 
     // Builds the window and runs the start-up up to the first timer tick.
-    void start()
+    void start(std::optional<bool> sessionBound = false)
     {
         w = std::make_unique<Twall>();
+        if (sessionBound)
+            w->sessionBoundDesktop = [b = *sessionBound] { return b; };
         // The desktop is never touched; the wallpaper file is written to the test's data dir.
         w->adjustEnvironment = [this](InstallEnvironment &env) {
             env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
         };
         w->FormCreate();
         w->Timer1Timer();
+        waitForJobs();
     }
     void addPicture(const QString &name, bool valid = true)
     {
@@ -84,21 +97,39 @@ protected:
             names << w->listBox->item(i)->text();
         return names;
     }
-    // Runs `action`, which opens the message box; returns its caption and text, closing it.
+    // Runs `action`, which opens the message box now or when its job ends; returns the box's
+    // caption and text, closing it.
     std::pair<QString, QString> messageFrom(const std::function<void()> &action, bool *busyWhileOpen = nullptr)
     {
         std::pair<QString, QString> seen;
-        QTimer::singleShot(0, [&] {
-            if (!SBox)
-                return;
+        bool closed = false;
+        whenShown([] { return SBox != nullptr; }, [&] {
             seen = {SBox->LabelCaption->text(), SBox->LabelText->text()};
             if (busyWhileOpen)
                 *busyWhileOpen = Config.busy;
             SBox->SButton1Click();
+            closed = true;
         });
         action();
+        EXPECT_TRUE(runUntil([&] { return closed && !w->jobRunning(); }));
         return seen;
     }
+    // Calls then() from the event loop (modal loops included) once shown() holds.
+    void whenShown(std::function<bool()> shown, std::function<void()> then)
+    {
+        auto *watch = new QTimer;
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, [watch, shown = std::move(shown), then = std::move(then)] {
+            if (!shown())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            then();
+        });
+        watch->start();
+    }
+    // Waits for the running installation, if any, to end.
+    void waitForJobs() { ASSERT_TRUE(runUntil([&] { return !w->jobRunning(); })); }
     QByteArray settingsBytes() const
     {
         QFile f(QString::fromStdString(settingsFilePath()));
@@ -453,6 +484,7 @@ TEST_F(TwallTest, InstallMakesThePictureCurrentAndWritesTheWallpaper)
     w->EditDirectory->setText(dir);
     w->listBox->setCurrentRow(0);
     w->SButtonInstallClick();
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -475,8 +507,7 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QSize shown;
         bool busy = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_NE(FormPreview, nullptr);
+        whenShown([] { return FormPreview != nullptr; }, [&] {
             shown = FormPreview->size();
             busy = Config.busy;
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 100), QPointF(100, 100), button, Qt::NoButton,
@@ -484,11 +515,30 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
             QCoreApplication::sendEvent(FormPreview, &release);
         });
         w->SButtonPreviewClick();
+        waitForJobs();
         EXPECT_EQ(shown, QSize(640, 480));
         EXPECT_TRUE(busy);
         EXPECT_EQ(FormPreview, nullptr);
     }
     EXPECT_TRUE(Config.currentImage.empty()); // a preview installs nothing
+}
+
+TEST_F(TwallTest, PreviewClosesOnEsc)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    bool opened = false;
+    whenShown([] { return FormPreview != nullptr; }, [&] {
+        opened = true;
+        QTest::keyClick(FormPreview, Qt::Key_Escape);
+    });
+    w->SButtonPreviewClick(); // the preview opens once it is composed
+    ASSERT_TRUE(runUntil([&] { return opened && !w->jobRunning() && FormPreview == nullptr; }));
+    EXPECT_EQ(FormPreview, nullptr);
+    EXPECT_TRUE(w->isVisible()) << "Esc closed the preview only";
 }
 
 TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
@@ -525,9 +575,11 @@ TEST_F(TwallTest, SchedulerRunsOnlyWhileHidden)
     w->ShowOptions1Click();
     // No install date yet: the first tick while hidden redraws; not while shown.
     w->Timer2Timer();
+    waitForJobs();
     EXPECT_TRUE(Config.currentImage.empty());
     w->SButton1Click();
     w->Timer2Timer();
+    waitForJobs();
     EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
 }
 
@@ -562,6 +614,130 @@ TEST_F(TwallTest, DraggingTheTitleOrBackgroundMovesTheWindowAButtonDoesNot)
     EXPECT_EQ(w->SButtonChanging->pos(), QPoint(8, 110)); // back in its place after the press
 }
 
+TEST_F(TwallTest, KeyboardAloneChoosesAndInstallsAPicture)
+{
+    addPicture(QStringLiteral("a.png"));
+    addPicture(QStringLiteral("b.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    ASSERT_TRUE(runUntil([&] { return QApplication::activeWindow() == w.get(); }));
+    EXPECT_EQ(QApplication::focusWidget(), w->listBox) << "the list has the focus when the window opens";
+
+    // Tab visits every control in the order of the work, then wraps round.
+    auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> order{w->EditDirectory, w->SButtonBrowse, w->SButtonChanging, w->SButtonStretch,
+                                 w->listBox, w->SButtonPreview, w->SButtonInstall, w->SButton2,
+                                 w->SButton3, w->SButton4, w->SButton1, w->SButton10, w->EditDirectory};
+    QList<QWidget *> visited{QApplication::focusWidget()};
+    for (int i = 1; i < order.size(); ++i) {
+        key(Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, order);
+
+    // Arrows choose a picture; Tab, Tab and Space press Install.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->selectedName(), "b.png");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->SButtonInstall);
+    QTest::keyPress(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_TRUE(Config.currentImage.empty()) << "Space clicks on its release";
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(259, 246)) << "held down as under the mouse";
+    QTest::keyRelease(w->SButtonInstall, Qt::Key_Space);
+    EXPECT_EQ(w->SButtonInstall->pos(), QPoint(258, 245));
+    waitForJobs();
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/b.png")));
+
+    // Enter in the list installs the selected picture.
+    w->listBox->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    waitForJobs();
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/a.png")));
+    EXPECT_EQ(desktopSet.size(), 2u);
+
+    // Space on the stretch box switches it; Esc hides the window and saves, as Hide does.
+    w->SButtonStretch->setFocus(Qt::TabFocusReason);
+    const bool stretch = house::buttonChecked(w->SButtonStretch);
+    key(Qt::Key_Space);
+    EXPECT_EQ(house::buttonChecked(w->SButtonStretch), !stretch);
+    w->EditDirectory->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    ConfigRecord back;
+    back.load();
+    EXPECT_EQ(back.stretch, !stretch);
+    EXPECT_EQ(back.currentImage, bytes(dir + QStringLiteral("/a.png")));
+}
+
+TEST_F(TwallTest, EnterInTheListWithoutASelectionAsksForOne)
+{
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir); // empty: nothing to select
+    const auto seen = messageFrom([&] { QTest::keyClick(w->listBox, Qt::Key_Return); });
+    EXPECT_EQ(seen.second, QStringLiteral("Please select an image."));
+}
+
+TEST_F(TwallTest, AssistiveToolsSeeEveryControlNamedWithItsRole)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    house::setButtonChecked(w->SButtonStretch, true);
+    const auto tree = pdtest::accessibleTree(w.get());
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().role, QAccessible::Window);
+    EXPECT_EQ(tree.front().name, QStringLiteral("Pellucarion Diri 1.0"));
+    const std::map<QWidget *, std::pair<QAccessible::Role, QString>> expected{
+        {w->SButtonBrowse, {QAccessible::Button, QStringLiteral("Browse")}},
+        {w->EditDirectory, {QAccessible::EditableText, QStringLiteral("Collection directory")}},
+        {w->SButtonChanging, {QAccessible::Button, QStringLiteral("Never Change - Use Current Image")}},
+        {w->SButtonStretch, {QAccessible::CheckBox, QStringLiteral("Stretch wallpaper to fit the screen")}},
+        {w->SButton2, {QAccessible::Button, QStringLiteral("Get Cool Wallpapers")}},
+        {w->SButtonPreview, {QAccessible::Button, QStringLiteral("Preview")}},
+        {w->SButton3, {QAccessible::Button, QStringLiteral("About / Help")}},
+        {w->SButtonInstall, {QAccessible::Button, QStringLiteral("Install")}},
+        {w->SButton4, {QAccessible::Button, QStringLiteral("Upgrade to Pellucarion Full version!")}},
+        {w->listBox, {QAccessible::List, QStringLiteral("Available wallpapers:")}},
+        {w->SButton1, {QAccessible::Button, QStringLiteral("Hide")}},
+        {w->SButton10, {QAccessible::Button, QStringLiteral("Close")}},
+        {w->Label12, {QAccessible::StaticText, QStringLiteral("Image Auto-Change policy")}},
+    };
+    for (const auto &[widget, want] : expected) {
+        const pdtest::AccessibleNode *n = pdtest::nodeOf(tree, widget);
+        ASSERT_NE(n, nullptr) << want.second.toStdString() << "\n" << pdtest::describe(tree).toStdString();
+        EXPECT_EQ(n->role, want.first) << want.second.toStdString();
+        EXPECT_EQ(n->name, want.second);
+    }
+    EXPECT_EQ(pdtest::nodeOf(tree, w->SButtonInstall)->description, QStringLiteral("Install selected image"))
+        << "the hint describes the button";
+    const pdtest::AccessibleNode *stretch = pdtest::nodeOf(tree, w->SButtonStretch);
+    EXPECT_TRUE(stretch->state.checkable);
+    EXPECT_TRUE(stretch->state.checked);
+    house::setButtonChecked(w->SButtonStretch, false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w->SButtonStretch)->state().checked);
+    // The policy button's name follows its caption.
+    w->SButtonChangingClick();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->SButtonChanging)->text(QAccessible::Name),
+              QStringLiteral("Change On Startup"));
+
+    bool itemNamed = false;
+    for (const auto &n : tree) {
+        if (pdtest::isControlRole(n.role) && !n.state.invisible) {
+            EXPECT_FALSE(n.name.trimmed().isEmpty()) << "unnamed control in\n" << pdtest::describe(tree).toStdString();
+        }
+        itemNamed = itemNamed || (n.role == QAccessible::ListItem && n.name == QStringLiteral("sky.png"));
+    }
+    EXPECT_TRUE(itemNamed) << "the pictures are the list's items";
+}
+
 TEST_F(TwallTest, DesignedPlacesOfTheControls)
 {
     start();
@@ -574,12 +750,288 @@ TEST_F(TwallTest, DesignedPlacesOfTheControls)
     EXPECT_EQ(w->SButton1->geometry(), QRect(437, 289, 80, 24));
     EXPECT_EQ(w->SButton10->geometry(), QRect(521, 289, 80, 24));
     EXPECT_EQ(w->SButton4->geometry(), QRect(47, 285, 300, 24));
-    const QStringList items{"Show Options", "Upgrade to full version", "", "Visit Home Page",
-                            "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
+    const QStringList items{"Show Options", QStringLiteral("Calendar options\u2026"), "Upgrade to full version", "",
+                            "Visit Home Page", "Download Cool Wallpapers", "Consult Online Help", "", "Exit"};
     QStringList menu;
     for (QAction *a : w->PopupMenu1->actions())
         menu << a->text();
     EXPECT_EQ(menu, items);
 }
 
+QSettings store() { return QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)); }
+
+// The pixels of the installed wallpaper darkened from the test pictures' (10, 120, 200).
+QRect darkenedOfInstalled()
+{
+    const QImage wallpaper(QString::fromStdString(wallpaperFilePath()));
+    return pdtest::boxOfColour(wallpaper, qRgb(6, 83, 139));
+}
+
+void click(QWidget *button)
+{
+    const QPoint at(button->width() / 2, button->height() / 2), global = button->mapToGlobal(at);
+    sendMouse(button, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton);
+}
+
+// The Calendar options window end to end, from the tray menu: a click on the corner bar moves the
+// calendar of the installed wallpaper at once, and the picture, the settings file and the pace of
+// the timed changes stay as they were.
+TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    waitForJobs();
+    const std::string picture = Config.currentImage;
+    ASSERT_FALSE(picture.empty());
+    const QSize size = QImage(QString::fromStdString(wallpaperFilePath())).size();
+    const QRect before = darkenedOfInstalled();
+    ASSERT_TRUE(before.isValid());
+    EXPECT_EQ(before.right(), size.width() - 41); // top right, 40 pixels from the edges
+    EXPECT_EQ(before.top(), 40);
+    Config.lastInstallTime = 12345;
+    const QByteArray settingsBefore = settingsBytes();
+    const std::size_t desktopCalls = desktopSet.size();
+
+    QRect after;
+    bool busy = false, itemEnabled = true, previewMoved = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        busy = Config.busy;
+        w->updateTrayMenu();
+        itemEnabled = w->CalendarOptions1->isEnabled();
+        const QImage previewBefore = FormCalendar->preview();
+        click(FormCalendar->buttons.at(2)); // Corner: top right -> top left
+        caption = house::buttonCaption(FormCalendar->buttons.at(2));
+        after = darkenedOfInstalled();
+        previewMoved = !previewBefore.isNull() && FormCalendar->preview() != previewBefore;
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_EQ(FormCalendar, nullptr);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(itemEnabled);
+    EXPECT_EQ(caption, QStringLiteral("Top left"));
+    EXPECT_TRUE(previewMoved);
+    EXPECT_EQ(after, QRect(40, 40, before.width(), before.height()));
+    EXPECT_EQ(desktopSet.size(), desktopCalls + 1);
+    EXPECT_EQ(Config.calendarPosition, 1);
+    EXPECT_EQ(store().value(QStringLiteral("CalendarCorner")).toString(), QStringLiteral("top-left"));
+    // Nothing else: the same picture, the same pace, the settings file untouched.
+    EXPECT_EQ(Config.currentImage, picture);
+    EXPECT_EQ(Config.lastInstallTime, 12345);
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+    EXPECT_FALSE(Config.busy);
+
+    // The next start reads it back.
+    w.reset();
+    Config = ConfigRecord{};
+    start();
+    EXPECT_EQ(Config.calendarPosition, 1);
+    store().remove(QStringLiteral("CalendarCorner"));
+}
+
+TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
+{
+    start();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        EXPECT_FALSE(FormCalendar->preview().isNull()); // a plain backdrop shows the calendar
+        click(FormCalendar->buttons.at(1));             // week numbers on
+        click(FormCalendar->buttons.at(0));             // Monday first
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+    EXPECT_TRUE(Config.weekNumbers);
+    EXPECT_EQ(Config.weekStart, 1);
+    EXPECT_TRUE(desktopSet.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wallpaperFilePath())));
+    EXPECT_EQ(store().value(QStringLiteral("WeekNumbers")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(store().value(QStringLiteral("WeekStart")).toString(), QStringLiteral("monday"));
+    store().remove(QStringLiteral("WeekNumbers"));
+    store().remove(QStringLiteral("WeekStart"));
+}
+
 } // namespace
+
+// An installation held on the job thread until the test lets it go.
+class HeldInstallation {
+public:
+    void hold(InstallEnvironment &env)
+    {
+        auto inner = env.composeToFile;
+        env.composeToFile = [this, inner](const std::string &p, const InstallEnvironment &e, const std::string &f) {
+            std::unique_lock lock(mutex_);
+            entered_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+            lock.unlock();
+            inner(p, e, f);
+        };
+    }
+    bool entered()
+    {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false, released_ = false;
+};
+
+TEST_F(TwallTest, WhileAnInstallationRunsTheWindowAnswersButItsControlsIgnoreClicks)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    HeldInstallation held;
+    w->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    w->listBox->setCurrentRow(0);
+    const int policy = Config.changePolicy;
+    click(w->SButtonInstall);
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    EXPECT_TRUE(w->jobRunning());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+
+    // The event loop runs: clicks on the controls arrive and are dropped, not kept for later.
+    click(w->SButtonChanging);
+    click(w->SButtonInstall);
+    click(w->SButton10); // Close
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Config.changePolicy, policy);
+    EXPECT_TRUE(w->isVisible());
+    // The tray menu still works.
+    w->iconMouseDown();
+    EXPECT_TRUE(w->ShowOptions1->isEnabled());
+
+    held.release();
+    waitForJobs();
+    EXPECT_EQ(Config.changePolicy, policy);
+    EXPECT_EQ(desktopSet.size(), 1u);
+    EXPECT_EQ(Config.currentImage, bytes(dir + QStringLiteral("/sky.png")));
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+    click(w->SButtonChanging); // and the controls answer again
+    EXPECT_NE(Config.changePolicy, policy);
+}
+
+TEST_F(TwallTest, RequestsOverTheBusWaitForTheRunningInstallationClicksDoNot)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("sea.png"));
+    start();
+    HeldInstallation held;
+    w->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    std::vector<std::string> order;
+    auto note = [&](const InstallResult &r) { order.push_back(r.picture); };
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png")), sea = bytes(dir + QStringLiteral("/sea.png"));
+    ASSERT_TRUE(w->runInstallation({InstallRequest::Picture, sky}, note));
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    EXPECT_FALSE(w->runInstallation({InstallRequest::Picture, sea}, note));      // a click: dropped
+    EXPECT_TRUE(w->runInstallation({InstallRequest::Picture, sea}, note, true)); // the bus: queued
+    bool reloaded = false;
+    w->afterJobs([&] { reloaded = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(reloaded);
+    held.release();
+    ASSERT_TRUE(runUntil([&] { return order.size() == 2 && reloaded && !w->jobRunning(); }));
+    EXPECT_EQ(order, (std::vector<std::string>{sky, sea}));
+    EXPECT_EQ(Config.currentImage, sea);
+    EXPECT_EQ(desktopSet.size(), 2u);
+}
+
+TEST_F(TwallTest, WhereTheDesktopForgetsTheWallpaperAtLogoutStartUpSetsTodaysAgain)
+{
+    addPicture(QStringLiteral("sky.png"));
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
+    const QString file = QString::fromStdString(wallpaperFilePath());
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char *what;
+        bool sessionBound;
+        QDate installed;
+        bool recomposed; // the file is made anew (another day), or set as it is
+        std::size_t desktopCalls;
+    };
+    const Case cases[] = {
+        {"made today: the file as it is", true, today, false, 1},
+        {"made yesterday: composed for today", true, today.addDays(-1), true, 1},
+        {"a desktop that keeps it: nothing", false, today, false, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Config = ConfigRecord{};
+        Config.collectionDir = bytes(dir);
+        Config.currentImage = sky;
+        Config.installDay = k.installed.day();
+        Config.installMonth = k.installed.month();
+        Config.installYear = k.installed.year();
+        ASSERT_TRUE(Config.save());
+        QFile::remove(file);
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the wallpaper made before");
+        old.close();
+        Config = ConfigRecord{};
+        desktopSet.clear();
+        start(k.sessionBound);
+        EXPECT_EQ(desktopSet.size(), k.desktopCalls);
+        QFile now(file);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll() != "the wallpaper made before", k.recomposed);
+        EXPECT_EQ(Config.currentImage, sky);
+        EXPECT_EQ(QDate(Config.installYear, Config.installMonth, Config.installDay), k.recomposed ? today : k.installed);
+        w.reset();
+    }
+}
+
+TEST_F(TwallTest, ARequestOverTheBusNeedNotWaitForThePreviewOrAnErrorBoxToClose)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("broken.jpg"), false);
+    start();
+    w->ShowOptions1Click();
+    w->EditDirectory->setText(dir);
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
+    for (const char *selected : {"sky.png", "broken.jpg"}) {
+        SCOPED_TRACE(selected);
+        w->listBox->setCurrentItem(w->listBox->findItems(QString::fromLatin1(selected), Qt::MatchExactly).first());
+        std::vector<std::string> done;
+        bool closed = false;
+        // While the preview (or the box telling that the picture cannot be read) is open, an
+        // installation asked over the bus runs to its end.
+        whenShown([] { return FormPreview != nullptr || SBox != nullptr; }, [&] {
+            w->runInstallation({InstallRequest::Picture, sky}, [&](const InstallResult &r) { done.push_back(r.picture); },
+                               true);
+            EXPECT_TRUE(runUntil([&] { return !done.empty(); }));
+            if (FormPreview)
+                FormPreview->Shape1MouseUp(Qt::LeftButton);
+            else
+                SBox->SButton1Click();
+            closed = true;
+        });
+        w->SButtonPreviewClick();
+        ASSERT_TRUE(runUntil([&] { return closed && !w->jobRunning(); }));
+        EXPECT_EQ(done, std::vector<std::string>{sky});
+    }
+}

@@ -15,6 +15,11 @@ check "tray program" '[ -x "$P/bin/pellucarion-diri" ]'
 check "command-line tool" '[ -x "$P/bin/pellucarion-diri-cli" ]'
 ID=net.brastelmark.PellucarionDiri
 check "launcher" 'grep -q "^Exec=pellucarion-diri$" "$P/share/applications/$ID.desktop"'
+check "launcher's Show options action" \
+    'grep -A2 "^\[Desktop Action show-options\]" "$P/share/applications/$ID.desktop" | grep -qx "Exec=pellucarion-diri --show"'
+if command -v desktop-file-validate >/dev/null; then
+    check "launcher is a valid desktop entry" 'desktop-file-validate "$P/share/applications/$ID.desktop"'
+fi
 check "launcher icon" 'grep -q "^Icon=$ID$" "$P/share/applications/$ID.desktop"'
 check "scalable icon" '[ -s "$P/share/icons/hicolor/scalable/apps/$ID.svg" ]'
 for s in 16 22 24 32 48 64 128 256; do
@@ -46,10 +51,12 @@ ENTRY=$XDG_CONFIG_HOME/autostart/$ID.desktop
 OLD=$XDG_CONFIG_HOME/autostart/pellucarion-diri.desktop
 "$P/bin/pellucarion-diri-cli" autostart on >/dev/null
 check "autostart on writes the entry" '[ -f "$ENTRY" ]'
-check "entry runs the installed program" "grep -qx 'Exec=\"$P/bin/pellucarion-diri\"' \"\$ENTRY\""
+check "entry runs the installed program, marked as the session's start" \
+    "grep -qx 'Exec=\"$P/bin/pellucarion-diri\" --autostart' \"\$ENTRY\""
 check "status on" '[ "$("$P/bin/pellucarion-diri-cli" autostart status)" = on ]'
-"$P/bin/pellucarion-diri-cli" autostart off >/dev/null
+OFF=$("$P/bin/pellucarion-diri-cli" autostart off)
 check "autostart off removes it" '[ ! -e "$ENTRY" ]'
+check "autostart off tells of restore" 'echo "$OFF" | grep -q "pellucarion-diri-cli restore"'
 check "off twice is fine" '"$P/bin/pellucarion-diri-cli" autostart off >/dev/null'
 "$P/bin/pellucarion-diri-cli" autostart maybe >/dev/null 2>&1
 rc=$?
@@ -89,7 +96,8 @@ printf '[General]\nWallpaperCommand=cp %%f %s\n' "$T/shown.bmp" >"$XDG_CONFIG_HO
 EXEC=$(sed -n 's/^ExecStart=//p' "$U/pellucarion-diri-redraw.service")
 $EXEC >"$T/redraw.out" 2>&1
 rc=$?
-check "redraw before any install: failure, said so" '[ "$rc" = 1 ] && grep -q "no current picture" "$T/redraw.out" && [ ! -e "$T/shown.bmp" ]'
+# No current picture yet: one of the collection (the bundled samples), as the tray program's midnight redraw.
+check "redraw before any install: a picture of the collection" '[ "$rc" = 0 ] && [ -s "$T/shown.bmp" ]'
 SAMPLE=$(ls "$P"/share/pellucarion-diri/Images/*.jpg | head -1)
 "$P/bin/pellucarion-diri-cli" install "$SAMPLE" --screen 64x48 >/dev/null
 rm -f "$T/shown.bmp"

@@ -30,6 +30,8 @@ xdotool mousemove 1268 16 click 1
 wait_for_window && ok "tray click shows the window" || { bad "no window after tray click"; cat "$LOG"; }
 
 if [ -n "$W" ]; then
+    # The first scheduler run may be installing the day's wallpaper: the controls drop clicks then.
+    wait_until program_idle || bad "an installation never ends"
     wait_until centred && ok "window centred" || bad "window at $X,$Y"
     [ "$WIDTH" = 612 ] && [ "$HEIGHT" = 326 ] && ok "window 612x326" || bad "window ${WIDTH}x${HEIGHT}"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$SHOT" && ok "screenshot $SHOT"

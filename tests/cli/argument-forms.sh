@@ -29,7 +29,7 @@ run() {
 }
 
 commands=$("$CLI" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF > 1 && /^  / {print $1}')
-[ "$(echo $commands)" = "autostart compose decode desktop install random redraw resize" ] ||
+[ "$(echo $commands)" = "autostart compose decode desktop doctor install monitors next random redraw resize restore show" ] ||
     echo "note: commands are now: $(echo $commands)"
 SIZE_RULE="WIDTHxHEIGHT, each 1 to 32767, at most 268435456 pixels in all"
 for c in $commands; do
@@ -59,6 +59,9 @@ run 2 "unknown argument '--help'" autostart -- --help
 run 1 "" decode -o "$T/d.png" -- --help
 run 2 "too many arguments ('-o')" decode -- --help -o "$T/d.png"
 run 2 "too many arguments ('-v')" random "$T" -- -v
+for c in doctor monitors next restore show; do
+    run 2 "no arguments are taken ('--')" "$c" -- --
+done
 
 # Value forms: -o F, --output F, --output=F, -oF write the same picture.
 for form in "-o $T/a.png" "--output $T/b.png" "--output=$T/c.png" "-o$T/d.png"; do
@@ -85,6 +88,23 @@ mkdir -p "$T/collection" && cp "$PIC" "$T/collection/only.png"
 run 0 "$T/collection/only.png" random --verbose --screen=32x24 "$T/collection"
 run 0 "$T/collection/only.png" redraw --screen=16x12 -v
 [ "$(identify -format %wx%h "$T/shown.bmp")" = 16x12 ] && ok || bad "redraw --screen="
+
+# The calendar flags and --calendar-monitors in both forms, their words in any letter case; -v before
+# the command.
+run 0 "" compose "$PIC" -o "$T/f1.bmp" --screen 64x48 --date 2026-12-24 --locale en_US \
+    --week-start monday --week-numbers --corner bottom-left --calendar-size 60
+run 0 "" -v compose "$PIC" --output="$T/f2.bmp" --screen=64x48 --date=2026-12-24 --locale=en_US \
+    --week-start=Monday --no-week-numbers --week-numbers --corner=BOTTOM-LEFT --calendar-size=60
+cmp -s "$T/f1.bmp" "$T/f2.bmp" && ok || bad "calendar flag forms differ"
+run 2 "--corner takes top-right, top-left, bottom-right or bottom-left" install "$PIC" --corner=middle
+run 2 "--calendar-monitors takes primary or all" redraw --calendar-monitors
+run 2 "--week-numbers takes no value" next --week-numbers=true
+rm -f "$T/shown.bmp"
+run 0 "" next --calendar-monitors=all --screen 16x12 --verbose
+[ "$(identify -format %wx%h "$T/shown.bmp")" = 16x12 ] && ok || bad "next --screen"
+run 0 "$T/collection/only.png" random "$T/collection" --calendar-size 40 --week-start=locale -v
+run 0 "Pellucarion.bmp" compose "$PIC" --monitors --output="$T/walls" --calendar-monitors=primary --date=2026-12-24
+run 2 "--calendar-monitors goes with --monitors" compose "$PIC" -o "$T/w4.bmp" --calendar-monitors=all
 
 # A path that is not UTF-8 reaches the file system and the settings file as the same bytes.
 latin=$T/$'caf\xe9 -- =.png'

@@ -23,7 +23,9 @@ help_options() {
 }
 
 commands=$("$CLI" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF > 1 && /^  / {print $1}' | sorted)
-same "commands (bash)" "$(echo "$commands help --help --version -h" | sorted)" "$(complete_bash pellucarion-diri-cli '')"
+# The tool's own options (-v before a command, --help, --version) as its --help lists them.
+same "commands (bash)" "$(echo "$commands help $("$CLI" --help | help_options)" | sorted)" "$(complete_bash pellucarion-diri-cli '')"
+same "a command after -v (bash)" "$(echo "$commands help" | sorted)" "$(complete_bash pellucarion-diri-cli -v '' | tr ' ' '\n' | grep -v '^-' | sorted)"
 bash -n "$BASH_FILE" && pass=$((pass + 1)) || { echo "FAIL: bash syntax"; fail=$((fail + 1)); }
 
 if command -v zsh >/dev/null; then

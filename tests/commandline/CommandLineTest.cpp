@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"pic -o out --bogus=1", "unknown option '--bogus=1'", true},
         Refusal{"pic -o out -x", "unknown option '-x'", true},
         Refusal{"pic -o out -vv", "unknown option '-vv'", true},
-        Refusal{"pic -o out --verbose=yes", "option '--verbose' takes no value"},
+        Refusal{"pic -o out --verbose=yes", "--verbose takes no value"},
         Refusal{"pic -o", "option '-o' needs a file name"},
         Refusal{"pic --output", "option '--output' needs a file name"},
         Refusal{"pic -o out --size", "--size takes WIDTHxHEIGHT, each 1 to 32767, at most 268435456 pixels in all"},
@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"pic -o out --size 32767x8193", "--size takes WIDTHxHEIGHT, each 1 to 32767, at most 268435456 pixels in all"},
         Refusal{"pic -o out --size -5x5", "--size takes WIDTHxHEIGHT, each 1 to 32767, at most 268435456 pixels in all"},
         Refusal{"pic -o out --date 2026-02-30", "--date takes a date as YYYY-MM-DD"},
-        Refusal{"pic -o out --corner middle", "--corner takes one of: top-left, top-right"},
+        Refusal{"pic -o out --corner middle", "--corner takes top-left or top-right"},
+        Refusal{"pic -o out --corner", "--corner takes top-left or top-right"},
         Refusal{"-o out", "no PICTURE given"},
         Refusal{"pic", "the option --output FILE is missing"},
         Refusal{"a b c -o out", "too many arguments ('c')"},
@@ -110,6 +111,18 @@ TEST(Parser, TheLastOfTwoFlagsCounts)
     EXPECT_STREQ(parse(table, split("p -o o --no-stretch --stretch")).arguments.lastGiven({"stretch", "no-stretch"}),
                  "stretch");
     EXPECT_EQ(parse(table, split("p -o o")).arguments.lastGiven({"stretch", "no-stretch"}), nullptr);
+}
+
+// A word in any letter case is the table's word.
+TEST(Parser, WordsInAnyCaseReadAsTheTableSpellsThem)
+{
+    const Table words{"tool", "cmd", "", "", {{0, "corner", Kind::Word, "CORNER", "", false, {"top-left", "top-right"}}},
+                      {{"ACTION", Kind::Word, "", false, {"on", "off"}}}};
+    const Parsed p = parse(words, split("ON --corner=Top-Left"));
+    ASSERT_EQ(p.outcome, Parsed::Run) << p.error.toStdString();
+    EXPECT_EQ(p.arguments.positionals(), QStringList{"on"});
+    EXPECT_EQ(p.arguments.value("corner"), QStringLiteral("top-left"));
+    EXPECT_EQ(parse(words, split("of")).error.toStdString(), "unknown argument 'of'");
 }
 
 TEST(Parser, SizeLimitsAreTheSameForOptionsAndArguments)

@@ -1,7 +1,14 @@
 #include "compositor/Calendar.h"
 
+#include <QCryptographicHash>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -363,4 +370,348 @@ TEST(CalendarDrawing, TinyWallpaperDrawsNoText)
     drawCalendar(canvas, 20, 10, context({1024, 768}, QDate(2000, 11, 15)));
     // Cell 0: every text rectangle is empty.
     EXPECT_FALSE(inkBox(canvas, canvas.rect(), [](QRgb p) { return dayInk(p) || greyInk(p); }).isValid());
+}
+
+namespace {
+
+QImage drawn(const CalendarContext &c, QSize size = {1024, 768})
+{
+    QImage canvas = blackCanvas(size.width(), size.height());
+    drawCalendar(canvas, size.width(), size.height(), c);
+    return canvas;
+}
+
+QByteArray digest(const QImage &image)
+{
+    return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256)
+        .toHex();
+}
+
+} // namespace
+
+// Every pixel of these calendars as the program drew them before the labels could change, weeks
+// start on another day, or week numbers be shown (Liberation Sans 2.1 of Debian 12).
+struct UnchangedCase {
+    const char *locale;
+    QDate today;
+    QSize wallpaper, screen;
+    int size, position;
+    const char *sha256;
+};
+
+class UnchangedCalendar : public ::testing::TestWithParam<UnchangedCase> {};
+
+TEST_P(UnchangedCalendar, EveryPixelAsBefore)
+{
+    const UnchangedCase &c = GetParam();
+    CalendarContext ctx = context(c.screen, c.today, QLocale(QString::fromLatin1(c.locale)));
+    ctx.layout.calendarSize = c.size;
+    ctx.layout.calendarPosition = c.position;
+    EXPECT_EQ(digest(drawn(ctx, c.wallpaper)), QByteArray(c.sha256));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, UnchangedCalendar,
+    ::testing::Values(
+        UnchangedCase{"en_US", QDate(2000, 11, 15), {1024, 768}, {1024, 768}, 2, 0,
+                      "4db7e2b5edc3725c2ee1ce3491c19868ccd92a2daaba89f64dbeccf9af1dbc28"},
+        UnchangedCase{"de_DE", QDate(2015, 2, 1), {1024, 768}, {1024, 768}, 2, 0,
+                      "cdf2dccad348a7ec90eb09bfe1396bd4f567a590f2639058b2e443f5dc29efcd"},
+        UnchangedCase{"fr_FR", QDate(2010, 5, 31), {1280, 1024}, {1280, 1024}, 2, 0,
+                      "7e6c9c84b9aeea519d120f9cf6213f0c8afd80329960f8ada229522ea66e56a7"},
+        UnchangedCase{"en_US", QDate(2000, 11, 15), {640, 480}, {1024, 768}, 2, 0,
+                      "5892d36d16f15d255efad6e8b195971c3805cc563737e0f6d3960baa043f1180"},
+        UnchangedCase{"de_DE", QDate(2000, 9, 30), {1920, 1080}, {1920, 1080}, 3, 3,
+                      "41be6dcc932069fcb7718b049a337ccade6d10cd009f90d5e4653058712aeb5e"},
+        UnchangedCase{"fr_FR", QDate(2024, 3, 9), {1600, 900}, {1600, 900}, 0, 1,
+                      "185a8b80dc7df58b6ec366829e3e79eb32ec4ce8f1a7ca8b230cfa2936ecb586"}),
+    [](const auto &info) { return std::string(info.param.locale) + "_" + std::to_string(info.index); });
+
+TEST(CalendarText, UnchangedLabelsWhereTheCutKeepsTheDaysApart)
+{
+    const QStringList fr{"di", "lu", "ma", "me", "je", "ve", "sa"};
+    EXPECT_EQ(calendarWeekdayLabels(QLocale("fr_FR")), fr);
+    EXPECT_EQ(calendarWeekdayLabels(QLocale("en_US")), (QStringList{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}));
+    EXPECT_EQ(calendarWeekdayLabels(QLocale("de_DE")), (QStringList{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}));
+}
+
+TEST(CalendarText, LabelsOfEveryLocaleTellTheDaysApart)
+{
+    // Where the two-character cut makes two days alike (Arabic "ال", Hebrew "יו", Vietnamese "Th"),
+    // the narrow names, else the abbreviated ones.
+    EXPECT_EQ(calendarWeekdayLabels(QLocale("ar_EG")).join(' '), QStringLiteral("ح ن ث ر خ ج س"));
+    EXPECT_EQ(calendarWeekdayLabels(QLocale("vi_VN")).join(' '), QStringLiteral("CN T2 T3 T4 T5 T6 T7"));
+    // A cut through a character (the vowel sign of "रवि") is no label.
+    EXPECT_EQ(calendarWeekdayLabels(QLocale("hi_IN")).first(), QStringLiteral("र"));
+    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale &locale : locales) {
+        const QStringList labels = calendarWeekdayLabels(locale);
+        ASSERT_EQ(labels.size(), 7);
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), 7)
+            << locale.name().toStdString() << ": " << labels.join('|').toStdString();
+    }
+}
+
+// Seven weekday cells of the drawn calendar, pairwise different as pictures: same-looking labels
+// and glyphs missing from every font (seven empty boxes) both fail.
+class DrawnLabels : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(DrawnLabels, PairwiseDifferent)
+{
+    const QImage canvas = drawn(context({1024, 768}, QDate(2000, 11, 15), QLocale(QString::fromLatin1(GetParam()))));
+    std::vector<QImage> cells;
+    for (int col = 0; col < 7; ++col) {
+        const QImage cell = canvas.copy(616 + col * 52, 92, 52, 52);
+        EXPECT_TRUE(inkBox(cell, cell.rect(), greyInk).isValid()) << col;
+        cells.push_back(cell);
+    }
+    for (int a = 0; a < 7; ++a)
+        for (int b = a + 1; b < 7; ++b)
+            EXPECT_NE(cells[a], cells[b]) << "columns " << a << " and " << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DrawnLabels,
+                         ::testing::Values("en_US", "de_DE", "fr_FR", "ar_EG", "he_IL", "vi_VN", "ja_JP", "zh_CN",
+                                           "ko_KR", "hi_IN", "th_TH", "ru_RU", "el_GR"));
+
+TEST(CalendarText, WideLabelsGiveWayToNarrowOnes)
+{
+    // "周日" is two full-width characters: too wide for its cell, it would break onto a second line.
+    const QFont font = calendarFont("Arial", weekdayFontHeight(52));
+    EXPECT_EQ(textLines(QStringLiteral("周日"), font, 52), 2);
+    const QStringList labels = calendarWeekdayLabels(
+        QLocale("zh_CN"), [&](const QString &label) { return textLines(label, font, 52) <= 1; });
+    EXPECT_EQ(labels.join(' '), QStringLiteral("日 一 二 三 四 五 六"));
+    // "We" overhangs nothing: a word is never broken, so the two-character labels stay.
+    EXPECT_EQ(textLines(QStringLiteral("We"), font, 20), 1);
+}
+
+// Every character of the month names and weekday labels of these locales has a glyph in some
+// installed font, and the text laid out in the calendar's font uses glyphs, not the missing-glyph
+// box: where Liberation Sans has none, another font's is drawn.
+class GlyphFallback : public ::testing::TestWithParam<const char *> {
+protected:
+    static void SetUpTestSuite()
+    {
+        fonts_ = new std::vector<QRawFont>;
+        for (const QString &family : QFontDatabase::families()) {
+            QFont font(family);
+            font.setPixelSize(20);
+            if (QRawFont raw = QRawFont::fromFont(font); raw.isValid())
+                fonts_->push_back(raw);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete fonts_;
+        fonts_ = nullptr;
+    }
+    static bool drawable(char32_t c)
+    {
+        return std::any_of(fonts_->begin(), fonts_->end(), [c](const QRawFont &f) { return f.supportsCharacter(c); });
+    }
+    static std::vector<QRawFont> *fonts_;
+};
+
+std::vector<QRawFont> *GlyphFallback::fonts_ = nullptr;
+
+TEST_P(GlyphFallback, NoMissingGlyphs)
+{
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    QStringList texts = calendarWeekdayLabels(locale);
+    for (int month = 1; month <= 12; ++month)
+        texts << calendarHeader(locale, QDate(2000, month, 1));
+    const QFont font = calendarFont("Arial", 41);
+    for (const QString &text : texts) {
+        for (char32_t c : text.toUcs4())
+            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format) {
+                EXPECT_TRUE(drawable(c)) << text.toStdString() << ": no font has U+" << std::hex << unsigned(c);
+            }
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            glyphs += run.glyphIndexes().size();
+            for (quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << text.toStdString();
+        }
+        EXPECT_GT(glyphs, 0) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GlyphFallback,
+                         ::testing::Values("ja_JP", "zh_CN", "ko_KR", "ar_EG", "he_IL", "hi_IN", "th_TH"));
+
+TEST(CalendarDrawing, RightToLeftHeaderWhateverTheApplicationsDirection)
+{
+    // The month name reads from the right, the year on its left, in a program laid out either way.
+    for (const char *name : {"ar_EG", "he_IL", "en_US"}) {
+        const CalendarContext c = context({1024, 768}, QDate(2000, 11, 15), QLocale(QString::fromLatin1(name)));
+        const Qt::LayoutDirection was = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const QImage ltr = drawn(c);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rtl = drawn(c);
+        QGuiApplication::setLayoutDirection(was);
+        EXPECT_EQ(ltr, rtl) << name;
+    }
+    // ... with the year on the left: the pixels that change with the year lie left of the middle.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    for (const char *name : {"ar_EG", "he_IL", "en_US"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        QImage headers[2];
+        for (int i = 0; i < 2; ++i) {
+            headers[i] = blackCanvas(368, 52);
+            QPainter p(&headers[i]);
+            p.setFont(calendarFont("Arial", headerFontHeight(52)));
+            drawShadowedText(p, calendarHeader(locale, QDate(i == 0 ? 2000 : 2999, 11, 15)), headerColor,
+                             TRect{0, 0, 368, 52});
+        }
+        QRect year;
+        for (int y = 0; y < 52; ++y)
+            for (int x = 0; x < 368; ++x)
+                if (headers[0].pixel(x, y) != headers[1].pixel(x, y))
+                    year |= QRect(x, y, 1, 1);
+        const QRect all = inkBox(headers[0], headers[0].rect(), headerInk);
+        ASSERT_TRUE(year.isValid() && all.isValid()) << name;
+        const bool rightToLeft = std::string(name) != "en_US";
+        EXPECT_EQ(year.right() < all.center().x(), rightToLeft) << name;
+        EXPECT_EQ(year.left() > all.center().x(), !rightToLeft) << name;
+    }
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+}
+
+// Another first day of the week: the columns, the number of week rows, and the frame's guides
+// (none beyond the first and the last column) follow it.
+struct WeekStartCase {
+    const char *name;
+    int weekStart; // as the setting: 0 Sunday, 1 Monday, 2 the locale's
+    QDate today;
+    int bottom;    // of the rectangle, which starts at (616, 40) on 1024 x 768
+    int column, row;
+    QString firstLabel;
+};
+
+class WeekStart : public ::testing::TestWithParam<WeekStartCase> {};
+
+TEST_P(WeekStart, GridRectangleFrameAndGuides)
+{
+    const WeekStartCase &c = GetParam();
+    CalendarContext ctx = context({1024, 768}, c.today, QLocale("de_DE"));
+    ctx.layout.firstDayOfWeek = firstDayOfWeek(c.weekStart, ctx.locale);
+    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{616, 40, 984, c.bottom}));
+    const QImage canvas = drawn(ctx);
+
+    const int L = 616 + c.column * 52, T = 144 + c.row * 52, R = L + 52, B = T + 52;
+    EXPECT_TRUE(isMark(canvas, L + 1, T + 1));
+    EXPECT_TRUE(isMark(canvas, R - 1, B - 1));
+    for (int y : {T + 1, B - 1}) {
+        EXPECT_EQ(isMark(canvas, L - 3, y), c.column != 0) << y;
+        EXPECT_EQ(isMark(canvas, R + 3, y), c.column != 6) << y;
+        if (c.column != 0) {
+            EXPECT_TRUE(isMark(canvas, 621, y) || isMark(canvas, 622, y)) << y;
+        }
+        if (c.column != 6) {
+            EXPECT_TRUE(isMark(canvas, 979, y) || isMark(canvas, 978, y)) << y;
+        }
+    }
+    // The first column's label is the first day's.
+    QImage expected = blackCanvas(52, 52);
+    {
+        QPainter p(&expected);
+        p.setFont(calendarFont("Arial", weekdayFontHeight(52)));
+        drawShadowedText(p, c.firstLabel, weekdayColor, TRect{1, 1, 53, 53});
+    }
+    EXPECT_EQ(canvas.copy(615, 91, 52, 52), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    March2015, WeekStart,
+    ::testing::Values(
+        // March 2015 starts on a Sunday and has 31 days: 5 week rows from Sunday, 6 from Monday.
+        WeekStartCase{"sundayFirst", 0, QDate(2015, 3, 1), 404, 0, 0, "So"},
+        WeekStartCase{"mondayFirst", 1, QDate(2015, 3, 1), 456, 6, 0, "Mo"},
+        WeekStartCase{"localeFirst", 2, QDate(2015, 3, 1), 456, 6, 0, "Mo"},
+        WeekStartCase{"sundayLastDay", 0, QDate(2015, 3, 31), 404, 2, 4, "So"},
+        WeekStartCase{"mondayLastDay", 1, QDate(2015, 3, 31), 456, 1, 5, "Mo"},
+        // February 2015 (28 days from a Sunday) also grows a row on Monday.
+        WeekStartCase{"mondayFebruary", 1, QDate(2015, 2, 28), 404, 5, 4, "Mo"},
+        WeekStartCase{"sundayFebruary", 0, QDate(2015, 2, 28), 404, 6, 3, "So"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WeekStart, LocalesOwnFirstDay)
+{
+    EXPECT_EQ(firstDayOfWeek(2, QLocale("de_DE")), Qt::Monday);
+    EXPECT_EQ(firstDayOfWeek(2, QLocale("en_US")), Qt::Sunday);
+    EXPECT_EQ(firstDayOfWeek(2, QLocale("ar_EG")), Qt::Saturday);
+    EXPECT_EQ(firstDayOfWeek(0, QLocale("de_DE")), Qt::Sunday);
+    EXPECT_EQ(firstDayOfWeek(7, QLocale("de_DE")), Qt::Sunday); // no such setting: the default
+}
+
+// ISO 8601 week numbers in a narrow column left of the grid. A row's number is that of the week
+// holding most of its days, so the row of 27 December 2015 to 2 January 2016 is week 53 whether
+// weeks start on Sunday, Monday or Saturday, in December or in January.
+TEST(WeekNumbers, ColumnLeftOfTheGrid)
+{
+    // Today a Sunday: no guide runs out to the left edge, which has moved.
+    CalendarContext ctx = context({1024, 768}, QDate(2000, 11, 5));
+    ctx.layout.weekNumbers = true;
+    // The grid keeps its place; the rectangle grows by half a cell to its left.
+    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{590, 40, 984, 404}));
+    const QImage canvas = drawn(ctx);
+    const QImage plain = drawn(context({1024, 768}, QDate(2000, 11, 5)));
+    EXPECT_EQ(canvas.copy(616, 92, 368, 312), plain.copy(616, 92, 368, 312)); // names and days
+    for (int row = 0; row < 5; ++row) {
+        const QRect number(590, 144 + row * 52, 26, 52);
+        const QRect ink = inkBox(canvas, number, greyInk);
+        ASSERT_TRUE(ink.isValid()) << row;
+        EXPECT_GE(ink.height(), 10) << row;
+        EXPECT_GT(ink.left(), number.left()) << row;
+        EXPECT_LT(ink.right(), number.right()) << row;
+        // In the lower part of the row, beside the day numbers.
+        const QRect days = inkBox(canvas, QRect(616, number.top(), 364, 52), dayInk);
+        EXPECT_LE(ink.bottom(), days.bottom() + 1) << row;
+        EXPECT_GT(ink.top(), days.top()) << row;
+    }
+    // Nothing in the weekday row of the column.
+    EXPECT_FALSE(inkBox(canvas, QRect(590, 92, 26, 52), greyInk).isValid());
+}
+
+TEST(WeekNumbers, NoNumberInTheRowKeptEmpty)
+{
+    // September 2000 ends on a Saturday: its rectangle keeps an empty sixth row.
+    CalendarContext ctx = context({1024, 768}, QDate(2000, 9, 1));
+    ctx.layout.weekNumbers = true;
+    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{590, 40, 984, 456}));
+    const QImage canvas = drawn(ctx);
+    EXPECT_TRUE(inkBox(canvas, QRect(590, 144 + 4 * 52, 26, 52), greyInk).isValid());
+    EXPECT_FALSE(inkBox(canvas, QRect(590, 144 + 5 * 52, 26, 52), greyInk).isValid());
+}
+
+TEST(WeekNumbers, IsoWeeksOfTheRows)
+{
+    // The number of row r, clear of today's guides.
+    const auto numberOf = [](QDate today, Qt::DayOfWeek first, int row) {
+        CalendarContext ctx = context({1024, 768}, today);
+        ctx.layout.weekNumbers = true;
+        ctx.layout.firstDayOfWeek = first;
+        return drawn(ctx).copy(590, 144 + row * 52 + 2, 26, 48);
+    };
+    const QDate january(2016, 1, 20), december(2015, 12, 9);
+    // Week 53: the last row of December from Sunday, the first of January from any day.
+    const QImage week53 = numberOf(december, Qt::Sunday, 4);
+    EXPECT_EQ(numberOf(january, Qt::Sunday, 0), week53);
+    EXPECT_EQ(numberOf(january, Qt::Monday, 0), week53);
+    EXPECT_EQ(numberOf(january, Qt::Saturday, 0), week53);
+    // Weeks 1 to 4 follow in the next rows, whichever day starts them.
+    for (int row = 1; row <= 4; ++row) {
+        const QImage week = numberOf(january, Qt::Sunday, row);
+        EXPECT_EQ(numberOf(january, Qt::Monday, row), week) << row;
+        EXPECT_EQ(numberOf(january, Qt::Saturday, row), week) << row;
+        EXPECT_NE(numberOf(january, Qt::Sunday, row - 1), week) << row;
+    }
+    // 4 January 2016 (Monday) is in week 1: the Sunday row of 3 to 9 January shows 1, not 53.
+    EXPECT_NE(numberOf(january, Qt::Sunday, 1), week53);
 }

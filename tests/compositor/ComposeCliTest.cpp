@@ -1,5 +1,6 @@
 // pellucarion-diri-cli compose, run as a user runs it.
 
+#include "ImageSupport.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -91,6 +92,84 @@ TEST_F(ComposeCli, EarlyAndLateStartsGiveTheSameBytes)
     ASSERT_EQ(runCompose(QStringList{picture, "--output=" + late} + common).exitCode, 0);
     EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late));
     EXPECT_EQ(QImage(early).size(), QSize(640, 360));
+}
+
+// The darkened part of a wallpaper whose picture is one colour (200, 100, 50).
+QRect darkened(const QImage &w)
+{
+    return pdtest::boxOfColour(w, qRgb(139, 69, 34));
+}
+
+struct FlagCase {
+    const char *name;
+    QStringList flags;
+    QRect rect; // darkened, on 1024 x 768
+};
+
+class CalendarFlags : public ComposeCli, public ::testing::WithParamInterface<FlagCase> {};
+
+// The calendar settings' flags, into a bitmap (which the launcher starts before Qt is loaded)
+// and into a PNG (which the tool makes itself).
+TEST_P(CalendarFlags, PutTheCalendarWhereTheyAsk)
+{
+    const FlagCase &c = GetParam();
+    const QStringList common = QStringList{"--size", "1024x768", "--screen", "1024x768", "--locale", "de_DE"} + c.flags;
+    for (const char *out : {"w.bmp", "w.png"}) {
+        const Result r = runCompose(QStringList{picture, "-o", dir.filePath(out)} + common);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(darkened(QImage(dir.filePath(out))), c.rect) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CalendarFlags,
+    ::testing::Values(
+        FlagCase{"defaults", {"--date", "2000-11-15"}, {616, 40, 368, 364}},
+        FlagCase{"bottomLeft60", {"--date", "2000-11-15", "--corner", "bottom-left", "--calendar-size", "60"},
+                 {40, 455, 276, 273}},
+        FlagCase{"topLeft100", {"--date", "2000-11-15", "--corner=top-left", "--calendar-size=100"},
+                 {40, 40, 460, 455}},
+        // March 2015 begins on a Sunday: one week row more from Monday.
+        FlagCase{"monday", {"--date", "2015-03-18", "--week-start", "monday"}, {616, 40, 368, 416}},
+        FlagCase{"localeWithNumbers", {"--date", "2015-03-18", "--week-start", "locale", "--week-numbers"},
+                 {590, 40, 394, 416}},
+        FlagCase{"numbersOff", {"--date", "2015-03-18", "--week-numbers", "--no-week-numbers"}, {616, 40, 368, 364}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ComposeCli, EarlyAndLateStartsAgreeOnTheCalendarFlags)
+{
+    for (const QStringList &flags :
+         {QStringList{"--week-start", "monday", "--week-numbers", "--corner", "bottom-right", "--calendar-size", "40"},
+          QStringList{"--week-start", "locale", "--locale", "ar_EG", "--week-numbers", "--corner", "top-left"}}) {
+        const QStringList common =
+            QStringList{"--size", "640x360", "--screen", "1280x720", "--date", "2016-01-20"} + flags;
+        const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
+        ASSERT_EQ(runCompose(QStringList{picture, "-o", early} + common).exitCode, 0);
+        // An --opt=value leaves the whole command to the tool.
+        ASSERT_EQ(runCompose(QStringList{picture, "--output=" + late} + common).exitCode, 0);
+        EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late)) << flags.join(' ').toStdString();
+    }
+}
+
+TEST_F(ComposeCli, CalendarFlagsWithWrongWords)
+{
+    const QString out = dir.filePath("w.bmp");
+    const struct {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{"--corner", "middle"}, "--corner takes top-right, top-left, bottom-right or bottom-left"},
+        {{"--calendar-size", "50"}, "--calendar-size takes 40, 60, 80 or 100"},
+        {{"--week-start"}, "--week-start takes sunday, monday or locale"},
+        {{"--week-numbers=yes"}, "--week-numbers takes no value"},
+    };
+    for (const auto &c : cases) {
+        const Result r = runCompose(QStringList{picture, "-o", out, "--screen", "800x600"} + c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(runCompose({"--help"}).out.contains("--corner CORNER"));
 }
 
 // An early start for arguments the tool then refuses is dropped without a trace.

@@ -1,6 +1,9 @@
 #include "compositor/Compositor.h"
 
 #include "imaging/Decoder.h"
+#include "settings/Config.h"
+
+#include "ImageSupport.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
@@ -288,4 +291,87 @@ TEST_F(Compose, DecodingErrorsComeThrough)
                  DecoderError);
     EXPECT_THROW(composeWallpaper("", 1024, 768, composeContext(true)), DecoderError);
     EXPECT_THROW(composeWallpaper(text.toStdString(), 0, 768, composeContext(true)), std::invalid_argument);
+}
+
+namespace {
+
+// The darkened part of a wallpaper composed from a picture of one colour (200, 100, 50).
+QRect darkened(const QImage &w)
+{
+    return pdtest::boxOfColour(w, qRgb(139, 69, 34));
+}
+
+// The calendar settings as the program keeps them, for one composition.
+class ConfigScope {
+public:
+    ConfigScope() : saved_(Config) {}
+    ~ConfigScope() { Config = saved_; }
+    ConfigScope(const ConfigScope &) = delete;
+    ConfigScope &operator=(const ConfigScope &) = delete;
+
+private:
+    ConfigRecord saved_;
+};
+
+} // namespace
+
+// Every corner and every size of the settings: the darkened rectangle is where the layout's table
+// puts it. 1024 x 768, November 2000 (4 Saturdays: 7 cells high).
+struct CornerCase {
+    int corner, size;
+    QRect rect;
+};
+
+class CornersAndSizes : public Compose, public ::testing::WithParamInterface<CornerCase> {};
+
+TEST_P(CornersAndSizes, DarkenedWhereTheTablePutsIt)
+{
+    const CornerCase &c = GetParam();
+    QImage source(1024, 768, QImage::Format_RGB32);
+    source.fill(qRgb(200, 100, 50));
+    ConfigScope scope;
+    Config.calendarPosition = c.corner;
+    Config.calendarSize = c.size;
+    const ComposeContext context =
+        composeContextFromConfig(screen1024, november15, QLocale(QLocale::English, QLocale::UnitedStates), true);
+    EXPECT_EQ(darkened(composeWallpaper(savePicture(source, "p.png"), 1024, 768, context)), c.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CornersAndSizes,
+    ::testing::Values(
+        // 40 %: width truncate(768 * 0.4f * 0.6) = 184, cell 26, 182 high, margin 4 raised to 40.
+        CornerCase{0, 0, {800, 40, 184, 182}}, CornerCase{1, 0, {40, 40, 184, 182}},
+        CornerCase{2, 0, {800, 546, 184, 182}}, CornerCase{3, 0, {40, 546, 184, 182}},
+        // 60 %: 276 wide, cell 39, 273 high.
+        CornerCase{0, 1, {708, 40, 276, 273}}, CornerCase{1, 1, {40, 40, 276, 273}},
+        CornerCase{2, 1, {708, 455, 276, 273}}, CornerCase{3, 1, {40, 455, 276, 273}},
+        // 80 %, the default: 368 wide, cell 52, 364 high.
+        CornerCase{0, 2, {616, 40, 368, 364}}, CornerCase{1, 2, {40, 40, 368, 364}},
+        CornerCase{2, 2, {616, 364, 368, 364}}, CornerCase{3, 2, {40, 364, 368, 364}},
+        // 100 %: 460 wide, cell 65, 455 high; the margin of 28 is raised to 40.
+        CornerCase{0, 3, {524, 40, 460, 455}}, CornerCase{1, 3, {40, 40, 460, 455}},
+        CornerCase{2, 3, {524, 273, 460, 455}}, CornerCase{3, 3, {40, 273, 460, 455}}),
+    [](const auto &info) {
+        return "corner" + std::to_string(info.param.corner) + "size" + std::to_string(info.param.size);
+    });
+
+TEST_F(Compose, WeeksFromTheLocalesFirstDayDarkenOneRowMore)
+{
+    // March 2015 begins on a Sunday; in German the week begins on Monday: 6 week rows, not 5.
+    QImage source(1024, 768, QImage::Format_RGB32);
+    source.fill(qRgb(200, 100, 50));
+    const std::string path = savePicture(source, "p.png");
+    ConfigScope scope;
+    const QDate march(2015, 3, 18);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(darkened(composeWallpaper(path, 1024, 768, composeContextFromConfig(screen1024, march, german, true))),
+              QRect(616, 40, 368, 364));
+    Config.weekStart = 2;
+    EXPECT_EQ(darkened(composeWallpaper(path, 1024, 768, composeContextFromConfig(screen1024, march, german, true))),
+              QRect(616, 40, 368, 416));
+    // With week numbers, half a cell more on the left.
+    Config.weekNumbers = true;
+    EXPECT_EQ(darkened(composeWallpaper(path, 1024, 768, composeContextFromConfig(screen1024, march, german, true))),
+              QRect(590, 40, 394, 416));
 }

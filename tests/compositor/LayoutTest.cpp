@@ -83,6 +83,40 @@ TEST(SaturdaysInMonth, ArithmeticAgreesWithWalkingTheDays)
     }
 }
 
+// Days in the last column, for every first day of the week, agree with walking the days.
+TEST(WeekEnds, ArithmeticAgreesWithWalkingTheDays)
+{
+    for (int year = 1990; year <= 2040; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (int first = Qt::Monday; first <= Qt::Sunday; ++first) {
+                const int last = first == Qt::Monday ? Qt::Sunday : first - 1;
+                int count = 0;
+                for (QDate d(year, month, 1); d.month() == month; d = d.addDays(1))
+                    count += d.dayOfWeek() == last ? 1 : 0;
+                ASSERT_EQ(weekEndsInMonth(QDate(year, month, 1), Qt::DayOfWeek(first)), count)
+                    << year << "-" << month << " from " << first;
+            }
+}
+
+TEST(CalendarRect, WeeksFromMondayAndWeekNumbers)
+{
+    // March 2015 begins on a Sunday: from Monday it has 5 Sundays in the last column, one week
+    // row more than the 4 Saturdays it has from Sunday.
+    LayoutContext c = context({1024, 768}, QDate(2015, 3, 15));
+    EXPECT_EQ(calendarRect(1024, 768, c), (TRect{616, 40, 984, 404}));
+    c.firstDayOfWeek = Qt::Monday;
+    EXPECT_EQ(calendarRect(1024, 768, c), (TRect{616, 40, 984, 456}));
+    // The week numbers add half a cell on the left; the margin stays the grid's.
+    c.weekNumbers = true;
+    const CalendarBox box = calendarBox(1024, 768, c);
+    EXPECT_EQ(box.rect, (TRect{590, 40, 984, 456}));
+    EXPECT_EQ(box.cell, 52);
+    EXPECT_EQ(box.gridLeft(), 616);
+    c.calendarPosition = 3;
+    EXPECT_EQ(calendarBox(1024, 768, c).rect, (TRect{40, 312, 434, 728}));
+    EXPECT_EQ(calendarBox(1024, 768, c).gridLeft(), 66);
+}
+
 TEST_P(CalendarRect, MatchesTheLayoutRule)
 {
     const RectCase &c = GetParam();

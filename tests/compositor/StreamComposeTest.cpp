@@ -6,6 +6,7 @@
 #include "compositor/RowStream.h"
 
 #include "imaging/Decoder.h"
+#include "imaging/Resize.h"
 #include "imaging/RowDecoder.h"
 #include "TestSupport.h"
 
@@ -130,6 +131,8 @@ struct FileCase {
     QSize canvas, screen;
     bool stretch;
     int position, size;
+    bool weekNumbers = false;
+    Qt::DayOfWeek firstDay = Qt::Sunday;
 };
 
 const FileCase fileCases[] = {
@@ -140,6 +143,9 @@ const FileCase fileCases[] = {
     {"calendar_taller_than_wallpaper", {400, 60}, {400, 60}, true, 0, 3},
     {"centred_small_black_rows", {400, 300}, {400, 300}, false, 2, 1},
     {"two_pixels", {2, 1}, {2, 1}, true, 0, 2},
+    // The week number column widens the calendar to the left of the grid.
+    {"week_numbers_monday_top_right", {301, 203}, {301, 203}, true, 0, 2, true, Qt::Monday},
+    {"week_numbers_bottom_left_largest", {400, 300}, {400, 300}, false, 3, 3, true, Qt::Saturday},
 };
 
 class FileVsWhole : public ::testing::TestWithParam<FileCase> {
@@ -166,6 +172,8 @@ TEST_P(FileVsWhole, SameBytes)
     ComposeContext context = contextFor(c.stretch, c.screen);
     context.calendar.layout.calendarPosition = c.position;
     context.calendar.layout.calendarSize = c.size;
+    context.calendar.layout.weekNumbers = c.weekNumbers;
+    context.calendar.layout.firstDayOfWeek = c.firstDay;
     const int w = c.canvas.width(), h = c.canvas.height();
     // Streamed (JPEG, PNG, TIFF) and whole-picture (BMP) formats.
     const std::vector<std::string> pictures = {
@@ -185,6 +193,103 @@ TEST_P(FileVsWhole, SameBytes)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FileVsWhole, ::testing::ValuesIn(fileCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Several monitors from one decoding: each file is what the one-file composition gives for a
+// screen of its size, and a file without the calendar is the fitted picture alone.
+struct SetCase {
+    const char *name;
+    bool stretch;
+    std::vector<WallpaperFile> files; // bmpPath left empty: made from the name below
+};
+
+const SetCase setCases[] = {
+    {"stretched_two_sizes", true, {{301, 203, true, {}}, {120, 200, false, {}}}},
+    {"stretched_same_size_twice", true, {{200, 150, true, {}}, {200, 150, false, {}}}},
+    {"calendar_on_all_three", true, {{160, 90, true, {}}, {90, 160, true, {}}, {160, 90, true, {}}}},
+    {"centred_larger_and_smaller", false, {{100, 80, false, {}}, {400, 300, true, {}}}},
+};
+
+class FileSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(FileSet, EachFileAsComposedAlone)
+{
+    const SetCase &c = GetParam();
+    QTemporaryDir dir;
+    busyPicture(157, 111, false).save(dir.filePath("busy.jpg"), "JPG", 90);
+    busyPicture(157, 111, true).save(dir.filePath("busy_alpha.png"), "PNG");
+    const ComposeContext context = contextFor(c.stretch, QSize(1920, 1080)); // the screen is each file's own
+    for (const std::string &path : {QFile::encodeName(dir.filePath("busy.jpg")).toStdString(),
+                                    QFile::encodeName(dir.filePath("busy_alpha.png")).toStdString(),
+                                    fixture("bmp_24.bmp")}) {
+        SCOPED_TRACE(path);
+        std::vector<WallpaperFile> files = c.files;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            files[i].bmpPath = QFile::encodeName(dir.filePath(QStringLiteral("m%1.bmp").arg(i))).toStdString();
+        composeWallpaperFiles(path, files, context);
+        const Picture decoded = decodeFile(path);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const WallpaperFile &f = files[i];
+            SCOPED_TRACE(f.bmpPath);
+            ComposeContext alone = context;
+            alone.calendar.layout.screen = QSize(f.width, f.height);
+            const QString expected = dir.filePath("expected.bmp");
+            if (f.calendar) {
+                composeWallpaperFile(path, f.width, f.height, alone, QFile::encodeName(expected).toStdString());
+            } else {
+                saveBmp(composeDecodedWallpaper(decoded, f.width, f.height, alone, false),
+                        QFile::encodeName(expected).toStdString());
+                if (c.stretch) {
+                    // The resampled picture itself, made opaque.
+                    const Picture resized = resizeBilinear(decoded, f.width, f.height);
+                    const QImage file(QString::fromStdString(f.bmpPath));
+                    ASSERT_EQ(file.size(), QSize(f.width, f.height));
+                    for (int y = 0; y < f.height; ++y)
+                        for (int x = 0; x < f.width; ++x) {
+                            const std::uint8_t *p = resized.pictureRow(y) + x * 4;
+                            ASSERT_EQ(file.pixel(x, y), qRgb(p[2], p[1], p[0])) << x << "," << y;
+                        }
+                }
+            }
+            EXPECT_EQ(pdtest::readFile(QString::fromStdString(f.bmpPath)), pdtest::readFile(expected));
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp.*"}, QDir::Files), QStringList()) << "temporary files left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, FileSet, ::testing::ValuesIn(setCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StreamCompose, FileSetFailuresWriteNothing)
+{
+    QTemporaryDir dir;
+    const QString cut = dir.filePath("cut.jpg");
+    busyPicture(300, 200, false).save(cut, "JPG", 90);
+    const QByteArray bytes = pdtest::readFile(cut);
+    pdtest::writeFile(cut, bytes.left(bytes.size() / 2));
+    const QString a = dir.filePath("a.bmp"), b = dir.filePath("b.bmp");
+    pdtest::writeFile(a, "old a");
+    pdtest::writeFile(b, "old b");
+    const std::vector<WallpaperFile> files = {{64, 48, true, QFile::encodeName(a).toStdString()},
+                                              {32, 48, false, QFile::encodeName(b).toStdString()}};
+    const ComposeContext context = contextFor(true, QSize(64, 48));
+    EXPECT_THROW(composeWallpaperFiles(QFile::encodeName(cut).toStdString(), files, context), DecoderError);
+    EXPECT_EQ(pdtest::readFile(a), QByteArray("old a"));
+    EXPECT_EQ(pdtest::readFile(b), QByteArray("old b"));
+
+    // One file that cannot be written: the others stay as they were too.
+    const QString good = dir.filePath("good.jpg");
+    busyPicture(300, 200, false).save(good, "JPG", 90);
+    std::vector<WallpaperFile> blocked = files;
+    blocked.push_back({40, 30, false, QFile::encodeName(dir.filePath("gone/c.bmp")).toStdString()});
+    EXPECT_THROW(composeWallpaperFiles(QFile::encodeName(good).toStdString(), blocked, context), BmpWriteError);
+    EXPECT_EQ(pdtest::readFile(a), QByteArray("old a"));
+    EXPECT_EQ(pdtest::readFile(b), QByteArray("old b"));
+    std::vector<WallpaperFile> empty = files;
+    empty[1].width = 0;
+    EXPECT_THROW(composeWallpaperFiles(QFile::encodeName(good).toStdString(), empty, context), std::invalid_argument);
+    EXPECT_EQ(pdtest::readFile(a), QByteArray("old a"));
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp.*"}, QDir::Files), QStringList()) << "temporary files left";
+}
 
 TEST(StreamCompose, FileFailuresKeepTheOldWallpaper)
 {

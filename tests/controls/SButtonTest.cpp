@@ -1,5 +1,6 @@
 #include "controls/SButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMouseEvent>
@@ -505,6 +506,18 @@ TEST(SButton, TinyControlDoesNotOverrun)
 
 namespace {
 
+// A window that records the keys its children leave to it.
+struct KeyHost : QWidget {
+    QList<int> keys;
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
+
+void pressKey(QWidget *w, QEvent::Type type, int key, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(w, &event);
+}
+
 // The check box's mark (inside the window shape, which leaves out row 0).
 const QRect markArea(SButton::markLeft, 1, SButton::checkCaptionLeft - SButton::markLeft, 21);
 
@@ -538,6 +551,162 @@ bool screenShows(const QWidget &window, const QWidget &control, const QImage &ex
 }
 
 } // namespace
+
+TEST(SButton, SpaceAndEnterClickLikeTheLeftButton)
+{
+    struct Case {
+        int key;
+        const char *name;
+    };
+    for (const Case &c : {Case{Qt::Key_Space, "Space"}, Case{Qt::Key_Return, "Return"}, Case{Qt::Key_Enter, "Enter"}}) {
+        Host host(80, 24);
+        SButton &b = *host.button;
+        QSignalSpy clicks(&b, &SButton::clicked);
+        const QPoint home = b.pos();
+        pressKey(&b, QEvent::KeyPress, c.key);
+        if (c.key == Qt::Key_Space) {
+            EXPECT_EQ(b.pos(), home + QPoint(1, 1)) << "held Space presses the control down";
+            EXPECT_EQ(clicks.count(), 0);
+            pressKey(&b, QEvent::KeyPress, c.key, true); // auto-repeat while held
+            EXPECT_EQ(b.pos(), home + QPoint(1, 1));
+            pressKey(&b, QEvent::KeyRelease, c.key);
+        } else {
+            pressKey(&b, QEvent::KeyRelease, c.key);
+        }
+        EXPECT_EQ(b.pos(), home) << c.name;
+        EXPECT_EQ(clicks.count(), 1) << c.name;
+        EXPECT_TRUE(b.checked) << c.name << ": a press inverts checked as a mouse press does";
+    }
+}
+
+TEST(SButton, SpaceHeldWhileTheFocusLeavesClicksNothing)
+{
+    KeyHost window;
+    window.resize(300, 60);
+    auto *b = new SButton(&window);
+    b->setGeometry(10, 10, 80, 24);
+    auto *other = new SButton(&window);
+    other->setGeometry(100, 10, 80, 24);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    b->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(b->hasFocus());
+    QSignalSpy clicks(b, &SButton::clicked);
+    pressKey(b, QEvent::KeyPress, Qt::Key_Space);
+    other->setFocus(Qt::TabFocusReason);
+    pressKey(b, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(b->pos(), QPoint(10, 10));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_FALSE(b->checked);
+}
+
+TEST(SButton, EscapeAndLettersGoOnToTheWindow)
+{
+    KeyHost window;
+    window.resize(300, 60);
+    auto *b = new SButton(&window);
+    b->setGeometry(10, 10, 80, 24);
+    QSignalSpy clicks(b, &SButton::clicked);
+    QTest::keyClick(b, Qt::Key_Escape);
+    QTest::keyClick(b, Qt::Key_A);
+    EXPECT_EQ(window.keys, (QList<int>{Qt::Key_Escape, Qt::Key_A}));
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(SButton, TabReachesItAndOnlyKeyboardFocusShowsTheCue)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto *first = new SButton(&window);
+    first->setGeometry(10, 10, 124, 24);
+    first->SetBevel(7);
+    auto *second = new SButton(&window);
+    second->setGeometry(150, 10, 124, 24);
+    second->SetBevel(7);
+    for (SButton *b : {first, second}) {
+        b->setFontColor(QColor(0, 255, 255));
+        b->setCaption(QStringLiteral("Install"));
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(first->focusPolicy() & Qt::TabFocus);
+    const QImage plain = second->grab().toImage();
+
+    second->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->grab().toImage(), plain) << "a click gives the focus without the cue";
+
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus()) << "Tab goes on to the next button";
+    const QImage cued = second->grab().toImage();
+    EXPECT_NE(cued, plain);
+    // The cue is a dotted line of the caption colour inside the face, off the caption's rows.
+    int cuePixels = 0;
+    for (int x = 10; x < 114; ++x)
+        cuePixels += isAqua(cued.pixel(x, 4)) ? 1 : 0;
+    EXPECT_GT(cuePixels, 20);
+    EXPECT_LT(cuePixels, 90) << "dotted, not solid";
+}
+
+TEST(SButton, AssistiveToolsSeeAPushButton)
+{
+    Host host(124, 24);
+    SButton &b = *host.button;
+    b.setCaption(QStringLiteral("Install"));
+    b.setToolTip(QStringLiteral("Install selected image"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Install"));
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Install selected image"));
+    EXPECT_TRUE(a->state().focusable);
+    EXPECT_FALSE(a->state().checkable);
+    b.setCaption(QStringLiteral("Change On Startup"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Change On Startup")) << "a new caption is the new name";
+
+    QAccessibleActionInterface *actions = a->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicks(&b, &SButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(clicks.wait(5000)) << "the press action clicks";
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(b.pos(), QPoint(10, 20));
+}
+
+TEST(SButton, AssistiveToolsSeeACheckBoxWithItsState)
+{
+    Host host(375, 23);
+    SButton &b = *host.button;
+    b.SetIsCheckBox(true);
+    b.setCaption(QStringLiteral("Stretch wallpaper to fit the screen"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&b);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::CheckBox);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Stretch wallpaper to fit the screen"));
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(a->state().checked);
+
+    b.checked = true; // as the window writes it, then update()
+    b.update();
+    EXPECT_TRUE(a->state().checked);
+    QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_FALSE(b.checked);
+    EXPECT_FALSE(a->state().checked) << "a mouse toggle is seen at once";
+    QTest::keyClick(&b, Qt::Key_Space);
+    EXPECT_TRUE(a->state().checked) << "and a keyboard one";
+
+    // The tool's own toggle reaches the field and the face.
+    const QImage ticked = b.grab().toImage();
+    QAccessibleActionInterface *actions = a->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(b.checked);
+    EXPECT_FALSE(a->state().checked);
+    EXPECT_NE(b.grab().toImage(), ticked);
+}
 
 TEST(SButton, CheckBoxShowsEveryClickAtOnce)
 {

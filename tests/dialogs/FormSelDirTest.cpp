@@ -1,5 +1,7 @@
 #include "dialogs/FormSelDir.h"
 
+#include "DeadMount.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -132,3 +134,17 @@ TEST(FormSelDir, DesignedPlaces)
 }
 
 } // namespace
+
+TEST(DriveComboBoxTest, AMountThatIsGoneLeavesOnlyTheRootAfterTheTimeLimit)
+{
+    pdtest::DeadMount mount({});
+    if (mount.path().empty())
+        GTEST_SKIP() << mount.skipReason();
+    bool timedOut = true;
+    EXPECT_EQ(DriveComboBox::volumes(3000, &timedOut).first(), QStringLiteral("/"));
+    EXPECT_FALSE(timedOut);
+    mount.freeze();
+    // Without the limit the look at the volumes would wait for the mount for good.
+    EXPECT_EQ(DriveComboBox::volumes(200, &timedOut), QStringList{QStringLiteral("/")});
+    EXPECT_TRUE(timedOut);
+}

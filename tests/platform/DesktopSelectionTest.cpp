@@ -123,3 +123,33 @@ TEST(DesktopSelectionMessage, NoBackendTellsTheUserWhatToDo)
 }
 
 } // namespace
+
+TEST(DesktopSelectionReason, SaysWhatDecided)
+{
+    const struct {
+        SelectionCase probe;
+        const char *why;
+    } cases[] = {
+        {{"ubuntu:GNOME", "", "", "gnome-schema x11", B::Gnome}, "XDG_CURRENT_DESKTOP=ubuntu:GNOME names it"},
+        {{"", "", "/usr/share/xsessions/xfce.desktop", "x11", B::Xfce}, "DESKTOP_SESSION=/usr/share/xsessions/xfce.desktop names it"},
+        {{"GNOME", "", "", "cmd gnome-schema", B::Command}, "the WallpaperCommand setting is set"},
+        {{"", "", "", "plasma x11", B::Plasma}, "no desktop named; org.kde.plasmashell is on the session bus"},
+        {{"weston", "", "", "x11", B::X11Root}, "no desktop named or found running; an X display"},
+        {{"", "", "", "", B::None}, "no desktop named, none found running, no display"},
+    };
+    for (const auto &c : cases) {
+        QString why;
+        EXPECT_EQ(chooseDesktopBackend(probeFor(c.probe), &why), c.probe.expected) << c.probe;
+        EXPECT_EQ(why.toStdString(), c.why) << c.probe;
+    }
+}
+
+TEST(DesktopSelectionReason, OnlyTheRootSwayAndSwaybgForgetTheWallpaperAtLogout)
+{
+    QStringList forgetting;
+    for (B b : {B::None, B::Command, B::Gnome, B::Cinnamon, B::Mate, B::Plasma, B::Xfce, B::Sway, B::Wlroots,
+                B::LxqtPcmanfm, B::LxdePcmanfm, B::X11Root})
+        if (!wallpaperOutlivesSession(b))
+            forgetting << desktopBackendName(b);
+    EXPECT_EQ(forgetting, (QStringList{"sway", "swaybg", "x11"}));
+}

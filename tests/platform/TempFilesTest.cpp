@@ -2,6 +2,8 @@
 // crash left behind: only names of the exact pattern, only files no writer holds.
 #include "platform/TempFiles.h"
 
+#include "TestSupport.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,15 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<std::string> namesIn(const std::string &dir)
-{
-    std::vector<std::string> names;
-    for (const auto &e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void touch(const std::string &path) { std::ofstream(path) << "partial"; }
 
@@ -123,7 +116,7 @@ TEST(TempFiles, SweepRemovesOnlyStaleTemporaries)
                                          "Pellucarion.bmp.old", "holiday.png.abcdef", "pellucarionlite.cfg.abcdef",
                                          liveName};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(namesIn(dir), expected);
+    EXPECT_EQ(pdtest::namesIn(dir), expected);
     EXPECT_TRUE(std::filesystem::exists(precious));
 
     // The other copy is killed in the middle of its write: now its temporary is stale.

@@ -109,16 +109,29 @@ TEST(WallpaperText, SwayRefusesControlCharacters)
     EXPECT_THROW(swayQuotedPath("/tmp/tab\t.bmp"), DesktopError);
 }
 
+TEST(WallpaperText, SwayOutputNamesAreQuotedOrRefused)
+{
+    EXPECT_EQ(swayQuotedName(QStringLiteral("HDMI-A-1")), QByteArray("\"HDMI-A-1\""));
+    EXPECT_EQ(swayQuotedName(QStringLiteral("Dell Inc. U2720Q 0x1")), QByteArray("\"Dell Inc. U2720Q 0x1\""));
+    for (const char *name : {"", "a\"b", "$mod", "a;exit", "back\\slash", "new\nline"})
+        EXPECT_THROW(swayQuotedName(QString::fromUtf8(name)), DesktopError) << name;
+}
+
 struct ExpandCase {
     QStringList command;
     QStringList expected;
+    QStringList spannedExpected = {}; // with a spanned picture; empty: the same as expected
 };
 
 class ExpandCommand : public ::testing::TestWithParam<ExpandCase> {};
 
 TEST_P(ExpandCommand, ReplacesPercentF)
 {
-    EXPECT_EQ(expandCommand(GetParam().command, QStringLiteral("/d/a b.bmp")), GetParam().expected);
+    const ExpandCase &c = GetParam();
+    EXPECT_EQ(expandCommand(c.command, QStringLiteral("/d/a b.bmp")), c.expected);
+    EXPECT_EQ(expandCommand(c.command, QStringLiteral("/d/a b.bmp"), QStringLiteral("/d/all.bmp")),
+              c.spannedExpected.isEmpty() ? c.expected : c.spannedExpected);
+    EXPECT_EQ(commandSpans(c.command), !c.spannedExpected.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpandCase{{"hsetroot", "-fill"}, {"hsetroot", "-fill", "/d/a b.bmp"}},
                       ExpandCase{{"echo", "100%%", "%f"}, {"echo", "100%", "/d/a b.bmp"}},
                       ExpandCase{{"echo", "%x", "50%"}, {"echo", "%x", "50%", "/d/a b.bmp"}},
+                      // %F: one picture over every monitor; the primary's file while there is one.
+                      ExpandCase{{"feh", "--no-xinerama", "--bg-fill", "%F"},
+                                 {"feh", "--no-xinerama", "--bg-fill", "/d/a b.bmp"},
+                                 {"feh", "--no-xinerama", "--bg-fill", "/d/all.bmp"}},
+                      ExpandCase{{"set", "--primary=%f", "--all=%F"},
+                                 {"set", "--primary=/d/a b.bmp", "--all=/d/a b.bmp"},
+                                 {"set", "--primary=/d/a b.bmp", "--all=/d/all.bmp"}},
+                      ExpandCase{{"echo", "%%F"}, {"echo", "%F", "/d/a b.bmp"}},
                       ExpandCase{{}, {}}));
 
 TEST(WallpaperText, Utf8Check)

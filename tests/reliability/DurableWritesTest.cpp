@@ -144,6 +144,12 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // LeakSanitizer cannot run under ptrace; the sanitizer build's tool would fail under strace.
+        if (!wrapper.isEmpty()) {
+            const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
+        }
         p.setProcessEnvironment(env);
         QStringList command = wrapper;
         command << pdtest::binaryDir() + QStringLiteral("/bin/pellucarion-diri-cli") << QStringLiteral("install")

@@ -2,6 +2,7 @@
 // a wallpaper path that is a directory, a data directory that is missing. Each case mounts a small
 // tmpfs in a private mount namespace, so it needs root; otherwise it skips.
 #include "compositor/BmpWriter.h"
+#include "compositor/Compositor.h"
 #include "platform/DesktopWallpaper.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -148,5 +150,44 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string &mp, std::string &file) { file = mp + "/new/pellucarion-diri/Pellucarion.bmp"; },
                   true, ""}),
     [](const ::testing::TestParamInfo<Condition> &info) { return std::string(info.param.name); });
+
+// Several monitors' files from one picture when the disk fills while a further monitor's file is
+// written by its own thread: the failure reaches the caller, every old file stays, nothing is left.
+TEST(WallpaperFilesOnSmallFileSystem, FullDiskWhileSeveralMonitorsAreWritten)
+{
+    pdtest::SmallFileSystem fs("1m");
+    if (!fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    ASSERT_FALSE(fs.path().empty());
+    QImage picture(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
+    QTemporaryDir pictures;
+    const QString jpeg = pictures.filePath("picture.jpg");
+    ASSERT_TRUE(picture.save(jpeg, "JPG", 90));
+    const std::string primary = fs.path() + "/Pellucarion.bmp", other = fs.path() + "/Pellucarion-B.bmp";
+    pdtest::writeFile(QString::fromStdString(primary), "old primary");
+    pdtest::writeFile(QString::fromStdString(other), "old B");
+
+    ComposeContext context;
+    context.calendar.layout.today = QDate(2000, 11, 15);
+    // 64 x 48 fits; 700 x 500 (a megabyte) does not.
+    const std::vector<WallpaperFile> files = {{64, 48, true, primary}, {700, 500, false, other}};
+    try {
+        composeWallpaperFiles(QFile::encodeName(jpeg).toStdString(), files, context);
+        FAIL() << "a full disk was not reported";
+    } catch (const BmpWriteError &e) {
+        EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(other), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(pdtest::readFile(QString::fromStdString(primary)), QByteArray("old primary"));
+    EXPECT_EQ(pdtest::readFile(QString::fromStdString(other)), QByteArray("old B"));
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(fs.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Pellucarion-B.bmp", "Pellucarion.bmp"}));
+}
 
 } // namespace

@@ -61,6 +61,7 @@ xdotool mousemove 1268 16 click 1
 wait_for_window && ok "tray click shows the window" || bad "no window after tray click"
 
 if [ -n "$W" ]; then
+    wait_until program_idle || bad "an installation never ends"
     wait_until centred || bad "window at $X,$Y"
     # Clicks are handled in order: the entry is selected before Preview is clicked.
     xdotool mousemove $((X + 450)) $((Y + 52)) click 1      # first picture of the list
@@ -77,6 +78,7 @@ if [ -n "$W" ]; then
     before=$(calls)
     xdotool mousemove $((X + 320)) $((Y + 257)) click 1     # Install
     wait_calls $((before + 1)) && ok "Install sets the wallpaper" || bad "Install set nothing"
+    wait_until program_idle || bad "the installation never ends"
     xdotool mousemove $((X + 477)) $((Y + 301)) click 1     # Hide
     wait_until hidden && ok "Hide hides the window" || bad "window still shown"
 fi

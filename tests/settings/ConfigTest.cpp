@@ -1,4 +1,5 @@
 #include "settings/Config.h"
+#include "settings/Options.h"
 
 #include "TestSupport.h"
 
@@ -28,6 +29,11 @@ protected:
         // QSettings reads its location once: point it at a private directory before first use.
         configHome = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
+    }
+    static void TearDownTestSuite()
+    {
+        delete configHome;
+        configHome = nullptr;
     }
     void SetUp() override
     {
@@ -376,15 +382,6 @@ TEST_F(ConfigFile, SaveFailsWhenTheDirectoryCannotBeMade)
 
 namespace {
 
-std::vector<std::string> namesIn(const std::string &dir)
-{
-    std::vector<std::string> names;
-    for (const auto &e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 unsigned modeOf(const std::string &path)
 {
     struct stat st {};
@@ -424,8 +421,8 @@ TEST_F(ConfigFile, SaveWritesThroughASymbolicLink)
     EXPECT_EQ(r.collectionDir, "/changed/pictures");
     EXPECT_EQ(r.changePolicy, 4);
     EXPECT_EQ(modeOf(real), 0640u);
-    EXPECT_EQ(namesIn(dotfiles), std::vector<std::string>{"real.cfg"});
-    EXPECT_EQ(namesIn(data), std::vector<std::string>{"pellucarionlite.cfg"});
+    EXPECT_EQ(pdtest::namesIn(dotfiles), std::vector<std::string>{"real.cfg"});
+    EXPECT_EQ(pdtest::namesIn(data), std::vector<std::string>{"pellucarionlite.cfg"});
 
     // A link whose file is not there yet: the file is made where it leads, privately.
     std::filesystem::remove(real);
@@ -453,4 +450,106 @@ TEST_F(ConfigFile, SaveKeepsTheModeOfTheFile)
         EXPECT_EQ(modeOf(file), mode) << std::oct << mode;
     }
     EXPECT_EQ(loaded().collectionDir, "/changed/pictures");
+}
+
+// The opt-in calendar settings live in the settings store, as words; the 536-byte file never
+// holds them.
+struct OptionCase {
+    const char *key;
+    const char *stored; // null: not in the store
+    std::int32_t ConfigRecord::*field;
+    std::int32_t expected;
+};
+
+class OptionSettings : public ConfigFile, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionSettings, ReadFromTheStore)
+{
+    const OptionCase &c = GetParam();
+    {
+        auto s = installSettings();
+        if (c.stored)
+            s.setValue(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
+    }
+    const std::string bytes = validFile();
+    writeBytes(bytes);
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.*c.field, c.expected);
+    // The file is still read as ever, and written the same.
+    EXPECT_EQ(r.installYear, 2000);
+    ASSERT_TRUE(r.saveTo(file));
+    EXPECT_EQ(fileBytes(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, OptionSettings,
+    ::testing::Values(OptionCase{"WeekStart", nullptr, &ConfigRecord::weekStart, 0},
+                      OptionCase{"WeekStart", "monday", &ConfigRecord::weekStart, 1},
+                      OptionCase{"WeekStart", "Locale", &ConfigRecord::weekStart, 2},
+                      OptionCase{"WeekStart", "tuesday", &ConfigRecord::weekStart, 0},
+                      OptionCase{"CalendarCorner", nullptr, &ConfigRecord::calendarPosition, 0},
+                      OptionCase{"CalendarCorner", "top-left", &ConfigRecord::calendarPosition, 1},
+                      OptionCase{"CalendarCorner", "bottom-right", &ConfigRecord::calendarPosition, 2},
+                      OptionCase{"CalendarCorner", " bottom-left ", &ConfigRecord::calendarPosition, 3},
+                      OptionCase{"CalendarCorner", "middle", &ConfigRecord::calendarPosition, 0},
+                      OptionCase{"CalendarSize", nullptr, &ConfigRecord::calendarSize, 2},
+                      OptionCase{"CalendarSize", "40", &ConfigRecord::calendarSize, 0},
+                      OptionCase{"CalendarSize", "100", &ConfigRecord::calendarSize, 3},
+                      OptionCase{"CalendarSize", "2", &ConfigRecord::calendarSize, 2},
+                      OptionCase{"CalendarSize", "", &ConfigRecord::calendarSize, 2}),
+    [](const auto &info) { return std::string(info.param.key) + std::to_string(info.index); });
+
+TEST_F(ConfigFile, WeekNumbersOnOrOff)
+{
+    EXPECT_FALSE(loaded().weekNumbers);
+    installSettings().setValue("WeekNumbers", "true");
+    EXPECT_TRUE(loaded().weekNumbers);
+    installSettings().setValue("WeekNumbers", "yes"); // not a word of the setting
+    EXPECT_FALSE(loaded().weekNumbers);
+}
+
+TEST_F(ConfigFile, OptionSavedAsItsWordAndReadBack)
+{
+    ConfigRecord c;
+    c.weekStart = 1;
+    c.weekNumbers = true;
+    c.calendarPosition = 3;
+    c.calendarSize = 0;
+    for (const OptionSetting *setting : optionSettings)
+        ASSERT_TRUE(c.saveOption(*setting));
+    auto s = installSettings();
+    EXPECT_EQ(s.value("WeekStart").toString(), "monday");
+    EXPECT_EQ(s.value("WeekNumbers").toString(), "true");
+    EXPECT_EQ(s.value("CalendarCorner").toString(), "bottom-left");
+    EXPECT_EQ(s.value("CalendarSize").toString(), "40");
+    EXPECT_EQ(s.value("InstalledDir").toString(), "/opt/pd"); // the rest of the store stays
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.weekStart, 1);
+    EXPECT_TRUE(r.weekNumbers);
+    EXPECT_EQ(r.calendarPosition, 3);
+    EXPECT_EQ(r.calendarSize, 0);
+    // A value without a word of its own is saved as the default's.
+    c.calendarPosition = 9;
+    ASSERT_TRUE(c.saveOption(calendarCornerSetting));
+    EXPECT_EQ(installSettings().value("CalendarCorner").toString(), "top-right");
+}
+
+TEST(Options, FlagsAndWords)
+{
+    bool off = true;
+    EXPECT_EQ(optionForFlag("--corner", &off), &calendarCornerSetting);
+    EXPECT_FALSE(off);
+    EXPECT_EQ(optionForFlag("--week-numbers", &off), &weekNumbersSetting);
+    EXPECT_FALSE(off);
+    EXPECT_EQ(optionForFlag("--no-week-numbers", &off), &weekNumbersSetting);
+    EXPECT_TRUE(off);
+    EXPECT_EQ(optionForFlag("--no-corner"), nullptr); // only on/off settings have a --no- form
+    EXPECT_EQ(optionForFlag("--week"), nullptr);
+    EXPECT_EQ(optionValue(calendarSizeSetting, "80"), 2);
+    EXPECT_EQ(optionValue(weekStartSetting, "MONDAY"), 1);
+    EXPECT_EQ(optionValue(weekStartSetting, "mon"), -1);
+    // The defaults draw the calendar as designed.
+    EXPECT_STREQ(weekStartSetting.words[std::size_t(defaultOptionIndex(weekStartSetting))], "sunday");
+    EXPECT_STREQ(calendarSizeSetting.words[std::size_t(defaultOptionIndex(calendarSizeSetting))], "80");
+    EXPECT_STREQ(calendarCornerSetting.words[std::size_t(defaultOptionIndex(calendarCornerSetting))], "top-right");
 }

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -49,5 +52,14 @@ ScopedEnv::~ScopedEnv()
         else
             qunsetenv(it->first.constData());
     }
+}
+
+std::vector<std::string> namesIn(const std::string &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 } // namespace pdtest

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@ QString sourceDir();
 QString binaryDir();
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
+// The names in a directory, sorted.
+std::vector<std::string> namesIn(const std::string &dir);
 
 // Sets environment variables (a null value unsets one) for the life of the object, then puts
 // back what was there.

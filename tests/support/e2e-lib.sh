@@ -70,3 +70,9 @@ finish() {
     echo "$pass passed, $fail failed"
     [ "$fail" = 0 ]
 }
+# The program has no installation running (asked over the session bus): its window's controls
+# drop clicks while one runs.
+program_idle() {
+    gdbus call --session -d net.brastelmark.PellucarionDiri -o /net/brastelmark/PellucarionDiri \
+        -m org.freedesktop.DBus.Properties.Get net.brastelmark.PellucarionDiri Busy 2>/dev/null | grep -q false
+}

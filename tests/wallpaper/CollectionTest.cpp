@@ -1,5 +1,7 @@
 #include "wallpaper/Collection.h"
+#include "wallpaper/Installer.h"
 
+#include "DeadMount.h"
 #include "WallpaperTestSupport.h"
 
 #include <cstdlib>
@@ -113,4 +115,32 @@ TEST(Collection, SortOrderIgnoresCaseAndIsTotal)
     Names names{"b.png", "B.png", "a.PNG", "A.png", "c.png"};
     std::sort(names.begin(), names.end(), collectionLess);
     EXPECT_EQ(names, (Names{"A.png", "a.PNG", "B.png", "b.png", "c.png"}));
+}
+
+TEST(Collection, AMountThatIsGoneGivesNoListAfterTheTimeLimitInsteadOfHanging)
+{
+    pdtest::DeadMount mount({"a.png", "b.jpg"});
+    if (mount.path().empty())
+        GTEST_SKIP() << mount.skipReason();
+    // Alive: listed as usual.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), collectionScanLimitMs), (Names{"a.png", "b.jpg"}));
+    mount.freeze();
+    // Without the limit this call would not return until the mount came back.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), 200), std::nullopt);
+    // Asked again while the first listing still hangs: no new wait, no new thread.
+    EXPECT_EQ(scanCollectionWithin(mount.path(), 60000), std::nullopt);
+    // A random installation from it fails instead of waiting for the mount.
+    ConfigRecord config;
+    try {
+        installRandomWallpaper(config, mount.path(), InstallEnvironment{});
+        ADD_FAILURE() << "no error";
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.describe(), "Cannot make a wallpaper of " + mount.path()
+                                    + ": the collection directory does not answer (is it on a network drive that is gone?)");
+    }
+    EXPECT_TRUE(config.currentImage.empty());
+    // Another directory is not held up by it.
+    TempCollection c;
+    c.file("z.png");
+    EXPECT_EQ(scanCollectionWithin(c.path(), collectionScanLimitMs), (Names{"z.png"}));
 }

@@ -9,6 +9,7 @@
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
 
+#include "ImageSupport.h"
 #include "TestSupport.h"
 #include "WallpaperTestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSettings>
 #include <QUrl>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -177,6 +179,45 @@ TEST_F(EndToEnd, CliRandomTakesTheGivenOrTheSavedDirectory)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(settingsFile().currentImage, saved.path() + "/b.png");
     EXPECT_EQ(bmpSize(wallpaperFilePath()), QSize(640, 480));
+}
+
+TEST_F(EndToEnd, CliInstallDrawsTheSavedCalendarSettingsUnlessFlagsSayOtherwise)
+{
+    const std::string picture = collection.path() + "/plain.png";
+    makePicture(picture, QColor(200, 100, 50));
+    const auto darkened = [] {
+        const QImage w(QFile::decodeName(QByteArray::fromStdString(wallpaperFilePath())));
+        return pdtest::boxOfColour(w, qRgb(139, 69, 34));
+    };
+    {
+        QSettings store(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+        store.setValue(QStringLiteral("CalendarCorner"), QStringLiteral("bottom-left"));
+        store.setValue(QStringLiteral("CalendarSize"), QStringLiteral("60"));
+    }
+    // 1024 x 768: 60 % is 276 wide and 39 a cell; the month has 4 or 5 week rows and one more.
+    Result r = run(cli(), {QStringLiteral("install"), QString::fromStdString(picture), QStringLiteral("--screen"),
+                           QStringLiteral("1024x768")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QRect box = darkened();
+    EXPECT_EQ(box.left(), 40);
+    EXPECT_EQ(box.bottom(), 768 - 40 - 1);
+    EXPECT_EQ(box.width(), 276);
+    EXPECT_TRUE(box.height() == 7 * 39 || box.height() == 8 * 39) << box.height();
+
+    // Flags win for this installation only.
+    r = run(cli(), {QStringLiteral("install"), QString::fromStdString(picture), QStringLiteral("--screen"),
+                    QStringLiteral("1024x768"), QStringLiteral("--corner"), QStringLiteral("top-right"),
+                    QStringLiteral("--week-numbers")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    box = darkened();
+    EXPECT_EQ(box.right(), 1024 - 40 - 1);
+    EXPECT_EQ(box.top(), 40);
+    EXPECT_EQ(box.width(), 276 + 39 / 2);
+    QSettings store(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    EXPECT_EQ(store.value(QStringLiteral("CalendarCorner")).toString(), QStringLiteral("bottom-left"));
+    EXPECT_FALSE(store.contains(QStringLiteral("WeekNumbers")));
+    store.remove(QStringLiteral("CalendarCorner"));
+    store.remove(QStringLiteral("CalendarSize"));
 }
 
 TEST_F(EndToEnd, CliFailuresSayWhyOnOneLineAndChangeNothing)

@@ -123,7 +123,7 @@ TEST(Installer, TheMessageNamesThePictureAndKeepsTheDecodersWordsOnOneLine)
               "Cannot save the wallpaper of /pics/a.png: No space left  on device");
     EXPECT_EQ(InstallError("/pics/a.png", InstallError::Desktop, "dconf refused it\n").describe(),
               "Cannot set the desktop wallpaper: dconf refused it");
-    EXPECT_EQ(pictureErrorLine("Cannot preview ", "/pics/x.jpg", "Decoder error: Unknown file type.\n"),
+    EXPECT_EQ(pictureErrorLine(QStringLiteral("Cannot preview %1: %2"), "/pics/x.jpg", "Decoder error: Unknown file type.\n"),
               "Cannot preview /pics/x.jpg: Decoder error: Unknown file type.");
 }
 
@@ -241,3 +241,46 @@ INSTANTIATE_TEST_SUITE_P(Installer, InstallInOneStep,
                                            OneStepCase{"ComposeFails", 1, InstallError::Compose},
                                            OneStepCase{"SaveFails", 1, InstallError::Save}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A new monitor layout redraws the current picture: composed and set again, and nothing of the
+// settings changes, so neither the daily redraw nor the timed change moves.
+TEST(Installer, RedrawForNewMonitorsChangesNoSetting)
+{
+    TempCollection dir;
+    FakeSteps steps;
+    ConfigRecord config = installedBefore();
+    config.currentImage = dir.file("current.png");
+    const ConfigRecord before = config;
+    steps.clock = 99999;
+    steps.today = QDate(2000, 11, 20);
+    ASSERT_TRUE(redrawWallpaper(config, steps.environment(config)));
+    ASSERT_EQ(steps.calls.size(), 3u);
+    EXPECT_EQ(steps.calls[0].step, "compose");
+    EXPECT_EQ(steps.calls[0].argument, config.currentImage);
+    EXPECT_EQ(steps.calls[2].step, "desktop");
+    EXPECT_EQ(config.currentImage, before.currentImage);
+    EXPECT_EQ(config.installDay, before.installDay);
+    EXPECT_EQ(config.installMonth, before.installMonth);
+    EXPECT_EQ(config.installYear, before.installYear);
+    EXPECT_EQ(config.lastInstallTime, before.lastInstallTime);
+
+    // Nothing to redraw: no current picture, or one that is gone (a redraw never picks another).
+    for (const std::string &gone : {std::string(), dir.path() + "/gone.png", dir.directory("folder.png")}) {
+        FakeSteps none;
+        config.currentImage = gone;
+        EXPECT_FALSE(redrawWallpaper(config, none.environment(config))) << gone;
+        EXPECT_TRUE(none.calls.empty()) << gone;
+    }
+
+    // A failure says which step, as an installation's does.
+    FakeSteps failing;
+    failing.failDesktop = true;
+    config.currentImage = dir.file("current.png");
+    try {
+        redrawWallpaper(config, failing.environment(config));
+        FAIL() << "the desktop's refusal was not reported";
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.stage(), InstallError::Desktop);
+    }
+    EXPECT_EQ(config.lastInstallTime, before.lastInstallTime);
+}

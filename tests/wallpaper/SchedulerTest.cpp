@@ -323,6 +323,35 @@ TEST(Policy, DamagedValuesCycleToTheFirst)
     EXPECT_EQ(policyInterval(2), 1800);
 }
 
+// A calendar setting changed: today's wallpaper is drawn again from the same picture, and the
+// timed changes keep their pace.
+TEST_F(SchedulerFixture, RedrawAfterASettingKeepsThePictureAndThePace)
+{
+    setInstallDate(steps.today.addDays(-1));
+    steps.clock = tenOClock + 100;
+    EXPECT_TRUE(redrawCurrentWallpaper(config, steps.environment(config)));
+    EXPECT_EQ(steps.installed(), std::vector<std::string>{current});
+    EXPECT_EQ(steps.count("desktop"), 1);
+    EXPECT_EQ(config.currentImage, current);
+    EXPECT_EQ(config.lastInstallTime, tenOClock);
+    EXPECT_EQ(config.installDay, steps.today.day()); // the wallpaper shows today now
+
+    // A desktop that refuses: reported, and still the same pace.
+    steps.failDesktop = true;
+    EXPECT_THROW(redrawCurrentWallpaper(config, steps.environment(config)), InstallError);
+    EXPECT_EQ(config.lastInstallTime, tenOClock);
+}
+
+TEST_F(SchedulerFixture, RedrawWithoutACurrentPictureTakesNoOther)
+{
+    for (const std::string &gone : {std::string(), collection.path() + "/deleted.png"}) {
+        config.currentImage = gone;
+        EXPECT_FALSE(redrawCurrentWallpaper(config, steps.environment(config)));
+        EXPECT_TRUE(steps.calls.empty());
+        EXPECT_EQ(config.currentImage, gone);
+    }
+}
+
 TEST(Refresh, OnlyReadableRegularFilesCountAsTheCurrentPicture)
 {
     TempCollection c;
@@ -333,3 +362,47 @@ TEST(Refresh, OnlyReadableRegularFilesCountAsTheCurrentPicture)
 }
 
 } // namespace
+
+TEST(SchedulerDue, SaysWhetherARunWouldInstallAsTheRunDecides)
+{
+    // For each case, due() agrees with what a run then does.
+    struct Case {
+        const char *what;
+        int policy;
+        int installedDaysAgo;
+        std::int32_t secondsSinceInstall;
+        bool due;
+    };
+    const Case cases[] = {
+        {"same day, never change", 0, 0, 100000, false},
+        {"a new day, never change", 0, 1, 10, true},
+        {"30 min, 1800 s passed (not yet)", 2, 0, 1800, false},
+        {"30 min, 1801 s passed", 2, 0, 1801, true},
+        {"hourly, 1801 s passed", 3, 0, 1801, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        pdtest::TempCollection c;
+        c.file("a.png");
+        ConfigRecord config;
+        config.changePolicy = k.policy;
+        config.currentImage = c.path() + "/a.png";
+        const QDate today(2027, 3, 10);
+        const QDate installed = today.addDays(-k.installedDaysAgo);
+        config.installDay = installed.day();
+        config.installMonth = installed.month();
+        config.installYear = installed.year();
+        config.lastInstallTime = 1000000;
+        pdtest::FakeSteps steps;
+        steps.today = today;
+        steps.clock = 1000000 + k.secondsSinceInstall;
+        const InstallEnvironment env = steps.environment(config);
+        Scheduler scheduler;
+        EXPECT_EQ(scheduler.due(config, env), k.due);
+        SchedulerInput input;
+        input.directoryText = c.path();
+        input.environment = env;
+        const SchedulerRun run = scheduler.tick(config, input);
+        EXPECT_EQ(run.rule != SchedulerRun::Nothing, k.due);
+    }
+}

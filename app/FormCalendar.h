@@ -1,0 +1,67 @@
+#pragma once
+// "Calendar options…": the opt-in settings of the program, one row each (a label and a shaded
+// button: a check box for an on/off setting, otherwise a bar that steps through the values as the
+// policy bar does), and a small preview of today's wallpaper as they make it. A change is saved
+// at once and handed to onChange, which redraws today's wallpaper.
+
+#include "dialogs/HouseStyle.h"
+#include "imaging/Picture.h"
+#include "wallpaper/Installer.h"
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct OptionSetting;
+
+class TFormCalendar : public house::BorderlessDialog {
+    Q_OBJECT
+public:
+    // One row of the window. A new opt-in setting is one more entry in rows().
+    // The texts are English, marked for translation in this class's context.
+    struct Row {
+        const char *label;
+        const OptionSetting *setting;
+        std::vector<const char *> captions; // one per value; for an on/off setting, the check box's one caption
+        const char *hint;
+    };
+    static const std::vector<Row> &rows();
+
+    explicit TFormCalendar(QWidget *owner);
+    ~TFormCalendar() override;
+
+    QLabel *Label1;                 // title bar
+    std::vector<QLabel *> labels;   // one per row
+    std::vector<QWidget *> buttons; // one per row
+    QWidget *SButtonClose;
+
+    // The preview composes picture (empty or unreadable: a plain backdrop) as the installation
+    // would with env: its screen, today, locale and stretch.
+    void setPreview(const std::string &picture, const InstallEnvironment &env);
+    // The preview as shown, the wallpaper scaled down.
+    const QImage &preview() const { return preview_; }
+    QRect previewRect() const { return previewRect_; }
+
+    // Called after each change, once Config holds it.
+    std::function<void()> onChange;
+
+    // A press on the row's button: the next value (the check box has already turned itself).
+    void rowClick(std::size_t row);
+    void SButtonCloseClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void settingsToControls();
+    void renderPreview();
+
+    InstallEnvironment env_;
+    Picture picture_; // decoded once, fitted to the screen
+    QImage preview_;
+    QRect previewRect_;
+};
+
+extern TFormCalendar *FormCalendar;

@@ -1,0 +1,55 @@
+// pellucarion-diri-cli monitors: the monitors as the program sees them, and each one's wallpaper file.
+#include "Command.h"
+
+#include "platform/DesktopWallpaper.h"
+#include "platform/Screen.h"
+#include "settings/Config.h"
+#include "wallpaper/MonitorFiles.h"
+
+#include <QFile>
+
+namespace {
+
+int runMonitors(const cmdline::Arguments &)
+{
+    const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
+    std::unique_ptr<DesktopWallpaper> desktop;
+    if (backend != DesktopBackend::None) {
+        try {
+            desktop = createDesktopWallpaper(backend);
+        } catch (const DesktopError &) {
+        }
+    }
+    const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
+    if (layout.monitors.empty()) {
+        const QSize size = primaryScreenSize();
+        cliOut() << "No monitors reported (wallpaper set by " << desktopBackendName(backend) << "): one wallpaper of "
+                 << size.width() << "x" << size.height() << "\t"
+                 << QFile::decodeName(QByteArray::fromStdString(wallpaperFilePath())) << "\n";
+        cliOut().flush();
+        return 0;
+    }
+    cliOut() << "Monitors reported by " << layout.source << " (wallpaper set by " << desktopBackendName(backend)
+             << "):\n";
+    const std::vector<std::string> files = monitorFilePaths(layout, wallpaperFilePath());
+    for (std::size_t i = 0; i < layout.monitors.size(); ++i)
+        cliOut() << "  " << describeMonitor(layout.monitors[i]) << "\t"
+                 << QFile::decodeName(QByteArray::fromStdString(files[i])) << "\n";
+    if (layout.monitors.size() > 1 && desktop && desktop->spansMonitors())
+        cliOut() << "  all monitors, spanned\t"
+                 << QFile::decodeName(QByteArray::fromStdString(spannedFilePath(wallpaperFilePath()))) << "\n";
+    cliOut().flush();
+    return 0;
+}
+
+const CliRegistration reg{
+    {kProgram, "monitors", QT_TRANSLATE_NOOP("Cli", "List the monitors and the wallpaper file of each"),
+     QT_TRANSLATE_NOOP("Cli", "List the monitors as the desktop reports them: name, size in device pixels and\n"
+                              "position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.\n"
+                              "The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop\n"
+                              "backend that sets the wallpaper."),
+     {},
+     {}},
+    runMonitors};
+
+} // namespace

@@ -1,0 +1,76 @@
+// Each monitor's wallpaper file beside Pellucarion.bmp, and the files of monitors that are gone.
+#include "wallpaper/MonitorFiles.h"
+
+#include "WallpaperTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using pdtest::TempCollection;
+
+namespace {
+
+MonitorLayout layoutOf(std::vector<const char *> names, std::size_t primary)
+{
+    std::vector<Monitor> monitors;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        monitors.push_back({QString::fromUtf8(names[i]), QRect(int(i) * 100, 0, 100, 100), 1, i == primary});
+    return tidyMonitors(monitors, "test");
+}
+
+std::vector<std::string> namesIn(const std::string &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(MonitorFiles, PrimaryKeepsTheWallpaperFileOthersAreNamedAfterTheirMonitor)
+{
+    const std::string primary = "/data/Pellucarion.bmp";
+    const std::vector<std::string> files = monitorFilePaths(
+        layoutOf({"HDMI-1", "DP-1", "../../etc/x", "Dell Inc. U2720Q", "\xc3\xa9" "cran", "all", "", "DP_1"}, 1), primary);
+    const std::vector<std::string> expected = {
+        "/data/Pellucarion-HDMI-1.bmp",  "/data/Pellucarion.bmp",       "/data/Pellucarion-.._.._etc_x.bmp",
+        "/data/Pellucarion-Dell_Inc._U2720Q.bmp", "/data/Pellucarion-__cran.bmp",
+        "/data/Pellucarion-all-2.bmp", // the spanned picture has "all"
+        "/data/Pellucarion-monitor.bmp", "/data/Pellucarion-DP_1.bmp"};
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(spannedFilePath(primary), "/data/Pellucarion-all.bmp");
+    // Names that come out the same are told apart.
+    EXPECT_EQ(monitorFilePaths(layoutOf({"A", "a/b", "a:b"}, 0), primary),
+              (std::vector<std::string>{primary, "/data/Pellucarion-a_b.bmp", "/data/Pellucarion-a_b-2.bmp"}));
+    // A long name is cut.
+    const std::string longName(300, 'x');
+    const std::string file = monitorFilePaths(layoutOf({"A", longName.c_str()}, 0), primary)[1];
+    EXPECT_EQ(file, "/data/Pellucarion-" + std::string(64, 'x') + ".bmp");
+}
+
+TEST(MonitorFiles, GoneMonitorsFilesAreRemovedAndNothingElse)
+{
+    TempCollection dir;
+    const std::string primary = dir.file("Pellucarion.bmp");
+    const std::string kept = dir.file("Pellucarion-DP-1.bmp");
+    dir.file("Pellucarion-HDMI-1.bmp");
+    dir.file("Pellucarion-all.bmp");
+    dir.file("Pellucarion-DP-1.bmp.Xa12bc"); // another writer's temporary file
+    dir.file("Pellucarion-notes.txt");
+    dir.file("pellucarionlite.cfg");
+    dir.file("Other-HDMI-1.bmp");
+    dir.directory("Pellucarion-dir.bmp");
+    std::filesystem::create_symlink("/nonexistent", dir.path() + "/Pellucarion-link.bmp");
+    removeStaleMonitorFiles(primary, {primary, kept});
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"Other-HDMI-1.bmp", "Pellucarion-DP-1.bmp", "Pellucarion-DP-1.bmp.Xa12bc",
+                                        "Pellucarion-dir.bmp", "Pellucarion-notes.txt", "Pellucarion.bmp",
+                                        "pellucarionlite.cfg"}));
+    // One monitor left: every other monitor's file goes.
+    removeStaleMonitorFiles(primary, {});
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(primary));
+}
+
+} // namespace

@@ -1,0 +1,903 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>Das Tray-Programm ist nicht unter %1 zu finden</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>Autostart an: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>Autostart aus</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>unbekanntes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Das Tray-Programm mit der Desktop-Sitzung starten</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 nimmt BREITExHÖHE, je 1 bis 32767, höchstens %2 Pixel insgesamt</translation>
+    </message>
+    <message>
+        <source>unknown locale &apos;%1&apos;</source>
+        <translation>unbekannte Sprache „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>die Ausgabedatei muss auf .bmp oder .png enden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Das Kalender-Hintergrundbild aus einem Bild erstellen</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>Nicht genug Speicher für ein Bild von %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Schreiben von %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>Option „%1“ braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Ein Bild dekodieren und als PNG schreiben</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Zeigen, wie das Hintergrundbild hier gesetzt wird, oder FILE setzen</translation>
+    </message>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>keine Bilder in „%1“</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>das Hintergrundbild ist gesetzt, aber die Einstellungsdatei %1 ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Ein Bild als Kalender-Hintergrundbild einsetzen</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Ein zufälliges Bild der Sammlung als Kalender-Hintergrundbild einsetzen</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Ein Bild dekodieren und umrechnen</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
+        <translation>Mehr mit „pellucarion-diri-cli %1 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Aufruf: pellucarion-diri-cli COMMAND [ARGS...]
+Kalender-Hintergrundbilder von der Kommandozeile, mit demselben Code wie das Tray-Programm.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
+        <translation>Mehr mit „pellucarion-diri-cli --help“.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 nimmt %2 oder %3</translation>
+    </message>
+    <message>
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>Startet das Tray-Programm; Argumente, die es nicht kennt, übergeht es.</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>der Start mit der Desktop-Sitzung: ohne Benachrichtigungsfeld bleibt das Fenster verborgen (der Autostart-Eintrag übergibt es)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>das Optionsfenster zeigen, das des laufenden Programms, wenn eines läuft</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version zeigen</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 nimmt ein Datum als YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>Option „%1“ braucht einen Ordnernamen</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>%1 braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>„%1“ ist keine Größe BREITExHÖHE, je 1 bis 32767, höchstens %2 Pixel insgesamt</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>keine Argumente möglich („%1“)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>zu viele Argumente („%1“)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>die Option --%1 %2 fehlt</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>Der Desktop behält das Kalender-Hintergrundbild; „pellucarion-diri-cli restore“ gibt ihm sein eigenes zurück.</translation>
+    </message>
+    <message>
+        <source>The entry is %1
+</source>
+        <translation>Der Eintrag ist %1
+</translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>Startet das Tray-Programm mit der Desktop-Sitzung (on) oder nicht mehr (off); status gibt aus,
+was davon gilt.</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>alle Bildschirme</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors erstellt in den Größen der Bildschirme: kein --size oder --screen</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors gehört zu --monitors</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>das PNG lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>wohin es geht: ein 24-Bit-BMP (.bmp), wie es das Programm einsetzt, oder ein PNG; mit --monitors der Ordner</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>Größe des Hintergrundbilds (Vorgabe: die Bildschirmgröße)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>die Bildschirmgröße, von der das Layout ausgeht (Vorgabe: der Hauptbildschirm in Gerätepixeln; 1920x1080 ohne Anzeige)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>das Bild über das ganze Hintergrundbild strecken (Vorgabe)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>ungestreckt zentrieren (verkleinert, wenn --size von --screen abweicht)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>der Tag, den der Kalender als heute zeigt (Vorgabe: heute)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>Monats- und Wochentagsnamen, z. B. de_DE (Vorgabe: die Sprache des Benutzers)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>ein Hintergrundbild für jeden Bildschirm, in die Dateien, die install schreiben würde (Pellucarion.bmp für den Hauptbildschirm, Pellucarion-NAME.bmp für die anderen, Pellucarion-all.bmp, wo der Desktop ein Bild über alle spannt), im mit -o angegebenen Ordner</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>mit --monitors: der Kalender auf dem Hauptbildschirm oder auf jedem (Vorgabe: die Einstellung CalendarMonitors, sonst primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>Erstellt das Kalender-Hintergrundbild aus PICTURE: das Bild auf die Größe gebracht, unter dem
+Kalender abgedunkelt und der Monat darauf gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>Vorgaben der Kalender-Flags: sunday, keine Kalenderwochen, top-right, 80; die gespeicherten
+Kalendereinstellungen werden nicht gelesen, damit ein Skript überall dasselbe Bild erhält.</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>das zu schreibende PNG (nötig)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>Dekodiert PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS-Vorschau oder PCX, am Inhalt erkannt)
+und schreibt es als 8-Bit-RGBA-PNG.</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>Ohne FILE: ausgeben, auf welchem Weg das Hintergrundbild auf diesem Desktop gesetzt wird.
+Mit FILE: FILE (eine Bilddatei, so wie sie ist) auf diesem Weg zum Hintergrundbild machen.
+Die Einstellung WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem Desktop.</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>Sagen, warum das Hintergrundbild (nicht) wechselt</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>Gibt das Desktop-Backend aus und warum es gewählt wurde, die Bildschirme, ob das Tray-Programm
+läuft (und seinen Zustand, über den Sitzungsbus), ob die Einstellungs- und Hintergrundbilddateien
+gültig sind und was der Desktop jetzt zeigt, und ob das das Kalender-Hintergrundbild ist.
+Rückgabewert 0, wenn alles in Ordnung ist; 1 mit dem ersten Problem und seiner Lösung auf stderr.</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>das Bild auf den Bildschirm strecken</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>ein Hintergrundbild in dieser Größe statt in denen der Bildschirme erstellen</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>der Kalender auf dem Hauptbildschirm oder auf jedem (Vorgabe: die Einstellung CalendarMonitors, sonst primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>das eingesetzte Bild ausgeben und auf stderr sagen, was geschieht</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>Wenn das Tray-Programm läuft, erstellt es das Hintergrundbild (mit seinen eigenen Einstellungen) und
+behält es; sonst erledigt dieser Befehl es allein: das Hintergrundbild wird in der Größe des
+Hauptbildschirms mit dem heutigen Kalender erstellt, als Pellucarion.bmp im Datenordner des Programms
+gespeichert und auf dem Desktop gesetzt; die Einstellungsdatei vermerkt dann das Bild und das heutige
+Datum. Bei mehreren Bildschirmen bekommt jeder sein eigenes Hintergrundbild in seiner Größe, die
+Dateien der anderen neben Pellucarion.bmp nach ihnen benannt (siehe den Befehl monitors). --stretch,
+--no-stretch, --screen, --calendar-monitors und die Kalender-Flags lassen den Befehl in jedem Fall
+allein arbeiten; ein laufendes Tray-Programm liest die Einstellungsdatei dann neu.
+
+Die Kalender-Flags gelten nur für diese Installation; ohne sie ist der Kalender wie in
+Pellucarion Diri.conf gespeichert, wo das Fenster Kalenderoptionen des Programms ihn ablegt.
+
+Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>Aus %1 lässt sich kein Hintergrundbild machen: der Ordner der Sammlung antwortet nicht (liegt er auf einem Netzlaufwerk, das weg ist?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nichts neu zu zeichnen: das aktuelle Bild ist fort, und in „%1“ sind keine Bilder</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>das Hintergrundbild ist gesetzt, aber das Tray-Programm hat die Einstellungsdatei nicht neu gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden des Tray-Programms.</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>Die Bildschirme und die Hintergrundbilddatei jedes einzelnen auflisten</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>Listet die Bildschirme auf, wie der Desktop sie meldet: Name, Größe in Gerätepixeln und
+Position (WxH+X+Y), Skalierung, welcher der Hauptbildschirm ist, und die Hintergrundbilddatei jedes
+einzelnen. Die erste Zeile sagt, wer sie gemeldet hat (RandR, sway, Plasma, Qt), und welches
+Desktop-Backend das Hintergrundbild setzt.</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
+der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wechsel des Tray-Programms.</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>Zu einem zufälligen Bild der Sammlung wechseln, wie ein zeitgesteuerter Wechsel</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>Ein zufälliges Bild der Sammlung als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte
+Wechsel des Tray-Programms.</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>Den heutigen Kalender neu auf das aktuelle Bild zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>Zeichnet den heutigen Kalender neu auf das aktuelle Bild (ein zufälliges Bild der Sammlung, wenn
+das aktuelle fort ist), wie es das Tray-Programm nach Mitternacht tut.</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>PICTURE dekodieren, mit dem zweistufigen bilinearen Filter der Hintergrundbilder auf genau
+BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>Das Tray-Programm beenden und dem Desktop sein eigenes Hintergrundbild zurückgeben</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>Beendet das laufende Tray-Programm ohne zu speichern und gibt dem Desktop das Hintergrundbild
+zurück, das er zeigte, bevor Pellucarion Diri es zum ersten Mal änderte (abgelegt in
+$XDG_STATE_HOME/pellucarion-diri/, eine Datei je Desktop). Unter GNOME, Cinnamon, MATE,
+KDE Plasma und XFCE. sway, swaybg und das X-Root-Fenster vergessen das Hintergrundbild beim
+Abmelden, dort wird also nichts abgelegt.</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>Das Optionsfenster des Tray-Programms zeigen (es bei Bedarf starten)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>Zeigt das Optionsfenster des laufenden Tray-Programms; läuft keines, startet es das Tray-Programm
+(das neben diesem Werkzeug installierte) mit sichtbarem Fenster.</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>die erste Spalte: sunday, monday oder locale (der erste Tag der Sprache)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>Kalenderwochen nach ISO 8601 links vom Raster</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>keine Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right, top-left, bottom-right oder bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>40, 60, 80 oder 100 Prozent des größten Kalenders</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(vor COMMAND) auf stderr sagen, was geschieht und warum</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>diese Hilfe zeigen; COMMAND --help oder help COMMAND zeigt die eines Befehls</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>Die Hilfe des Werkzeugs oder von COMMAND zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>Zeigt die Hilfe des Werkzeugs oder von COMMAND (dasselbe wie COMMAND --help).</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryListBox</name>
+    <message>
+        <source>Cannot change to directory %1</source>
+        <translation>Der Ordner %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>InstallError</name>
+    <message>
+        <source>Cannot make a wallpaper of %1: %2</source>
+        <translation>Aus %1 lässt sich kein Hintergrundbild machen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the wallpaper of %1: %2</source>
+        <translation>Das Hintergrundbild von %1 lässt sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the desktop wallpaper: %1</source>
+        <translation>Das Hintergrundbild des Desktops lässt sich nicht setzen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About / Help</source>
+        <translation>Info / Hilfe</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Contact address</source>
+        <translation>Kontaktadresse</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Visit Home</source>
+        <translation>Homepage besuchen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Display Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Display Online Help - may be NEWER!</source>
+        <translation>Online-Hilfe anzeigen – vielleicht NEUER!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Wochenbeginn</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Wie in der Sprache üblich</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Klicken für den ersten Tag der Woche</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>ISO-Kalenderwochen zeigen</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Klicken: Kalenderwochen ein oder aus</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Klicken, um den Kalender in die nächste Ecke zu setzen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Klicken, um die Größe des Kalenders zu ändern</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Kalenderoptionen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Kalenderoptionen schließen</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>Die Einstellung konnte nicht in %1 gespeichert werden. Sie gilt weiter, bis das Programm endet.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFull</name>
+    <message>
+        <source>Pellucarion Full</source>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <translation>Pellucarion Vollversion</translation>
+    </message>
+    <message>
+        <source>A few words about full version of Pellucarion...</source>
+        <translation>Ein paar Worte zur Vollversion von Pellucarion…</translation>
+    </message>
+    <message>
+        <source>If you like this software, you should try the full version of Pellucarion! Here is a brief list of Pellucarion features:</source>
+        <translation>Gefällt Ihnen das Programm? Dann probieren Sie die Vollversion von Pellucarion! Sie bietet:</translation>
+    </message>
+    <message>
+        <source>- Easy Reminder service
+- Customizable calendar font, size, style and position
+- Wallpaper management from System Tray
+- Larger wallpaper browser</source>
+        <extracomment>Four lines of at most 371 pixels each.</extracomment>
+        <translation>- Einfacher Erinnerungsdienst
+- Kalenderschrift, -größe, -stil und -lage wählbar
+- Hintergründe aus dem Infobereich verwalten
+- Größere Bildübersicht</translation>
+    </message>
+    <message>
+        <source>Try it now for FREE</source>
+        <translation>Jetzt KOSTENLOS testen</translation>
+    </message>
+    <message>
+        <source>No, later</source>
+        <translation>Nein, später</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Click to close Preview Window</source>
+        <translation>Klicken, um die Vorschau zu schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelDir</name>
+    <message>
+        <source>Change motion pictures directory</source>
+        <translation>Bildordner ändern</translation>
+    </message>
+    <message>
+        <source>Change images collection directory</source>
+        <translation>Ordner der Bildersammlung ändern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TSBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Twall</name>
+    <message>
+        <source>Wallpaper</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Collection directory</source>
+        <translation>Ordner der Sammlung</translation>
+    </message>
+    <message>
+        <source>Image Auto-Change policy</source>
+        <translation>Automatischer Bildwechsel</translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>Available wallpapers:</source>
+        <translation>Verfügbare Hintergründe:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Click to browse for directory</source>
+        <translation>Klicken, um einen Ordner zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to adjust Changing Policy</source>
+        <translation>Klicken, um den Bildwechsel einzustellen</translation>
+    </message>
+    <message>
+        <source>Stretch wallpaper to fit the screen</source>
+        <translation>Bild auf Bildschirmgröße strecken</translation>
+    </message>
+    <message>
+        <source>Click to switch stretching</source>
+        <translation>Klicken, um das Strecken an- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Get Cool Wallpapers</source>
+        <translation>Coole Hintergründe</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers from Brastelmark</source>
+        <translation>Coole Hintergrundbilder von Brastelmark herunterladen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview selected image</source>
+        <translation>Ausgewähltes Bild in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>About / Help</source>
+        <translation>Info / Hilfe</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Install selected image</source>
+        <translation>Ausgewähltes Bild als Hintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Upgrade to Pellucarion Full version!</source>
+        <translation>Zur Vollversion von Pellucarion!</translation>
+    </message>
+    <message>
+        <source>Click to know the features of Pellucarion Full</source>
+        <translation>Klicken, um die Funktionen von Pellucarion Full kennenzulernen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Hide to System Tray</source>
+        <translation>In den Infobereich ablegen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Warning! This will CLOSE Pellucarion!</source>
+        <translation>Achtung! Das BEENDET Pellucarion!</translation>
+    </message>
+    <message>
+        <source>Show Options</source>
+        <translation>Optionen zeigen</translation>
+    </message>
+    <message>
+        <source>Upgrade to full version</source>
+        <translation>Auf die Vollversion upgraden</translation>
+    </message>
+    <message>
+        <source>Visit Home Page</source>
+        <translation>Homepage besuchen</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers</source>
+        <translation>Coole Hintergrundbilder herunterladen</translation>
+    </message>
+    <message>
+        <source>Consult Online Help</source>
+        <translation>Online-Hilfe lesen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1. They stay in effect until the program ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten weiter, bis das Programm endet.</translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Optionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation>Bitte wählen Sie ein Bild aus.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Never Change - Use Current Image</source>
+        <translation>Nie wechseln – aktuelles Bild behalten</translation>
+    </message>
+    <message>
+        <source>Change On Startup</source>
+        <translation>Beim Start wechseln</translation>
+    </message>
+    <message>
+        <source>Change Every 30 min</source>
+        <translation>Alle 30 Minuten wechseln</translation>
+    </message>
+    <message>
+        <source>Change Every Hour</source>
+        <translation>Jede Stunde wechseln</translation>
+    </message>
+    <message>
+        <source>Change Every 6 hours</source>
+        <translation>Alle 6 Stunden wechseln</translation>
+    </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Kalenderoptionen…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Keine Vorschau von %1 möglich: %2</translation>
+    </message>
+</context>
+<context>
+    <name>house</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>Diese Adresse ließ sich nicht im Webbrowser öffnen:
+%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,903 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>cannot find the tray program at %1</source>
+        <translation>no se encuentra el programa de la bandeja en %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>autostart on: %1</source>
+        <translation>inicio automático activado: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>no se puede borrar %1</translation>
+    </message>
+    <message>
+        <source>autostart off</source>
+        <translation>inicio automático desactivado</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>argumento desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>Start the tray program with the desktop session</source>
+        <translation>Iniciar el programa de la bandeja con la sesión</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>%1 toma ANCHOxALTO, cada uno de 1 a 32767, como mucho %2 píxeles en total</translation>
+    </message>
+    <message>
+        <source>unknown locale &apos;%1&apos;</source>
+        <translation>idioma desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>the output file must end in .bmp or .png</source>
+        <translation>el archivo de salida debe terminar en .bmp o .png</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Compose the calendar wallpaper of a picture</source>
+        <translation>Componer el fondo con calendario de una imagen</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Falló la escritura de %1</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>la opción «%1» necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Decode a picture and write it as PNG</source>
+        <translation>Decodificar una imagen y escribirla como PNG</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>Show how the wallpaper is set here, or set FILE</source>
+        <translation>Mostrar cómo se cambia el fondo aquí, o poner FILE</translation>
+    </message>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>no hay imágenes en «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>el fondo está puesto, pero no se pudo escribir el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>Install a picture as the calendar wallpaper</source>
+        <translation>Instalar una imagen como fondo con calendario</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper</source>
+        <translation>Instalar una imagen al azar de la colección como fondo con calendario</translation>
+    </message>
+    <message>
+        <source>Decode a picture and resample it</source>
+        <translation>Decodificar una imagen y remuestrearla</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli %1 --help&apos;.</source>
+        <translation>Pruebe «pellucarion-diri-cli %1 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli COMMAND [ARGS...]
+Calendar wallpapers from the command line, with the same code as the tray program.
+
+Commands:
+</source>
+        <translation>Uso: pellucarion-diri-cli COMMAND [ARGS...]
+Fondos con calendario desde la línea de órdenes, con el mismo código que el programa de la bandeja.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;pellucarion-diri-cli --help&apos;.</source>
+        <translation>Pruebe «pellucarion-diri-cli --help».</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3</source>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <translation>%1 admite %2 o %3</translation>
+    </message>
+    <message>
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>Inicia el programa de la bandeja; pasa por alto los argumentos que no conoce.</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>el inicio con la sesión: sin área de notificación la ventana queda oculta (la entrada de inicio automático lo pasa)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>mostrar la ventana de opciones, la del programa que ya se ejecuta si lo hay</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 toma una fecha AAAA-MM-DD (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>la opción «%1» necesita un nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>%1 necesita un nombre</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>«%1» no es un tamaño ANCHOxALTO, cada uno de 1 a 32767, como mucho %2 píxeles en total</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>no se aceptan argumentos («%1»)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>demasiados argumentos («%1»)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>falta la opción --%1 %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>El escritorio conserva el fondo con calendario; «pellucarion-diri-cli restore» le devuelve el suyo.</translation>
+    </message>
+    <message>
+        <source>The entry is %1
+</source>
+        <translation>La entrada es %1
+</translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>Inicia el programa de la bandeja con la sesión de escritorio (on), o deja de hacerlo (off);
+status muestra cuál de los dos es el caso.</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>todos los monitores</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors compone a los tamaños de los propios monitores: sin --size ni --screen</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors va con --monitors</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>no se puede codificar el PNG</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>dónde escribirlo: un BMP de 24 bits (.bmp), como lo instala el programa, o un PNG; con --monitors, la carpeta</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>tamaño del fondo (por omisión: el de la pantalla)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>el tamaño de pantalla que supone la disposición (por omisión: la pantalla principal en píxeles físicos; 1920x1080 sin pantalla)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>estirar la imagen sobre todo el fondo (por omisión)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>centrarla sin escalar (reducida si --size difiere de --screen)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>el día que el calendario muestra como hoy (por omisión: hoy)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>nombres de meses y días, p. ej. es_ES (por omisión: el idioma del usuario)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>un fondo para cada monitor, en los archivos que escribiría install (Pellucarion.bmp para el principal, Pellucarion-NAME.bmp para los demás, Pellucarion-all.bmp donde el escritorio extiende una imagen sobre todos), en la carpeta dada con -o</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>con --monitors: el calendario en el monitor principal o en todos (por omisión: el ajuste CalendarMonitors; si no hay, primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>Compone el fondo con calendario de PICTURE: la imagen ajustada al fondo, oscurecida bajo
+el calendario, y el mes dibujado encima.</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>Valores por defecto de las opciones del calendario: sunday, sin números de semana, top-right, 80;
+no se leen los ajustes guardados, para que un script obtenga la misma imagen en todas partes.</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>el PNG que se escribe (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>Decodifica PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, vista previa EPS o PCX, según su contenido)
+y la escribe como PNG RGBA de 8 bits.</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>Sin FILE: mostrar la forma en que se cambia el fondo en este escritorio.
+Con FILE: hacer de FILE (un archivo de imagen, tal cual) el fondo del escritorio de esa forma.
+El ajuste WallpaperCommand de ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+un programa y sus argumentos con %f para el archivo, va antes que cualquier escritorio.</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>Decir por qué el fondo cambia o no cambia</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>Muestra el motor de escritorio y por qué se eligió, los monitores, si el programa de la bandeja se
+ejecuta (y su estado, por el bus de sesión), si los archivos de configuración y de fondo son válidos,
+y qué muestra ahora el escritorio, diciendo si es el fondo con calendario.
+Estado de salida 0 si todo va bien; 1 con el primer problema y su solución en stderr.</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>estirar la imagen a la pantalla</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>centrarla sin estirar (por omisión: el ajuste guardado; si no hay, estirar)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>componer un solo fondo a este tamaño en vez de los de los monitores</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>el calendario en el monitor principal o en todos (por omisión: el ajuste CalendarMonitors; si no hay, primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>mostrar la imagen instalada y decir en stderr lo que se hace</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>Cuando el programa de la bandeja se ejecuta, hace el fondo (con sus propios ajustes) y lo conserva;
+si no, esta orden lo hace sola: el fondo se compone al tamaño de la pantalla principal con el
+calendario de hoy, se escribe en Pellucarion.bmp en la carpeta de datos del programa y se pone en el
+escritorio; el archivo de configuración guarda entonces la imagen y la fecha de hoy. Con varios
+monitores cada uno recibe su propio fondo a su tamaño, los archivos de los demás junto a
+Pellucarion.bmp con su nombre (véase la orden monitors). --stretch, --no-stretch, --screen,
+--calendar-monitors y las opciones del calendario hacen que la orden trabaje sola en todo caso; un
+programa de la bandeja en marcha vuelve a leer entonces el archivo de configuración.
+
+Las opciones del calendario valen solo para esta instalación; sin ellas el calendario es el guardado
+en Pellucarion Diri.conf, donde la ventana Opciones del calendario del programa lo guarda.
+
+Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>No se puede hacer un fondo de %1: la carpeta de la colección no responde (¿está en una unidad de red que ya no está?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nada que redibujar: la imagen actual ya no está y no hay imágenes en «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>el fondo está puesto, pero el programa de la bandeja no volvió a leer el archivo de configuración: %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>Listar los monitores y el archivo de fondo de cada uno</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>Lista los monitores tal como los informa el escritorio: nombre, tamaño en píxeles físicos y
+posición (WxH+X+Y), escala, cuál es el principal y el archivo de fondo de cada uno.
+La primera línea dice quién los informó (RandR, sway, Plasma, Qt) y el motor de escritorio
+que pone el fondo.</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>Instala una imagen al azar de DIRECTORY (por omisión: la carpeta de la colección guardada por
+Pellucarion Diri) como fondo con calendario, como hace el cambio programado del programa.</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>Cambiar a una imagen al azar de la colección, como un cambio programado</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>Instala una imagen al azar de la colección como fondo con calendario, como hace el cambio
+programado del programa.</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>Volver a dibujar el calendario de hoy sobre la imagen actual</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>Vuelve a dibujar el calendario de hoy sobre la imagen actual (una imagen al azar de la colección si
+la actual ya no está), como hace el programa de la bandeja después de medianoche.</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>Decodifica PICTURE, la remuestrea a exactamente ANCHO x ALTO píxeles con el filtro bilineal
+de dos pasadas de los fondos, y la escribe como PNG RGBA de 8 bits.</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>Cerrar el programa de la bandeja y devolver al escritorio su propio fondo</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>Cierra el programa de la bandeja sin guardar y devuelve al escritorio el fondo que mostraba
+antes de que Pellucarion Diri lo cambiara por primera vez (guardado en
+$XDG_STATE_HOME/pellucarion-diri/, un archivo por escritorio). En GNOME, Cinnamon, MATE,
+KDE Plasma y XFCE. sway, swaybg y la ventana raíz de X olvidan el fondo al cerrar la sesión,
+así que allí no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>Mostrar la ventana de opciones del programa de la bandeja (iniciándolo si hace falta)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>Muestra la ventana de opciones del programa de la bandeja en marcha; si no hay ninguno, inicia el
+programa (el instalado junto a esta herramienta) con su ventana a la vista.</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>la primera columna: sunday, monday o locale (el primer día del idioma)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>números de semana ISO 8601 a la izquierda</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>sin números de semana</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right, top-left, bottom-right o bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>40, 60, 80 o 100 por ciento del calendario más grande</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(antes de COMMAND) decir en stderr lo que se hace y por qué</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>mostrar esta ayuda; COMMAND --help o help COMMAND muestra la de una orden</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>Mostrar la ayuda de la herramienta, o de COMMAND</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>Muestra la ayuda de la herramienta, o de COMMAND (lo mismo que COMMAND --help).</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryListBox</name>
+    <message>
+        <source>Cannot change to directory %1</source>
+        <translation>No se puede abrir la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstallError</name>
+    <message>
+        <source>Cannot make a wallpaper of %1: %2</source>
+        <translation>No se puede hacer un fondo de %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the wallpaper of %1: %2</source>
+        <translation>No se puede guardar el fondo de %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the desktop wallpaper: %1</source>
+        <translation>No se puede cambiar el fondo del escritorio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About / Help</source>
+        <translation>Acerca de / Ayuda</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Contact address</source>
+        <translation>Dirección de contacto</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Visit Home</source>
+        <translation>Visitar la web</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Display Help</source>
+        <translation>Mostrar la ayuda</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda web</translation>
+    </message>
+    <message>
+        <source>Display Online Help - may be NEWER!</source>
+        <translation>Mostrar la ayuda en línea: ¡puede ser MÁS NUEVA!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCalendar</name>
+    <message>
+        <source>Week starts on</source>
+        <translation>Inicio semana</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>As the language has it</source>
+        <translation>Según el idioma</translation>
+    </message>
+    <message>
+        <source>Click for the first day of the week</source>
+        <translation>Clic para elegir el primer día de la semana</translation>
+    </message>
+    <message>
+        <source>Week numbers</source>
+        <translation>N.º de semana</translation>
+    </message>
+    <message>
+        <source>Show ISO week numbers</source>
+        <translation>Mostrar semanas ISO</translation>
+    </message>
+    <message>
+        <source>Click to switch week numbers</source>
+        <translation>Clic para mostrar u ocultar los números de semana</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Esquina</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Click to move the calendar to the next corner</source>
+        <translation>Clic para llevar el calendario a la esquina siguiente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Click to change the calendar&apos;s size</source>
+        <translation>Clic para cambiar el tamaño del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar options</source>
+        <translation>Opciones del calendario</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close Calendar options</source>
+        <translation>Cerrar las opciones del calendario</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
+        <translation>No se pudo guardar el ajuste en %1. Seguirá vigente hasta que termine el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFull</name>
+    <message>
+        <source>Pellucarion Full</source>
+        <extracomment>The window&apos;s name in window lists: the full edition of the program.</extracomment>
+        <translation>Pellucarion completo</translation>
+    </message>
+    <message>
+        <source>A few words about full version of Pellucarion...</source>
+        <translation>Unas palabras sobre Pellucarion completo…</translation>
+    </message>
+    <message>
+        <source>If you like this software, you should try the full version of Pellucarion! Here is a brief list of Pellucarion features:</source>
+        <translation>¿Le gusta este programa? ¡Pruebe Pellucarion completo! Estas son sus funciones:</translation>
+    </message>
+    <message>
+        <source>- Easy Reminder service
+- Customizable calendar font, size, style and position
+- Wallpaper management from System Tray
+- Larger wallpaper browser</source>
+        <extracomment>Four lines of at most 371 pixels each.</extracomment>
+        <translation>- Servicio de recordatorios sencillo
+- Fuente, tamaño, estilo y posición del calendario
+- Fondos gestionados desde la bandeja del sistema
+- Explorador de fondos más grande</translation>
+    </message>
+    <message>
+        <source>Try it now for FREE</source>
+        <translation>Pruébelo GRATIS</translation>
+    </message>
+    <message>
+        <source>No, later</source>
+        <translation>No, luego</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Click to close Preview Window</source>
+        <translation>Pulse para cerrar la vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelDir</name>
+    <message>
+        <source>Change motion pictures directory</source>
+        <translation>Cambiar la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Change images collection directory</source>
+        <translation>Cambiar la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TSBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Twall</name>
+    <message>
+        <source>Wallpaper</source>
+        <translation>Fondo de pantalla</translation>
+    </message>
+    <message>
+        <source>Collection directory</source>
+        <translation>Carpeta de la colección</translation>
+    </message>
+    <message>
+        <source>Image Auto-Change policy</source>
+        <translation>Cambio automático de imagen</translation>
+    </message>
+    <message>
+        <source>Stretching</source>
+        <translation>Estiramiento</translation>
+    </message>
+    <message>
+        <source>Available wallpapers:</source>
+        <translation>Fondos disponibles:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Click to browse for directory</source>
+        <translation>Pulse para elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Click to adjust Changing Policy</source>
+        <translation>Pulse para ajustar el cambio de imagen</translation>
+    </message>
+    <message>
+        <source>Stretch wallpaper to fit the screen</source>
+        <translation>Estirar el fondo a toda la pantalla</translation>
+    </message>
+    <message>
+        <source>Click to switch stretching</source>
+        <translation>Pulse para activar o desactivar el estiramiento</translation>
+    </message>
+    <message>
+        <source>Get Cool Wallpapers</source>
+        <translation>Fondos geniales</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers from Brastelmark</source>
+        <translation>Descargar fondos geniales de Brastelmark</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview selected image</source>
+        <translation>Vista previa de la imagen elegida</translation>
+    </message>
+    <message>
+        <source>About / Help</source>
+        <translation>Acerca de / Ayuda</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Install selected image</source>
+        <translation>Usar la imagen elegida como fondo</translation>
+    </message>
+    <message>
+        <source>Upgrade to Pellucarion Full version!</source>
+        <translation>¡Pase a Pellucarion completo!</translation>
+    </message>
+    <message>
+        <source>Click to know the features of Pellucarion Full</source>
+        <translation>Pulse para conocer las funciones de Pellucarion Full</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hide to System Tray</source>
+        <translation>Ocultar en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Warning! This will CLOSE Pellucarion!</source>
+        <translation>¡Atención! ¡Esto CIERRA Pellucarion!</translation>
+    </message>
+    <message>
+        <source>Show Options</source>
+        <translation>Mostrar opciones</translation>
+    </message>
+    <message>
+        <source>Upgrade to full version</source>
+        <translation>Pasar a la versión completa</translation>
+    </message>
+    <message>
+        <source>Visit Home Page</source>
+        <translation>Visitar la página web</translation>
+    </message>
+    <message>
+        <source>Download Cool Wallpapers</source>
+        <translation>Descargar fondos geniales</translation>
+    </message>
+    <message>
+        <source>Consult Online Help</source>
+        <translation>Consultar la ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1. They stay in effect until the program ends.</source>
+        <translation>No se pudo guardar la configuración en %1. Seguirá vigente hasta que termine el programa.</translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Ocultar opciones</translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <translation>¡Vaya!</translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation>Seleccione una imagen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Never Change - Use Current Image</source>
+        <translation>No cambiar nunca – usar la imagen actual</translation>
+    </message>
+    <message>
+        <source>Change On Startup</source>
+        <translation>Cambiar al iniciar</translation>
+    </message>
+    <message>
+        <source>Change Every 30 min</source>
+        <translation>Cambiar cada 30 min</translation>
+    </message>
+    <message>
+        <source>Change Every Hour</source>
+        <translation>Cambiar cada hora</translation>
+    </message>
+    <message>
+        <source>Change Every 6 hours</source>
+        <translation>Cambiar cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Calendar options…</source>
+        <translation>Opciones del calendario…</translation>
+    </message>
+    <message>
+        <source>Cannot preview %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>No se puede previsualizar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>house</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>weblinks</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not open this address in a web browser:
+%1</source>
+        <translation>No se pudo abrir esta dirección en un navegador web:
+%1</translation>
+    </message>
+</context>
+</TS>
