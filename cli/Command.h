@@ -1,11 +1,18 @@
 #pragma once
-// Subcommands of pellucarion-diri-cli. Each lives in its own cmd_*.cpp and registers itself:
+// Subcommands of pellucarion-diri-cli. Each lives in its own cmd_*.cpp: the table of its options
+// and arguments (commandline/CommandLine.h) and the function that runs it, registered once:
 //
-//   static const CliRegistration reg{"decode", "PICTURE -o OUT.png",
-//                                    QT_TRANSLATE_NOOP("Cli", "Decode a picture"), runDecode};
+//   const CliRegistration reg{{kProgram, "decode", QT_TRANSLATE_NOOP("Cli", "Decode a picture"), ...,
+//                              {{'o', "output", Kind::File, "OUT.png", QT_TRANSLATE_NOOP("Cli", "the PNG to write"), true}},
+//                              {{"PICTURE", Kind::File, "the picture to decode"}}},
+//                             runDecode};
 //
-// run() gets the arguments after the subcommand's name and returns the exit status:
-// 0 success, 1 failure of the operation, 2 usage error (use usageError()).
+// The one parser reads the arguments against the table first: --help, usage errors and every
+// value's form are handled there. run() gets what it read and returns the exit status: 0 success,
+// 1 failure of the operation, 2 usage error (use usageError()). A new option is one row of the
+// table; a new command is one file.
+
+#include "commandline/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -15,32 +22,29 @@
 #include <string>
 #include <vector>
 
-// The tool's texts in the user's language: Cli::tr("..."). Words a script may read (option names,
-// "on" and "off" of autostart status) stay as they are.
+// The tool's texts in the user's language: Cli::tr("..."), and QT_TRANSLATE_NOOP("Cli", ...) in the
+// tables. Words a script may read (option names, "on" and "off" of autostart status) stay as they are.
 struct Cli {
     Q_DECLARE_TR_FUNCTIONS(Cli)
 };
 
+inline constexpr const char *kProgram = "pellucarion-diri-cli";
+using cmdline::Kind;
+
 struct CliCommand {
-    const char *name;
-    const char *synopsis; // arguments, for the usage line
-    const char *summary;  // one line for the tool's --help, marked with QT_TRANSLATE_NOOP("Cli", ...)
-    int (*run)(const QStringList &args);
+    cmdline::Table table;
+    int (*run)(const cmdline::Arguments &args);
+    QString (*epilog)() = nullptr; // more help after the options, made (and translated) when asked
 };
 
 std::vector<CliCommand> &cliCommands();
 
 struct CliRegistration {
-    CliRegistration(const char *name, const char *synopsis, const char *summary, int (*run)(const QStringList &))
+    CliRegistration(cmdline::Table table, int (*run)(const cmdline::Arguments &), QString (*epilog)() = nullptr)
     {
-        cliCommands().push_back({name, synopsis, summary, run});
+        cliCommands().push_back({std::move(table), run, epilog});
     }
 };
-
-// A command-line argument as text, and back to the exact bytes it came as: use cliBytes() for
-// every path handed to the program's libraries (names that are not UTF-8 survive).
-QString cliArgument(const char *bytes);
-std::string cliBytes(const QString &arg);
 
 QTextStream &cliOut();
 QTextStream &cliErr();
@@ -49,15 +53,18 @@ int usageError(const char *command, const QString &message);
 // Prints "pellucarion-diri-cli: MESSAGE" on stderr (one line); returns 1.
 int failure(const QString &message);
 
+// Writes data to path (the file-system bytes of an argument) through a locked temporary beside it,
+// renamed over the old file once complete. Returns false with errno's reason in error.
+bool writeFileBytes(const std::string &path, const QByteArray &data, QString *error);
+
 struct ConfigRecord;
 struct OptionSetting;
-// The flags of the opt-in calendar settings: --week-start DAY, --week-numbers, --no-week-numbers,
-// --corner CORNER, --calendar-size PERCENT (a word also as --flag=WORD). When args[i] is one, its
-// value goes into record, i steps past its word, and the setting is returned; otherwise null, with
-// *error saying what is wrong when it was such a flag with a wrong or missing word.
-const OptionSetting *takeOptionFlag(const QStringList &args, int &i, ConfigRecord &record, QString *error);
-// Their lines for a command's --help, each default described by defaults.
-QString optionFlagsHelp(const QString &defaults);
+// The rows of the opt-in calendar settings (settings/Options.h) for a command's table:
+// --week-start DAY, --week-numbers, --no-week-numbers, --corner CORNER, --calendar-size PCT.
+std::vector<cmdline::Option> calendarOptions();
+// Puts the values of those given into record; returns the settings given.
+std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record);
+
 // -v: the program's own log (the pd.* categories, debug included) goes to stderr.
 void cliSetVerbose();
 bool cliVerbose();

@@ -1,8 +1,7 @@
 #pragma once
 // What install, random, next and redraw share (cmd_install.cpp).
 
-#include <QLoggingCategory>
-#include <QStringList>
+#include "Command.h"
 
 enum class InstallMode {
     Picture, // install PICTURE
@@ -11,4 +10,8 @@ enum class InstallMode {
     Redraw,  // redraw: today's calendar on the current picture
 };
 
-int runInstallCommand(const char *command, const QStringList &args, InstallMode mode);
+int runInstallCommand(const cmdline::Arguments &args, InstallMode mode);
+
+// The table of such a command: the options all four take, and its own positionals.
+cmdline::Table installTable(const char *command, const char *summary, const char *description,
+                            std::vector<cmdline::Positional> positionals);

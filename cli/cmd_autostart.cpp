@@ -3,6 +3,9 @@
 
 #include "Command.h"
 
+#include "platform/Autostart.h"
+#include "settings/Config.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,14 +13,6 @@
 #include <QSaveFile>
 
 namespace {
-
-QString autostartFile()
-{
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/autostart/pellucarion-diri.desktop");
-}
 
 // The tray program installed beside this tool.
 QString trayProgram()
@@ -53,7 +48,7 @@ int turnOn()
     const QString program = trayProgram();
     if (!QFileInfo(program).isExecutable())
         return failure(Cli::tr("cannot find the tray program at %1").arg(program));
-    const QString file = autostartFile();
+    const QString file = autostartEntryPath();
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return failure(Cli::tr("cannot create %1").arg(QFileInfo(file).absolutePath()));
     QSaveFile out(file);
@@ -64,10 +59,10 @@ int turnOn()
                                          "Name=Pellucarion Diri\n"
                                          "Comment=Calendar wallpapers from your pictures\n"
                                          "Exec=%1 --autostart\n"
-                                         "Icon=pellucarion-diri\n"
+                                         "Icon=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execArgument(program));
+                              .arg(execArgument(program), QLatin1String(applicationId));
     out.write(entry.toUtf8());
     if (!out.commit())
         return failure(Cli::tr("cannot write %1: %2").arg(file, out.errorString()));
@@ -77,7 +72,7 @@ int turnOn()
 
 int turnOff()
 {
-    const QString file = autostartFile();
+    const QString file = autostartEntryPath();
     if (QFileInfo::exists(file) && !QFile::remove(file))
         return failure(Cli::tr("cannot remove %1").arg(file));
     cliOut() << Cli::tr("autostart off") << "\n"
@@ -86,29 +81,33 @@ int turnOff()
     return 0;
 }
 
-int runAutostart(const QStringList &args)
+int runAutostart(const cmdline::Arguments &args)
 {
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        cliOut() << Cli::tr("Usage: pellucarion-diri-cli autostart on|off|status\n"
-                            "Starts the tray program with the desktop session (on), or no longer (off).\n"
-                            "The entry is %1\n")
-                        .arg(autostartFile());
-        return 0;
-    }
-    if (args.size() != 1)
-        return usageError("autostart", Cli::tr("expected one argument: on, off or status"));
-    if (args[0] == QLatin1String("on"))
+    // An entry under the name of an older version would start a second copy beside ours.
+    QString error;
+    if (!migrateAutostartEntry(&error))
+        return failure(error);
+    const QString action = args.positionals().first();
+    if (action == QLatin1String("on"))
         return turnOn();
-    if (args[0] == QLatin1String("off"))
+    if (action == QLatin1String("off"))
         return turnOff();
-    if (args[0] == QLatin1String("status")) {
-        cliOut() << (QFileInfo::exists(autostartFile()) ? "on\n" : "off\n");
-        return 0;
-    }
-    return usageError("autostart", Cli::tr("unknown argument '%1'").arg(args[0]));
+    // A script reads this: the same words in every language.
+    cliOut() << (QFileInfo::exists(autostartEntryPath()) ? "on\n" : "off\n");
+    return 0;
 }
 
-const CliRegistration reg{"autostart", "on|off|status", QT_TRANSLATE_NOOP("Cli", "Start the tray program with the desktop session"),
-                          runAutostart};
+QString autostartEpilog()
+{
+    return Cli::tr("The entry is %1\n").arg(autostartEntryPath());
+}
+
+const CliRegistration reg{
+    {kProgram, "autostart", QT_TRANSLATE_NOOP("Cli", "Start the tray program with the desktop session"),
+     QT_TRANSLATE_NOOP("Cli", "Starts the tray program with the desktop session (on), or no longer (off); status prints\n"
+                              "which of the two is the case."),
+     {},
+     {{"ACTION", Kind::Word, "on, off or status", false, {"on", "off", "status"}}}},
+    runAutostart, autostartEpilog};
 
 } // namespace

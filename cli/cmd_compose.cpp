@@ -11,65 +11,20 @@
 #include "settings/Options.h"
 #include "wallpaper/StandardEnvironment.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
 const char *const name = "compose";
-const char *const synopsis =
-    "PICTURE -o OUT.bmp|OUT.png [--size WxH] [--screen WxH] [--stretch|--no-stretch] [--date YYYY-MM-DD] "
-    "[--locale NAME] [--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]\n"
-    "       pellucarion-diri-cli compose PICTURE --monitors -o DIR [--calendar-monitors primary|all] "
-    "[--stretch|--no-stretch] [--date YYYY-MM-DD] [--locale NAME] [CALENDAR FLAGS]";
-
-void printHelp()
-{
-    cliOut() << Cli::tr("Usage: pellucarion-diri-cli %1 %2\n"
-                     "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
-                     "under the calendar, and the month drawn on top.\n"
-                     "\n"
-                     "  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG\n"
-                     "  --size WxH         size of the wallpaper (default: the screen size)\n"
-                     "  --screen WxH       the screen size the layout assumes (default: the primary screen in\n"
-                     "                     device pixels; 1920x1080 without a display)\n"
-                     "  --stretch          stretch the picture over the whole wallpaper (default)\n"
-                     "  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)\n"
-                     "  --date YYYY-MM-DD  the day the calendar shows as today (default: today)\n"
-                     "  --locale NAME      month and weekday names, e.g. de_DE (default: the user's locale)\n")
-                    .arg(QLatin1String(name), QLatin1String(synopsis))
-             << Cli::tr("  --monitors         a wallpaper for every monitor, into the files install would write\n"
-                        "                     (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others,\n"
-                        "                     Pellucarion-all.bmp where the desktop spans one picture) in the\n"
-                        "                     directory given by -o\n"
-                        "  --calendar-monitors primary|all\n"
-                        "                     with --monitors: the calendar on the primary monitor or on every one\n"
-                        "                     (default: the CalendarMonitors setting, primary when none)\n")
-             << "\n"
-             << Cli::tr("The calendar:\n")
-             << optionFlagsHelp(Cli::tr("defaults: sunday, no week numbers, top-right, 80"));
-    cliOut().flush();
-}
-
-bool parseSize(const QString &text, QSize &size)
-{
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
-    size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-    // QImage refuses sides above 32767; so does the BMP we write. The area stays within the picture
-    // cap, so that a mistyped size is a usage error rather than gigabytes of canvas.
-    return size.width() >= 1 && size.height() >= 1 && size.width() <= 32767 && size.height() <= 32767
-        && qint64(size.width()) * size.height() <= Picture::kMaxPixels;
-}
+static_assert(cmdline::kMaxPixels == Picture::kMaxPixels, "a size on the command line is a picture the program can hold");
 
 QSize primaryScreenSize()
 {
@@ -85,94 +40,31 @@ struct Options {
     bool stretch = true;
     QDate today = QDate::currentDate();
     QLocale locale = QLocale::system();
-    bool help = false;
     bool png = false;
     bool monitors = false;
     std::optional<bool> calendarEverywhere;
 };
 
-// Fills options from args; returns the usage error, or an empty string.
-QString parse(const QStringList &args, Options &o)
+// mkdir -p on the path's bytes, so that a name that is not UTF-8 is made as given.
+bool makeDirectories(const std::string &path)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        const auto value = [&](QString &out) {
-            if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        QString v;
-        const OptionSetting *setting = nullptr;
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            o.help = true;
-            return {};
-        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
-            if (!value(o.output))
-                return Cli::tr("%1 needs a file name").arg(arg);
-        } else if (arg == QLatin1String("--size") || arg == QLatin1String("--screen")) {
-            QSize &target = arg == QLatin1String("--size") ? o.size : o.screen;
-            if (!value(v) || !parseSize(v, target))
-                return Cli::tr("%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all")
-                    .arg(arg)
-                    .arg(Picture::kMaxPixels);
-        } else if (arg == QLatin1String("--monitors")) {
-            o.monitors = true;
-        } else if (arg == QLatin1String("--calendar-monitors")) {
-            if (!value(v) || (v != QLatin1String("primary") && v != QLatin1String("all")))
-                return Cli::tr("--calendar-monitors takes primary or all");
-            o.calendarEverywhere = v == QLatin1String("all");
-        } else if (arg == QLatin1String("--stretch")) {
-            o.stretch = true;
-        } else if (arg == QLatin1String("--no-stretch")) {
-            o.stretch = false;
-        } else if (arg == QLatin1String("--date")) {
-            if (!value(v) || !(o.today = QDate::fromString(v, Qt::ISODate)).isValid())
-                return Cli::tr("--date takes a date as YYYY-MM-DD");
-        } else if (arg == QLatin1String("--locale")) {
-            if (!value(v))
-                return Cli::tr("--locale needs a name");
-            o.locale = QLocale(v);
-            if (o.locale.language() == QLocale::C && v != QLatin1String("C"))
-                return Cli::tr("unknown locale '%1'").arg(v);
-        } else if ((setting = takeOptionFlag(args, i, Config, &v)) || !v.isEmpty()) {
-            // The calendar settings go straight into the record the composition reads; this
-            // command never loads the saved ones.
-            if (!setting)
-                return v;
-        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return Cli::tr("unknown option '%1'").arg(arg);
-        } else if (o.picture.isNull()) {
-            o.picture = arg;
-        } else {
-            return Cli::tr("one picture only");
-        }
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (at == std::string::npos)
+            break;
     }
-    if (o.picture.isNull())
-        return Cli::tr("no picture given");
-    if (o.monitors) {
-        if (o.output.isEmpty())
-            return Cli::tr("no output directory given (--monitors -o DIR)");
-        if (o.size.isValid() || o.screen.isValid())
-            return Cli::tr("--monitors composes at the monitors' own sizes: no --size or --screen");
-        return {};
-    }
-    if (o.calendarEverywhere)
-        return Cli::tr("--calendar-monitors goes with --monitors");
-    if (o.output.isEmpty())
-        return Cli::tr("no output file given (-o OUT.bmp or OUT.png)");
-    o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return Cli::tr("the output file must end in .bmp or .png");
-    return {};
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // --monitors: what install would write for the monitors of this moment, into o.output.
 int composeForMonitors(const Options &o)
 {
-    const QString dir = o.output;
-    if (!QDir().mkpath(dir))
-        return failure(Cli::tr("Cannot make the directory %1").arg(dir));
+    const std::string dir = cmdline::toBytes(o.output);
+    if (!makeDirectories(dir))
+        return failure(Cli::tr("Cannot make the directory %1").arg(o.output));
     std::shared_ptr<DesktopWallpaper> desktop;
     try {
         desktop = createDesktopWallpaper();
@@ -184,10 +76,10 @@ int composeForMonitors(const Options &o)
     env.today = o.today;
     env.locale = o.locale;
     env.calendarOnEveryMonitor = o.calendarEverywhere.value_or(calendarOnEveryMonitorSetting());
-    const std::string file = cliBytes(QDir(dir).filePath(QString::fromLatin1(wallpaperFileName)));
+    const std::string file = joinPath(dir, wallpaperFileName);
     try {
-        const MonitorWallpapers made =
-            composeMonitorWallpapers(cliBytes(o.picture), env, file, layout, desktop && desktop->spansMonitors());
+        const MonitorWallpapers made = composeMonitorWallpapers(cmdline::toBytes(o.picture), env, file, layout,
+                                                                desktop && desktop->spansMonitors());
         for (std::size_t i = 0; i < made.files.size(); ++i) {
             if (made.layout.monitors.empty())
                 cliOut() << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
@@ -204,18 +96,34 @@ int composeForMonitors(const Options &o)
     return 0;
 }
 
-int run(const QStringList &args)
+int run(const cmdline::Arguments &args)
 {
     Options o;
-    const QString error = parse(args, o);
-    if (!error.isEmpty())
-        return usageError(name, error);
-    if (o.help) {
-        printHelp();
-        return 0;
-    }
-    if (o.monitors)
+    o.picture = args.positionals().first();
+    o.output = args.value("output");
+    o.size = args.size("size");
+    o.screen = args.size("screen");
+    o.stretch = qstrcmp(args.lastGiven({"stretch", "no-stretch"}), "no-stretch") != 0;
+    if (args.isSet("date"))
+        o.today = args.date("date");
+    if (args.isSet("locale"))
+        o.locale = QLocale(args.value("locale"));
+    o.monitors = args.isSet("monitors");
+    if (args.isSet("calendar-monitors"))
+        o.calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
+    // The calendar settings go straight into the record the composition reads; this command
+    // never loads the saved ones.
+    takeCalendarFlags(args, Config);
+    if (o.monitors) {
+        if (o.size.isValid() || o.screen.isValid())
+            return usageError(name, Cli::tr("--monitors composes at the monitors' own sizes: no --size or --screen"));
         return composeForMonitors(o);
+    }
+    if (o.calendarEverywhere)
+        return usageError(name, Cli::tr("--calendar-monitors goes with --monitors"));
+    o.png = o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!o.png && !o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return usageError(name, Cli::tr("the output file must end in .bmp or .png"));
     if (!o.screen.isValid())
         o.screen = primaryScreenSize();
     if (!o.size.isValid())
@@ -224,21 +132,24 @@ int run(const QStringList &args)
     std::unique_ptr<BitmapComposer> started = takeEarlyComposition();
     try {
         const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
-        // The launcher read the arguments without Qt; where it read them otherwise (Qt's own
-        // options, a date or layout it got differently), its composition is not this one.
+        // The launcher read the arguments without Qt; where it read them otherwise (a form it
+        // leaves to the tool, a date or layout it got differently), its composition is not this one.
         if (started
-            && (started->picture() != cliBytes(o.picture) || started->bmpPath() != cliBytes(o.output)
+            && (started->picture() != cmdline::toBytes(o.picture) || started->bmpPath() != cmdline::toBytes(o.output)
                 || !(started->layout() == streamLayout(o.size.width(), o.size.height(), context))))
             started.reset();
         if (o.png) {
-            const QImage wallpaper = composeWallpaper(cliBytes(o.picture), o.size.width(), o.size.height(), context);
-            QSaveFile file(o.output);
-            if (!file.open(QIODevice::WriteOnly) || !wallpaper.save(&file, "PNG") || !file.commit())
-                return failure(Cli::tr("Cannot write %1: %2").arg(o.output, file.errorString()));
+            const QImage wallpaper = composeWallpaper(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context);
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            QString error = Cli::tr("cannot encode the PNG");
+            if (!wallpaper.save(&png, "PNG") || !writeFileBytes(cmdline::toBytes(o.output), png.data(), &error))
+                return failure(Cli::tr("Cannot write %1: %2").arg(o.output, error));
         } else if (started) {
             WallpaperFileComposer(std::move(started), context).finish();
         } else {
-            composeWallpaperFile(cliBytes(o.picture), o.size.width(), o.size.height(), context, cliBytes(o.output));
+            composeWallpaperFile(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context,
+                                 cmdline::toBytes(o.output));
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.
@@ -247,6 +158,44 @@ int run(const QStringList &args)
     return 0;
 }
 
-const CliRegistration registration{name, synopsis, QT_TRANSLATE_NOOP("Cli", "Compose the calendar wallpaper of a picture"), run};
+cmdline::Table table()
+{
+    std::vector<cmdline::Option> options = {
+        {'o', "output", Kind::File, "OUT.bmp|OUT.png|DIR",
+         QT_TRANSLATE_NOOP("Cli", "where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; "
+                                  "with --monitors the directory"),
+         true},
+        {0, "size", Kind::Size, "WxH", QT_TRANSLATE_NOOP("Cli", "size of the wallpaper (default: the screen size)")},
+        {0, "screen", Kind::Size, "WxH",
+         QT_TRANSLATE_NOOP("Cli", "the screen size the layout assumes (default: the primary screen in device pixels; "
+                                  "1920x1080 without a display)")},
+        {0, "stretch", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "stretch the picture over the whole wallpaper (default)")},
+        {0, "no-stretch", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "centre it unscaled (scaled down when --size differs from --screen)")},
+        {0, "date", Kind::Date, "YYYY-MM-DD", QT_TRANSLATE_NOOP("Cli", "the day the calendar shows as today (default: today)")},
+        {0, "locale", Kind::Locale, "NAME",
+         QT_TRANSLATE_NOOP("Cli", "month and weekday names, e.g. de_DE (default: the user's locale)")},
+        {0, "monitors", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "a wallpaper for every monitor, into the files install would write (Pellucarion.bmp "
+                                  "for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the "
+                                  "desktop spans one picture) in the directory given by -o")},
+        {0, "calendar-monitors", Kind::Word, "primary|all",
+         QT_TRANSLATE_NOOP("Cli", "with --monitors: the calendar on the primary monitor or on every one (default: the "
+                                  "CalendarMonitors setting, primary when none)"),
+         false, {"primary", "all"}},
+    };
+    for (const cmdline::Option &o : calendarOptions())
+        options.push_back(o);
+    return {kProgram, name, QT_TRANSLATE_NOOP("Cli", "Compose the calendar wallpaper of a picture"),
+            QT_TRANSLATE_NOOP("Cli", "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
+                                     "under the calendar, and the month drawn on top."),
+            std::move(options),
+            {{"PICTURE", Kind::File, "the picture"}},
+            false,
+            QT_TRANSLATE_NOOP("Cli", "The calendar flags' defaults: sunday, no week numbers, top-right, 80; the saved\n"
+                                     "calendar settings are not read, so that a script gets the same picture anywhere.")};
+}
+
+const CliRegistration registration{table(), run};
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "imaging/Decoder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -11,17 +12,6 @@
 namespace {
 
 const char kName[] = "decode";
-
-void printHelp()
-{
-    cliOut() << Cli::tr("Usage: pellucarion-diri-cli decode PICTURE -o OUT.png\n"
-                     "Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)\n"
-                     "and write it as an 8-bit RGBA PNG.\n"
-                     "\n"
-                     "  -o, --output FILE  the PNG to write (required)\n"
-                     "  -h, --help         show this help\n");
-    cliOut().flush();
-}
 
 // A decoded picture (bottom row first, B,G,R,A) as RGBA PNG.
 bool writePicturePng(const Picture &pic, const QString &path, QString *error)
@@ -40,9 +30,11 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
     }
     // Fast deflate: writing dominated the command's time at the default level, and the files are
     // working copies rather than archives. (Qt maps quality 80 to zlib level 1.)
-    QImageWriter writer(path, "png");
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
     writer.setQuality(80);
-    if (!writer.write(image)) {
+    if (!writer.write(image) || !writeFileBytes(cmdline::toBytes(path), png.data(), nullptr)) {
         *error = Cli::tr("Writing %1 failed").arg(path);
         return false;
     }
@@ -51,10 +43,17 @@ bool writePicturePng(const Picture &pic, const QString &path, QString *error)
 
 } // namespace
 
-int decodeToPng(const QString &picture, const QString &output, const std::function<Picture(const Picture &)> &change)
+const cmdline::Option &pngOutputOption()
+{
+    static const cmdline::Option output{'o', "output", Kind::File, "OUT.png",
+                                        QT_TRANSLATE_NOOP("Cli", "the PNG to write (required)"), true};
+    return output;
+}
+
+int decodeToPng(const std::string &picture, const QString &output, const std::function<Picture(const Picture &)> &change)
 {
     try {
-        const Picture pic = decodeFile(cliBytes(picture));
+        const Picture pic = decodeFile(picture);
         QString error;
         if (!writePicturePng(change ? change(pic) : pic, output, &error))
             return failure(error);
@@ -66,43 +65,15 @@ int decodeToPng(const QString &picture, const QString &output, const std::functi
     return 0;
 }
 
-int parsePictureArgs(const char *name, const QStringList &args, int positionals, QStringList *values,
-                     QString *output, void (*help)())
+static int runDecode(const cmdline::Arguments &args)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            help();
-            return 0;
-        }
-        if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
-            if (i + 1 >= args.size())
-                return usageError(name, Cli::tr("option '%1' needs a file name").arg(a));
-            *output = args[++i];
-        } else if (a.startsWith(QLatin1String("--output="))) {
-            *output = a.mid(9);
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(name, Cli::tr("unknown option '%1'").arg(a));
-        } else {
-            values->append(a);
-        }
-    }
-    if (values->size() != positionals)
-        return usageError(name, values->size() < positionals ? Cli::tr("missing arguments")
-                                                             : Cli::tr("too many arguments"));
-    if (output->isEmpty())
-        return usageError(name, Cli::tr("the output file is missing (-o OUT.png)"));
-    return -1;
+    return decodeToPng(args.positionalBytes(0), args.value("output"));
 }
 
-static int runDecode(const QStringList &args)
-{
-    QStringList values;
-    QString output;
-    const int status = parsePictureArgs(kName, args, 1, &values, &output, printHelp);
-    if (status >= 0)
-        return status;
-    return decodeToPng(values[0], output);
-}
-
-static const CliRegistration reg{kName, "PICTURE -o OUT.png", QT_TRANSLATE_NOOP("Cli", "Decode a picture and write it as PNG"), runDecode};
+static const CliRegistration reg{
+    {kProgram, kName, QT_TRANSLATE_NOOP("Cli", "Decode a picture and write it as PNG"),
+     QT_TRANSLATE_NOOP("Cli", "Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)\n"
+                              "and write it as an 8-bit RGBA PNG."),
+     {pngOutputOption()},
+     {{"PICTURE", Kind::File, "the picture to decode"}}},
+    runDecode};

@@ -11,28 +11,17 @@
 
 namespace {
 
-int runDesktop(const QStringList &args)
+int runDesktop(const cmdline::Arguments &args)
 {
-    if (args.value(0) == QLatin1String("--help")) {
-        cliOut() << Cli::tr("Usage: pellucarion-diri-cli desktop [FILE]\n"
-                         "Without FILE: print the way the wallpaper is set on this desktop.\n"
-                         "With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.\n"
-                         "The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,\n"
-                         "a program and its arguments with %f for the file, comes before every desktop.\n");
-        cliOut().flush();
-        return 0;
-    }
-    if (args.size() > 1)
-        return usageError("desktop", Cli::tr("expected at most one FILE"));
     try {
         auto wallpaper = createDesktopWallpaper();
         cliOut() << wallpaper->name() << "\n";
         cliOut().flush();
-        if (args.isEmpty())
+        if (args.positionals().isEmpty())
             return 0;
-        const std::string path = cliBytes(args.first());
+        const std::string path = args.positionalBytes(0);
         if (::access(path.c_str(), F_OK) != 0)
-            return failure(Cli::tr("%1: no such file").arg(args.first()));
+            return failure(Cli::tr("%1: no such file").arg(args.positionals().first()));
         wallpaper->apply(path);
         return 0;
     } catch (const DesktopError &e) {
@@ -40,6 +29,14 @@ int runDesktop(const QStringList &args)
     }
 }
 
-const CliRegistration reg{"desktop", "[FILE]", QT_TRANSLATE_NOOP("Cli", "Show how the wallpaper is set here, or set FILE"), runDesktop};
+const CliRegistration reg{
+    {kProgram, "desktop", QT_TRANSLATE_NOOP("Cli", "Show how the wallpaper is set here, or set FILE"),
+     QT_TRANSLATE_NOOP("Cli", "Without FILE: print the way the wallpaper is set on this desktop.\n"
+                              "With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.\n"
+                              "The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,\n"
+                              "a program and its arguments with %f for the file, comes before every desktop."),
+     {},
+     {{"FILE", Kind::File, "the picture file to set", true}}},
+    runDesktop};
 
 } // namespace

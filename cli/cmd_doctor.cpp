@@ -40,18 +40,8 @@ QString bmpProblem(const QString &path, QSize *size)
     return {};
 }
 
-int runDoctor(const QStringList &args)
+int runDoctor(const cmdline::Arguments &)
 {
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        cliOut() << "Usage: pellucarion-diri-cli doctor\n"
-                 << "Prints the desktop backend and why it was chosen, the monitors, whether the tray program\n"
-                 << "runs (and its state, over the session bus), whether the settings and wallpaper files are\n"
-                 << "valid, and what the desktop shows now, saying whether it is the calendar wallpaper.\n"
-                 << "Exit status 0 when all is well; 1 with the first problem and its fix on stderr.\n";
-        return 0;
-    }
-    if (!args.isEmpty())
-        return usageError("doctor", QStringLiteral("unexpected argument '%1'").arg(args.first()));
     QString problem; // the first one found, with its fix
     auto found = [&problem](const QString &p) {
         if (problem.isEmpty())
@@ -202,6 +192,14 @@ int runDoctor(const QStringList &args)
     return 0;
 }
 
-const CliRegistration reg{"doctor", "", "Say why the wallpaper does or does not change", runDoctor};
+const CliRegistration reg{
+    {kProgram, "doctor", QT_TRANSLATE_NOOP("Cli", "Say why the wallpaper does or does not change"),
+     QT_TRANSLATE_NOOP("Cli", "Prints the desktop backend and why it was chosen, the monitors, whether the tray program\n"
+                              "runs (and its state, over the session bus), whether the settings and wallpaper files are\n"
+                              "valid, and what the desktop shows now, saying whether it is the calendar wallpaper.\n"
+                              "Exit status 0 when all is well; 1 with the first problem and its fix on stderr."),
+     {},
+     {}},
+    runDoctor};
 
 } // namespace

@@ -14,54 +14,12 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <unistd.h>
 
 namespace {
-
-// The arguments as the kernel passed them: a path that is not valid in the locale's encoding
-// must reach the file system unchanged, and QString cannot carry such bytes.
-std::vector<std::string> rawArguments()
-{
-    std::ifstream in("/proc/self/cmdline", std::ios::binary);
-    const std::string all((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < all.size()) {
-        const std::size_t end = all.find('\0', start);
-        out.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return out;
-}
-
-// The bytes of each argument, found in order among the raw ones; the decoded text's encoding
-// when the process arguments cannot be read.
-std::vector<std::string> argumentBytes(const QStringList &args)
-{
-    const std::vector<std::string> raw = rawArguments();
-    std::vector<std::string> out;
-    std::size_t pos = 0;
-    for (const QString &arg : args) {
-        std::string bytes = cliBytes(arg);
-        for (std::size_t i = pos; i < raw.size(); ++i) {
-            if (QFile::decodeName(QByteArray::fromStdString(raw[i])) == arg) {
-                bytes = raw[i];
-                pos = i + 1;
-                break;
-            }
-        }
-        out.push_back(std::move(bytes));
-    }
-    return out;
-}
 
 std::string absolute(const std::string &path)
 {
@@ -74,70 +32,42 @@ std::string absolute(const std::string &path)
     return joinPath(cwd, path);
 }
 
-std::optional<QSize> parseSize(const QString &text)
-{
-    static const QRegularExpression re(QStringLiteral("^([1-9][0-9]{0,4})[xX]([1-9][0-9]{0,4})$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
-    if (size.width() > 16384 || size.height() > 16384)
-        return std::nullopt;
-    return size;
-}
-
-void printHelp(InstallMode mode)
-{
-    switch (mode) {
-    case InstallMode::Random:
-        cliOut() << Cli::tr("Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]\n"
-                            "Install a random picture of DIRECTORY (default: the collection directory of\n"
-                            "Pellucarion Diri) as the calendar wallpaper, as the tray program's timed change does.\n");
-        break;
-    case InstallMode::Next:
-        cliOut() << Cli::tr("Usage: pellucarion-diri-cli next [OPTIONS]\n"
-                            "Install a random picture of the collection as the calendar wallpaper, as the tray\n"
-                            "program's timed change does.\n");
-        break;
-    case InstallMode::Redraw:
-        cliOut() << Cli::tr("Usage: pellucarion-diri-cli redraw [OPTIONS]\n"
-                            "Draw today's calendar on the current picture again (a random picture of the\n"
-                            "collection when the current one is gone), as the tray program does after midnight.\n");
-        break;
-    case InstallMode::Picture:
-        cliOut() << Cli::tr("Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
-                            "Install PICTURE as the calendar wallpaper, as the tray program's Install button does.\n");
-        break;
-    }
-    cliOut() << Cli::tr("\n"
-                        "When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;\n"
-                        "otherwise this command does it alone: the wallpaper is composed at the primary screen's\n"
-                        "size with today's calendar, written to Pellucarion.bmp in the program's data directory,\n"
-                        "and set on the desktop; the settings file then records the picture and today's date.\n"
-                        "With several monitors each gets its own wallpaper at its own size, the others' files\n"
-                        "beside Pellucarion.bmp named after them (see the monitors command). --stretch,\n"
-                        "--no-stretch, --screen, --calendar-monitors and the calendar flags make the command\n"
-                        "work alone in any case; a running tray program then reads the settings file again.\n"
-                        "\n"
-                        "Options:\n"
-                        "  --stretch       stretch the picture to the screen\n"
-                        "  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)\n"
-                        "  --screen WxH    compose one wallpaper at this size instead of the monitors' own\n"
-                        "  --calendar-monitors primary|all\n"
-                        "                  the calendar on the primary monitor or on every one (default: the\n"
-                        "                  CalendarMonitors setting, primary when none)\n"
-                        "  -v, --verbose   print the installed picture, and say on stderr what is done\n"
-                        "  -h, --help      show this help\n"
-                        "\n");
-    cliOut() << Cli::tr("The calendar, for this installation only:\n")
-             << optionFlagsHelp(Cli::tr("default: as saved in Pellucarion Diri.conf, where the tray program's\n"
-                                        "                        Calendar options window keeps them"))
-             << "\n"
-             << Cli::tr("Exit status: 0 installed, 1 the installation failed, 2 usage error.\n");
-    cliOut().flush();
-}
-
 } // namespace
+
+cmdline::Table installTable(const char *command, const char *summary, const char *description,
+                            std::vector<cmdline::Positional> positionals)
+{
+    std::vector<cmdline::Option> options = {
+        {0, "stretch", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "stretch the picture to the screen")},
+        {0, "no-stretch", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "centre it unscaled (default: the saved setting, stretch when none)")},
+        {0, "screen", Kind::Size, "WxH",
+         QT_TRANSLATE_NOOP("Cli", "compose one wallpaper at this size instead of the monitors' own")},
+        {0, "calendar-monitors", Kind::Word, "primary|all",
+         QT_TRANSLATE_NOOP("Cli", "the calendar on the primary monitor or on every one (default: the CalendarMonitors "
+                                  "setting, primary when none)"),
+         false, {"primary", "all"}},
+        {'v', "verbose", Kind::Flag, nullptr,
+         QT_TRANSLATE_NOOP("Cli", "print the installed picture, and say on stderr what is done")},
+    };
+    for (const cmdline::Option &o : calendarOptions())
+        options.push_back(o);
+    return {kProgram, command, summary, description, std::move(options), std::move(positionals), false,
+            QT_TRANSLATE_NOOP("Cli",
+                              "When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;\n"
+                              "otherwise this command does it alone: the wallpaper is composed at the primary screen's\n"
+                              "size with today's calendar, written to Pellucarion.bmp in the program's data directory,\n"
+                              "and set on the desktop; the settings file then records the picture and today's date.\n"
+                              "With several monitors each gets its own wallpaper at its own size, the others' files\n"
+                              "beside Pellucarion.bmp named after them (see the monitors command). --stretch,\n"
+                              "--no-stretch, --screen, --calendar-monitors and the calendar flags make the command\n"
+                              "work alone in any case; a running tray program then reads the settings file again.\n"
+                              "\n"
+                              "The calendar flags count for this installation only; without them the calendar is as\n"
+                              "saved in Pellucarion Diri.conf, where the tray program's Calendar options window keeps it.\n"
+                              "\n"
+                              "Exit status: 0 installed, 1 the installation failed, 2 usage error.")};
+}
 
 namespace {
 
@@ -171,70 +101,29 @@ int trayAnswer(const TrayReply &reply, bool verbose, const QString &picture)
 
 } // namespace
 
-// Shared by install, random, next and redraw: parses the options; hands the installation to a
-// running tray program, or loads the settings file, installs and records the installation in the
-// settings file once it is complete.
-int runInstallCommand(const char *command, const QStringList &args, InstallMode mode)
+// Shared by install, random, next and redraw: hands the installation to a running tray program,
+// or loads the settings file, installs and records the installation in the settings file once it
+// is complete.
+int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
 {
     const bool random = mode == InstallMode::Random;
     std::optional<bool> stretch;
+    if (const char *given = args.lastGiven({"stretch", "no-stretch"}))
+        stretch = qstrcmp(given, "stretch") == 0;
     std::optional<QSize> screen;
+    if (args.isSet("screen"))
+        screen = args.size("screen");
     std::optional<bool> calendarEverywhere;
-    bool verbose = false;
-    QStringList operands;
-    bool optionsEnded = false;
+    if (args.isSet("calendar-monitors"))
+        calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
+    const bool verbose = args.isSet("verbose");
+    if (verbose)
+        cliSetVerbose();
     ConfigRecord flagged; // values of the calendar flags given
-    std::vector<const OptionSetting *> given;
-    QString wrong;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
-            operands << a;
-        } else if (a == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            printHelp(mode);
-            return 0;
-        } else if (const OptionSetting *setting = takeOptionFlag(args, i, flagged, &wrong)) {
-            given.push_back(setting);
-        } else if (!wrong.isEmpty()) {
-            return usageError(command, wrong);
-        } else if (a == QLatin1String("--stretch")) {
-            stretch = true;
-        } else if (a == QLatin1String("--no-stretch")) {
-            stretch = false;
-        } else if (a == QLatin1String("-v") || a == QLatin1String("--verbose")) {
-            verbose = true;
-            cliSetVerbose();
-        } else if (a == QLatin1String("--screen") || a.startsWith(QLatin1String("--screen="))) {
-            QString value;
-            if (a.startsWith(QLatin1String("--screen=")))
-                value = a.mid(9);
-            else if (i + 1 < args.size())
-                value = args[++i];
-            else
-                return usageError(command, Cli::tr("--screen needs a size WIDTHxHEIGHT"));
-            screen = parseSize(value);
-            if (!screen)
-                return usageError(command, Cli::tr("invalid screen size '%1' (expected WIDTHxHEIGHT)").arg(value));
-        } else if (a == QLatin1String("--calendar-monitors") || a.startsWith(QLatin1String("--calendar-monitors="))) {
-            const int eq = int(a.indexOf(QLatin1Char('=')));
-            const QString value = eq > 0 ? a.mid(eq + 1) : (i + 1 < args.size() ? args[++i] : QString());
-            if (value != QLatin1String("primary") && value != QLatin1String("all"))
-                return usageError(command, Cli::tr("--calendar-monitors takes primary or all"));
-            calendarEverywhere = value == QLatin1String("all");
-        } else {
-            return usageError(command, Cli::tr("unknown option '%1'").arg(a));
-        }
-    }
-    if (mode == InstallMode::Picture && operands.size() != 1)
-        return usageError(command, operands.isEmpty() ? Cli::tr("a PICTURE is needed")
-                                                      : Cli::tr("only one PICTURE is taken"));
-    if (random && operands.size() > 1)
-        return usageError(command, Cli::tr("only one DIRECTORY is taken"));
-    if ((mode == InstallMode::Next || mode == InstallMode::Redraw) && !operands.isEmpty())
-        return usageError(command, Cli::tr("unexpected argument '%1'").arg(operands.first()));
-    const std::vector<std::string> operandBytes = argumentBytes(operands);
+    const std::vector<const OptionSetting *> given = takeCalendarFlags(args, flagged);
+    std::vector<std::string> operandBytes;
+    for (int i = 0; i < args.positionals().size(); ++i)
+        operandBytes.push_back(args.positionalBytes(i));
 
     // The running tray program makes it, with its own settings, unless told otherwise here.
     const bool ownComposition = stretch || screen || calendarEverywhere || !given.empty();
@@ -344,9 +233,10 @@ int runInstallCommand(const char *command, const QStringList &args, InstallMode 
     return printInstalled(verbose, decoded(installed));
 }
 
-static int runInstall(const QStringList &args) { return runInstallCommand("install", args, InstallMode::Picture); }
+static int runInstall(const cmdline::Arguments &args) { return runInstallCommand(args, InstallMode::Picture); }
 
-static const CliRegistration reg{"install",
-                                 "PICTURE [--no-stretch] [--screen WxH] [--calendar-monitors primary|all] "
-                                 "[--week-start DAY] [--week-numbers] [--corner CORNER] [--calendar-size PCT]",
-                                 QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"), runInstall};
+static const CliRegistration reg{
+    installTable("install", QT_TRANSLATE_NOOP("Cli", "Install a picture as the calendar wallpaper"),
+                 QT_TRANSLATE_NOOP("Cli", "Install PICTURE as the calendar wallpaper, as the tray program's Install button does."),
+                 {{"PICTURE", Kind::File, "the picture"}}),
+    runInstall};

@@ -10,19 +10,8 @@
 
 namespace {
 
-int runMonitors(const QStringList &args)
+int runMonitors(const cmdline::Arguments &)
 {
-    if (args.value(0) == QLatin1String("--help") || args.value(0) == QLatin1String("-h")) {
-        cliOut() << "Usage: pellucarion-diri-cli monitors\n"
-                 << "List the monitors as the desktop reports them: name, size in device pixels and\n"
-                 << "position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.\n"
-                 << "The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop\n"
-                 << "backend that sets the wallpaper.\n";
-        cliOut().flush();
-        return 0;
-    }
-    if (!args.isEmpty())
-        return usageError("monitors", QStringLiteral("takes no arguments"));
     const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
     std::unique_ptr<DesktopWallpaper> desktop;
     if (backend != DesktopBackend::None) {
@@ -53,6 +42,14 @@ int runMonitors(const QStringList &args)
     return 0;
 }
 
-const CliRegistration reg{"monitors", "", "List the monitors and the wallpaper file of each", runMonitors};
+const CliRegistration reg{
+    {kProgram, "monitors", QT_TRANSLATE_NOOP("Cli", "List the monitors and the wallpaper file of each"),
+     QT_TRANSLATE_NOOP("Cli", "List the monitors as the desktop reports them: name, size in device pixels and\n"
+                              "position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.\n"
+                              "The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop\n"
+                              "backend that sets the wallpaper."),
+     {},
+     {}},
+    runMonitors};
 
 } // namespace

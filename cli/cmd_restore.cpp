@@ -13,20 +13,8 @@
 
 namespace {
 
-int runRestore(const QStringList &args)
+int runRestore(const cmdline::Arguments &)
 {
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        cliOut() << "Usage: pellucarion-diri-cli restore\n"
-                 << "Ends the running tray program without saving, and gives the desktop back the wallpaper\n"
-                 << "it showed before Pellucarion Diri first changed it (kept in\n"
-                 << "$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,\n"
-                 << "KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,\n"
-                 << "so nothing is kept there.\n";
-        return 0;
-    }
-    if (!args.isEmpty())
-        return usageError("restore", QStringLiteral("unexpected argument '%1'").arg(args.first()));
-
     // The tray program first: it would set its wallpaper again.
     if (TrayClient::running()) {
         QDBusMessage exit = QDBusMessage::createMethodCall(QLatin1String(trayservice::serviceName),
@@ -74,7 +62,15 @@ int runRestore(const QStringList &args)
     return 0;
 }
 
-const CliRegistration reg{"restore", "", "End the tray program and give the desktop its own wallpaper back",
-                          runRestore};
+const CliRegistration reg{
+    {kProgram, "restore", QT_TRANSLATE_NOOP("Cli", "End the tray program and give the desktop its own wallpaper back"),
+     QT_TRANSLATE_NOOP("Cli", "Ends the running tray program without saving, and gives the desktop back the wallpaper\n"
+                              "it showed before Pellucarion Diri first changed it (kept in\n"
+                              "$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,\n"
+                              "KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,\n"
+                              "so nothing is kept there."),
+     {},
+     {}},
+    runRestore};
 
 } // namespace

@@ -11,16 +11,8 @@
 
 namespace {
 
-int runShow(const QStringList &args)
+int runShow(const cmdline::Arguments &)
 {
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        cliOut() << "Usage: pellucarion-diri-cli show\n"
-                 << "Shows the options window of the running tray program; when none runs, starts the\n"
-                 << "tray program (the one installed beside this tool) with its window shown.\n";
-        return 0;
-    }
-    if (!args.isEmpty())
-        return usageError("show", QStringLiteral("unexpected argument '%1'").arg(args.first()));
     const TrayReply reply = TrayClient::call(QStringLiteral("Show"), {}, 10000);
     if (reply.reached)
         return reply.ok ? 0 : failure(reply.message);
@@ -33,6 +25,12 @@ int runShow(const QStringList &args)
     return 0;
 }
 
-const CliRegistration reg{"show", "", "Show the tray program's options window (starting it when needed)", runShow};
+const CliRegistration reg{
+    {kProgram, "show", QT_TRANSLATE_NOOP("Cli", "Show the tray program's options window (starting it when needed)"),
+     QT_TRANSLATE_NOOP("Cli", "Shows the options window of the running tray program; when none runs, starts the\n"
+                              "tray program (the one installed beside this tool) with its window shown."),
+     {},
+     {}},
+    runShow};
 
 } // namespace

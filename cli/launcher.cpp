@@ -66,6 +66,9 @@ bool endsWithBmp(const std::string &name)
 // The composition `compose ARGS` asks for, started; null when the arguments are anything but a
 // plain bitmap composition with the screen size given (the tool then does it all itself, and
 // also has the last word on every argument: it drops this when it reads them otherwise).
+// This is a reader of its own, not the tool's parser: that one needs Qt, which is what is being
+// loaded meanwhile. It takes the common forms only (values as the next argument, `--`); any other
+// (`--opt=value`, `-oFILE`) leaves the whole command to the tool.
 std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
 {
     std::string picture, output;
@@ -73,10 +76,18 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     bool off = false;
     bool havePicture = false, haveScreen = false, haveSize = false, haveDate = false, stretch = true;
     int width = 0, height = 0, screenWidth = 0, screenHeight = 0, year = 0, month = 0;
+    bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "-o" || arg == "--output") {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            if (havePicture)
+                return nullptr;
+            picture = arg;
+            havePicture = true;
+        } else if (arg == "-o" || arg == "--output") {
             if (!hasValue)
                 return nullptr;
             output = argv[++i];
@@ -102,13 +113,8 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
             if (!setting->onOff() && (!hasValue || (value = optionValue(*setting, argv[++i])) < 0))
                 return nullptr;
             setting->set(calendar, value);
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return nullptr; // --help, unknown options, Qt's own options
-        } else if (!havePicture) {
-            picture = arg;
-            havePicture = true;
         } else {
-            return nullptr;
+            return nullptr; // --help, unknown options, the =value forms
         }
     }
     if (!havePicture || !haveScreen || !endsWithBmp(output))

@@ -1,18 +1,25 @@
 #include "Command.h"
 #include "Launch.h"
 
+#include "commandline/Generators.h"
 #include "compositor/RowStream.h"
 
+#include "platform/TempFiles.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
 #include "translations/Translations.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <memory>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcCli, "pd.cli", QtInfoMsg)
 
@@ -46,62 +53,30 @@ QTextStream &cliErr()
     return s;
 }
 
-// Arguments are file-system bytes. Bytes that are not UTF-8 are carried in the QString as lone
-// surrogates U+DC80..U+DCFF (one per byte), so that a path survives the round trip unchanged.
-namespace {
-
-int utf8Length(const unsigned char *p, std::size_t left)
+bool writeFileBytes(const std::string &path, const QByteArray &data, QString *error)
 {
-    const unsigned char c = p[0];
-    int n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-    if (n == 0 || std::size_t(n) > left)
-        return 0;
-    for (int i = 1; i < n; ++i)
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-    // No overlong forms, no surrogates, nothing above U+10FFFF.
-    if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0) || (c == 0xF0 && p[1] < 0x90) ||
-        (c == 0xF4 && p[1] >= 0x90))
-        return 0;
-    return n;
-}
-
-} // namespace
-
-QString cliArgument(const char *bytes)
-{
-    QString out;
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
-    std::size_t left = std::strlen(bytes);
-    while (left > 0) {
-        const int n = utf8Length(p, left);
-        if (n > 0) {
-            out += QString::fromUtf8(reinterpret_cast<const char *>(p), n);
-        } else {
-            out += QChar(char16_t(0xDC00 + *p));
-        }
-        const std::size_t used = n > 0 ? std::size_t(n) : 1;
-        p += used;
-        left -= used;
+    std::string temp;
+    const int fd = createLockedTemporary(path, temp);
+    bool ok = fd >= 0;
+    for (qsizetype done = 0; ok && done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
     }
-    return out;
-}
-
-std::string cliBytes(const QString &arg)
-{
-    std::string out;
-    for (qsizetype i = 0; i < arg.size(); ++i) {
-        const QChar c = arg[i];
-        if (c.isHighSurrogate() && i + 1 < arg.size() && arg[i + 1].isLowSurrogate()) {
-            out += QStringView(arg).mid(i, 2).toUtf8().toStdString();
-            ++i;
-        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
-            out += char(c.unicode() - 0xDC00);
-        } else {
-            out += QString(c).toUtf8().toStdString();
-        }
+    ok = ok && ::fsync(fd) == 0;
+    const int saved = errno;
+    if (fd >= 0)
+        ::close(fd);
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(fd >= 0 && saved ? saved : errno));
+        if (fd >= 0)
+            ::unlink(temp.c_str());
     }
-    return out;
+    return ok;
 }
 
 int usageError(const char *command, const QString &message)
@@ -121,75 +96,206 @@ int failure(const QString &message)
     return 1;
 }
 
-const OptionSetting *takeOptionFlag(const QStringList &args, int &i, ConfigRecord &record, QString *error)
+std::vector<cmdline::Option> calendarOptions()
 {
-    const QString &arg = args[i];
-    const qsizetype equals = arg.indexOf(QLatin1Char('='));
-    const QString name = equals < 0 ? arg : arg.left(equals);
-    bool off = false;
-    const OptionSetting *setting = optionForFlag(name.toStdString(), &off);
-    if (!setting)
-        return nullptr;
-    QStringList words;
-    for (const char *word : setting->words)
-        words << QString::fromLatin1(word);
-    if (setting->onOff()) {
-        if (equals >= 0) {
-            *error = Cli::tr("%1 takes no value").arg(name);
-            return nullptr;
+    const auto words = [](const OptionSetting &s) { return std::vector<const char *>(s.words.begin(), s.words.end()); };
+    // Named after the settings' flags, so that takeCalendarFlags() finds them.
+    return {
+        {0, weekStartSetting.flag + 2, Kind::Word, "DAY",
+         QT_TRANSLATE_NOOP("Cli", "the first column: sunday, monday or locale (the locale's own first day)"), false,
+         words(weekStartSetting)},
+        {0, weekNumbersSetting.flag + 2, Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "ISO 8601 week numbers left of the grid")},
+        {0, "no-week-numbers", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "no week numbers")},
+        {0, calendarCornerSetting.flag + 2, Kind::Word, "CORNER",
+         QT_TRANSLATE_NOOP("Cli", "top-right, top-left, bottom-right or bottom-left"), false, words(calendarCornerSetting)},
+        {0, calendarSizeSetting.flag + 2, Kind::Word, "PCT",
+         QT_TRANSLATE_NOOP("Cli", "40, 60, 80 or 100 percent of the largest calendar"), false, words(calendarSizeSetting)},
+    };
+}
+
+std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record)
+{
+    std::vector<const OptionSetting *> given;
+    for (const OptionSetting *setting : optionSettings) {
+        const char *name = setting->flag + 2;
+        if (setting->onOff()) {
+            const std::string off = std::string("no-") + name;
+            const char *last = args.lastGiven({name, off.c_str()});
+            if (!last)
+                continue;
+            setting->set(record, last == name ? 1 : 0);
+        } else {
+            if (!args.isSet(name))
+                continue;
+            setting->set(record, optionValue(*setting, args.value(name).toStdString()));
         }
-        setting->set(record, off ? 0 : 1);
-        return setting;
+        given.push_back(setting);
     }
-    QString word;
-    if (equals >= 0)
-        word = arg.mid(equals + 1);
-    else if (i + 1 < args.size())
-        word = args[++i];
-    const int value = word.isNull() ? -1 : optionValue(*setting, word.toStdString());
-    if (value < 0) {
-        const QString last = words.takeLast();
-        //: %2 is a list of the flag's values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left
-        *error = Cli::tr("%1 takes %2 or %3").arg(name, words.join(QStringLiteral(", ")), last);
-        return nullptr;
-    }
-    setting->set(record, value);
-    return setting;
-}
-
-QString optionFlagsHelp(const QString &defaults)
-{
-    //: The flags and their values stay English; keep the columns.
-    return Cli::tr(
-               "  --week-start DAY      the first column: sunday, monday or locale (the locale's own first day)\n"
-               "  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)\n"
-               "  --corner CORNER       top-right, top-left, bottom-right or bottom-left\n"
-               "  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar\n"
-               "                        (%1)\n")
-        .arg(defaults);
-}
-
-static void printHelp()
-{
-    auto commands = cliCommands();
-    std::sort(commands.begin(), commands.end(),
-              [](const CliCommand &a, const CliCommand &b) { return qstrcmp(a.name, b.name) < 0; });
-    cliOut() << Cli::tr("Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
-                        "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
-                        "Commands:\n");
-    for (const auto &c : commands)
-        cliOut() << "  " << QString::fromLatin1(c.name).leftJustified(10) << " " << Cli::tr(c.summary) << "\n";
-    cliOut() << Cli::tr("\n  -v         (before COMMAND) say on stderr what is done and why\n"
-                        "  --help     show this help; COMMAND --help shows a command's own\n"
-                        "  --version  show the version\n");
-    cliOut().flush();
+    return given;
 }
 
 namespace {
 
+std::vector<const CliCommand *> sortedCommands()
+{
+    std::vector<const CliCommand *> commands;
+    for (const auto &c : cliCommands())
+        commands.push_back(&c);
+    std::sort(commands.begin(), commands.end(), [](const CliCommand *a, const CliCommand *b) {
+        return qstrcmp(a->table.command, b->table.command) < 0;
+    });
+    return commands;
+}
+
+const CliCommand *findCommand(const QString &name)
+{
+    for (const auto &c : cliCommands())
+        if (name == QLatin1String(c.table.command))
+            return &c;
+    return nullptr;
+}
+
+// Before the command: it runs with them.
+const std::vector<cmdline::Option> leadingOptions = {
+    {'v', "verbose", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "(before COMMAND) say on stderr what is done and why")},
+};
+// Instead of a command.
+const std::vector<cmdline::Option> toolOptions = {
+    {0, "version", Kind::Flag, nullptr, QT_TRANSLATE_NOOP("Cli", "show the version")},
+};
+
+void printHelp()
+{
+    cliOut() << Cli::tr("Usage: pellucarion-diri-cli COMMAND [ARGS...]\n"
+                        "Calendar wallpapers from the command line, with the same code as the tray program.\n\n"
+                        "Commands:\n");
+    for (const CliCommand *c : sortedCommands())
+        if (!c->table.hidden)
+            cliOut() << "  " << QString::fromLatin1(c->table.command).leftJustified(10) << " "
+                     << cmdline::translated(c->table.summary) << "\n";
+    std::vector<cmdline::Option> rows = leadingOptions;
+    rows.push_back({'h', "help", Kind::Flag, nullptr,
+                    QT_TRANSLATE_NOOP("Cli", "show this help; COMMAND --help or help COMMAND shows a command's own")});
+    rows.insert(rows.end(), toolOptions.begin(), toolOptions.end());
+    cliOut() << "\n" << cmdline::optionLines(rows);
+    cliOut().flush();
+}
+
+void printCommandHelp(const CliCommand &c)
+{
+    cliOut() << cmdline::helpText(c.table);
+    if (c.epilog)
+        cliOut() << "\n" << c.epilog();
+    cliOut().flush();
+}
+
+// help [COMMAND]
+cmdline::Table helpTable();
+
+int runHelp(const cmdline::Arguments &args)
+{
+    if (args.positionals().isEmpty()) {
+        printHelp();
+    } else if (const CliCommand *c = findCommand(args.positionals().first())) {
+        printCommandHelp(*c);
+    } else { // help help
+        cliOut() << cmdline::helpText(helpTable());
+        cliOut().flush();
+    }
+    return 0;
+}
+
+cmdline::Table helpTable()
+{
+    cmdline::Positional command{"COMMAND", Kind::Word, "the command whose help to show", true};
+    for (const auto &c : cliCommands())
+        if (!c.table.hidden)
+            command.words.push_back(c.table.command);
+    command.words.push_back("help");
+    return {kProgram, "help", QT_TRANSLATE_NOOP("Cli", "Show the help of the tool, or of COMMAND"),
+            QT_TRANSLATE_NOOP("Cli", "Shows the help of the tool, or of COMMAND (the same as COMMAND --help)."), {}, {command}};
+}
+
+cmdline::Program program()
+{
+    static std::vector<cmdline::Table> tables;
+    tables.clear();
+    for (const CliCommand *c : sortedCommands())
+        tables.push_back(c->table);
+    tables.push_back(helpTable());
+    cmdline::Program p{kProgram, "calendar wallpapers from the command line", productTitle.c_str(),
+                       "pellucarion-diri-cli makes calendar wallpapers from the command line, with the same code as\n"
+                       "the tray program pellucarion-diri(1): for scripts, cron and systemd timers. It composes a\n"
+                       "picture with this month's calendar, writes it as Pellucarion.bmp in the program's data\n"
+                       "directory and sets it as the desktop wallpaper, or writes a wallpaper file without touching the\n"
+                       "desktop. When the tray program runs, install, random, next and redraw ask it over the session\n"
+                       "bus to do it, so that it keeps the new picture; show, restore and doctor talk to it too.\n\n"
+                       "The help and the messages come in the user's language (LANGUAGE, LANG); commands, options and\n"
+                       "what a script reads are the same in every language.",
+                       {}, toolOptions,
+                       {{"EXIT STATUS", "0 success, 1 the operation failed (one line on standard error saying why), 2 usage\n"
+                                        "error."},
+                        {"FILES", "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg (default\n"
+                                  "~/.local/share/pellucarion-diri/): the settings file, which install, random, next and\n"
+                                  "redraw update.\n\n"
+                                  "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper; Pellucarion-NAME.bmp beside\n"
+                                  "it for each other monitor.\n\n"
+                                  "$XDG_STATE_HOME/pellucarion-diri/: what each desktop showed before the first change, which\n"
+                                  "restore gives back.\n\n"
+                                  "~/.config/Brastelmark Group/Pellucarion Diri.conf: WallpaperCommand, a program and its\n"
+                                  "arguments with %f for the file, which sets the wallpaper instead of the desktop's own way;\n"
+                                  "the calendar settings, which the calendar flags stand in for.\n\n"
+                                  "/usr/lib/systemd/user/pellucarion-diri-redraw.timer: a daily redraw, for\n"
+                                  "systemctl --user enable --now pellucarion-diri-redraw.timer."},
+                        {"SEE ALSO", "pellucarion-diri(1), systemctl(1)"}},
+                       leadingOptions};
+    for (const auto &t : tables)
+        p.commands.push_back(&t);
+    return p;
+}
+
+// __generate man|bash|zsh FILE: the man page and the completion, written by the build.
+int runGenerate(const cmdline::Arguments &args)
+{
+    const QString what = args.positionals().at(0);
+    const cmdline::Program p = program();
+    const QString text = what == QLatin1String("man") ? cmdline::manPage(p)
+        : what == QLatin1String("bash")               ? cmdline::bashCompletion(p)
+                                                      : cmdline::zshCompletion(p);
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(args.positionalBytes(1))));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        return failure(QStringLiteral("cannot write %1: %2").arg(args.positionals().at(1), file.errorString()));
+    return 0;
+}
+
+const CliRegistration generate{{kProgram, "__generate", "", "", {},
+                                {{"WHAT", Kind::Word, "", false, {"man", "bash", "zsh"}}, {"FILE", Kind::File, ""}},
+                                true},
+                               runGenerate};
+
+// Reads args against command's table; the status when it has been dealt with, else -1.
+int parseFor(const CliCommand &c, const QStringList &args, cmdline::Arguments &out)
+{
+    const cmdline::Parsed parsed = cmdline::parse(c.table, args);
+    if (parsed.outcome == cmdline::Parsed::Help) {
+        printCommandHelp(c);
+        return 0;
+    }
+    if (parsed.outcome == cmdline::Parsed::UsageError) {
+        cliErr() << "pellucarion-diri-cli " << c.table.command << ": " << parsed.error << "\n";
+        if (parsed.unknownOption)
+            cliErr() << Cli::tr("Usage: %1").arg(cmdline::usage(c.table)) << "\n";
+        cliErr() << Cli::tr("Try 'pellucarion-diri-cli %1 --help'.").arg(QLatin1String(c.table.command)) << "\n";
+        cliErr().flush();
+        return 2;
+    }
+    out = parsed.arguments;
+    return -1;
+}
+
 std::unique_ptr<BitmapComposer> early;
 
-int cliMain(int argc, char **argv)
+void setUpQt()
 {
     // Text drawing needs a QGuiApplication; no window is ever shown, so any platform serves.
     // A list lets Qt fall back when a display's plugin is missing or the display is gone (cron):
@@ -213,11 +319,21 @@ int cliMain(int argc, char **argv)
             else if (verboseOutput && context.category && std::strncmp(context.category, "pd.", 3) == 0)
                 std::fprintf(stderr, "%s: %s\n", context.category, qPrintable(msg));
         });
-    QGuiApplication app(argc, argv);
-    translations::install();
+}
+
+int cliMain(int argc, char **argv)
+{
+    // Every argument is the tool's: Qt's own command-line options are not taken out (its
+    // environment variables serve), so that a path never vanishes into Qt.
     QStringList args;
-    for (int i = 1; i < argc; ++i) // argv as left by Qt, which takes out its own options
-        args << cliArgument(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args << cmdline::fromBytes(argv[i]);
+    setUpQt();
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    // The man page and the completion are written in English, whoever builds them.
+    if (args.value(0) != QLatin1String("__generate"))
+        translations::install();
     if (args.isEmpty()) {
         printHelp();
         return 2;
@@ -235,25 +351,38 @@ int cliMain(int argc, char **argv)
         cliOut() << "pellucarion-diri-cli " << productVersion << "\n";
         return 0;
     }
-    for (const auto &c : cliCommands()) {
-        if (first != QLatin1String(c.name))
-            continue;
-        const int status = c.run(args);
-#if !defined(__SANITIZE_ADDRESS__)
-        if (first == QLatin1String("compose") && !early) {
-            // The bitmap is in place and nothing else is held: leave without taking Qt and the
-            // font database down piece by piece (about 5 ms, a twentieth of a composition).
-            cliOut().flush();
-            cliErr().flush();
-            std::fflush(nullptr);
-            std::_Exit(status);
-        }
-#endif
-        return status;
+    if (first == QLatin1String("help")) {
+        const CliCommand help{helpTable(), runHelp};
+        cmdline::Arguments parsed;
+        const int status = parseFor(help, args, parsed);
+        return status >= 0 ? status : runHelp(parsed);
     }
-    cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown command '%1'").arg(first) << "\n"
-             << Cli::tr("Try 'pellucarion-diri-cli --help'.") << "\n";
-    return 2;
+    const CliCommand *command = findCommand(first);
+    if (!command) {
+        if (first.startsWith(QLatin1Char('-')))
+            cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown option '%1'").arg(first) << "\n"
+                     << Cli::tr("Usage: %1").arg(QStringLiteral("pellucarion-diri-cli COMMAND [ARGS...]")) << "\n";
+        else
+            cliErr() << "pellucarion-diri-cli: " << Cli::tr("unknown command '%1'").arg(first) << "\n";
+        cliErr() << Cli::tr("Try 'pellucarion-diri-cli --help'.") << "\n";
+        return 2;
+    }
+    cmdline::Arguments parsed;
+    const int status = parseFor(*command, args, parsed);
+    if (status >= 0)
+        return status;
+    const int result = command->run(parsed);
+#if !defined(__SANITIZE_ADDRESS__)
+    if (first == QLatin1String("compose") && !early) {
+        // The bitmap is in place and nothing else is held: leave without taking Qt and the
+        // font database down piece by piece (about 5 ms, a twentieth of a composition).
+        cliOut().flush();
+        cliErr().flush();
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+#endif
+    return result;
 }
 
 } // namespace

@@ -10,15 +10,21 @@
 // with an error whose message is the one line the program would show. The lock file stays the
 // single-instance test; the bus name is only how the running copy is reached.
 
+#include "settings/Config.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <string_view>
 
 namespace trayservice {
 
 inline constexpr char serviceName[] = "net.brastelmark.PellucarionDiri";
 inline constexpr char objectPath[] = "/net/brastelmark/PellucarionDiri";
 inline constexpr char interfaceName[] = "net.brastelmark.PellucarionDiri";
+// One application id everywhere: the desktop entry, the icons, the metainfo and the bus.
+static_assert(std::string_view(serviceName) == applicationId && std::string_view(interfaceName) == applicationId,
+              "the session-bus names are the application id");
 // An installation that failed; the message says what and why.
 inline constexpr char errorFailed[] = "net.brastelmark.PellucarionDiri.Error.Failed";
 // Next or Redraw found no picture to install.

@@ -61,6 +61,9 @@ struct ConfigRecord {
 extern ConfigRecord Config;
 
 extern const char *const productName;      // "Pellucarion Diri"
+// The desktop entry, icons, metainfo and autostart entry are named by it, and it is the tray
+// program's name on the session bus (service/TrayService.h checks that they agree).
+inline constexpr char applicationId[] = "net.brastelmark.PellucarionDiri";
 extern const char *const productVersion;   // "1.0"
 extern const std::string productTitle;     // "Pellucarion Diri 1.0"
 extern const char *const organizationName; // "Brastelmark Group"

@@ -28,20 +28,6 @@
         <translation>Autostart aus</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli autostart on|off|status
-Starts the tray program with the desktop session (on), or no longer (off).
-The entry is %1
-</source>
-        <translation>Aufruf: pellucarion-diri-cli autostart on|off|status
-Startet das Tray-Programm mit der Desktop-Sitzung (on) oder nicht mehr (off).
-Der Eintrag ist %1
-</translation>
-    </message>
-    <message>
-        <source>expected one argument: on, off or status</source>
-        <translation>ein Argument erwartet: on, off oder status</translation>
-    </message>
-    <message>
         <source>unknown argument &apos;%1&apos;</source>
         <translation>unbekanntes Argument „%1“</translation>
     </message>
@@ -50,48 +36,8 @@ Der Eintrag ist %1
         <translation>Das Tray-Programm mit der Desktop-Sitzung starten</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli %1 %2
-Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
-under the calendar, and the month drawn on top.
-
-  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
-  --size WxH         size of the wallpaper (default: the screen size)
-  --screen WxH       the screen size the layout assumes (default: the primary screen in
-                     device pixels; 1920x1080 without a display)
-  --stretch          stretch the picture over the whole wallpaper (default)
-  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
-  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
-</source>
-        <translation>Aufruf: pellucarion-diri-cli %1 %2
-Erstellt das Kalender-Hintergrundbild aus PICTURE: das Bild auf die Größe gebracht, unter dem
-Kalender abgedunkelt und der Monat darauf gezeichnet.
-
-  -o, --output FILE  wohin es geht: ein 24-Bit-BMP (.bmp), wie es das Programm einsetzt, oder ein PNG
-  --size WxH         Größe des Hintergrundbilds (Vorgabe: die Bildschirmgröße)
-  --screen WxH       die Bildschirmgröße, von der das Layout ausgeht (Vorgabe: der Hauptbildschirm
-                     in Gerätepixeln; 1920x1080 ohne Anzeige)
-  --stretch          das Bild über das ganze Hintergrundbild strecken (Vorgabe)
-  --no-stretch       ungestreckt zentrieren (verkleinert, wenn --size von --screen abweicht)
-  --date YYYY-MM-DD  der Tag, den der Kalender als heute zeigt (Vorgabe: heute)
-  --locale NAME      Monats- und Wochentagsnamen, z. B. de_DE (Vorgabe: die Sprache des Benutzers)
-</translation>
-    </message>
-    <message>
-        <source>%1 needs a file name</source>
-        <translation>%1 braucht einen Dateinamen</translation>
-    </message>
-    <message>
         <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
         <translation>%1 nimmt BREITExHÖHE, je 1 bis 32767, höchstens %2 Pixel insgesamt</translation>
-    </message>
-    <message>
-        <source>--date takes a date as YYYY-MM-DD</source>
-        <translation>--date nimmt ein Datum als YYYY-MM-DD</translation>
-    </message>
-    <message>
-        <source>--locale needs a name</source>
-        <translation>--locale braucht einen Namen</translation>
     </message>
     <message>
         <source>unknown locale &apos;%1&apos;</source>
@@ -100,18 +46,6 @@ Kalender abgedunkelt und der Monat darauf gezeichnet.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
-    </message>
-    <message>
-        <source>one picture only</source>
-        <translation>nur ein Bild</translation>
-    </message>
-    <message>
-        <source>no picture given</source>
-        <translation>kein Bild angegeben</translation>
-    </message>
-    <message>
-        <source>no output file given (-o OUT.bmp or OUT.png)</source>
-        <translation>keine Ausgabedatei angegeben (-o OUT.bmp oder OUT.png)</translation>
     </message>
     <message>
         <source>the output file must end in .bmp or .png</source>
@@ -126,22 +60,6 @@ Kalender abgedunkelt und der Monat darauf gezeichnet.
         <translation>Das Kalender-Hintergrundbild aus einem Bild erstellen</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
-Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
-and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Aufruf: pellucarion-diri-cli decode PICTURE -o OUT.png
-Dekodiert PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS-Vorschau oder PCX, am Inhalt erkannt)
-und schreibt es als 8-Bit-RGBA-PNG.
-
-  -o, --output FILE  das zu schreibende PNG (nötig)
-  -h, --help         diese Hilfe zeigen
-</translation>
-    </message>
-    <message>
         <source>Not enough memory for a %1 x %2 picture</source>
         <translation>Nicht genug Speicher für ein Bild von %1 x %2</translation>
     </message>
@@ -154,38 +72,8 @@ und schreibt es als 8-Bit-RGBA-PNG.
         <translation>Option „%1“ braucht einen Dateinamen</translation>
     </message>
     <message>
-        <source>missing arguments</source>
-        <translation>Argumente fehlen</translation>
-    </message>
-    <message>
-        <source>too many arguments</source>
-        <translation>zu viele Argumente</translation>
-    </message>
-    <message>
-        <source>the output file is missing (-o OUT.png)</source>
-        <translation>die Ausgabedatei fehlt (-o OUT.png)</translation>
-    </message>
-    <message>
         <source>Decode a picture and write it as PNG</source>
         <translation>Ein Bild dekodieren und als PNG schreiben</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli desktop [FILE]
-Without FILE: print the way the wallpaper is set on this desktop.
-With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
-The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-a program and its arguments with %f for the file, comes before every desktop.
-</source>
-        <translation>Aufruf: pellucarion-diri-cli desktop [FILE]
-Ohne FILE: ausgeben, auf welchem Weg das Hintergrundbild auf diesem Desktop gesetzt wird.
-Mit FILE: FILE (eine Bilddatei, so wie sie ist) auf diesem Weg zum Hintergrundbild machen.
-Die Einstellung WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem Desktop.
-</translation>
-    </message>
-    <message>
-        <source>expected at most one FILE</source>
-        <translation>höchstens eine FILE erwartet</translation>
     </message>
     <message>
         <source>%1: no such file</source>
@@ -194,44 +82,6 @@ ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem 
     <message>
         <source>Show how the wallpaper is set here, or set FILE</source>
         <translation>Zeigen, wie das Hintergrundbild hier gesetzt wird, oder FILE setzen</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Aufruf: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
-der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wechsel des Tray-Programms.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
-</source>
-        <translation>Aufruf: pellucarion-diri-cli install PICTURE [OPTIONS]
-PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden des Tray-Programms.
-</translation>
-    </message>
-    <message>
-        <source>--screen needs a size WIDTHxHEIGHT</source>
-        <translation>--screen braucht eine Größe BREITExHÖHE</translation>
-    </message>
-    <message>
-        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
-        <translation>ungültige Bildschirmgröße „%1“ (erwartet BREITExHÖHE)</translation>
-    </message>
-    <message>
-        <source>a PICTURE is needed</source>
-        <translation>ein PICTURE wird gebraucht</translation>
-    </message>
-    <message>
-        <source>only one PICTURE is taken</source>
-        <translation>nur ein PICTURE möglich</translation>
-    </message>
-    <message>
-        <source>only one DIRECTORY is taken</source>
-        <translation>nur ein DIRECTORY möglich</translation>
     </message>
     <message>
         <source>no pictures in &apos;%1&apos;</source>
@@ -248,26 +98,6 @@ PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden d
     <message>
         <source>Install a random picture of the collection as the calendar wallpaper</source>
         <translation>Ein zufälliges Bild der Sammlung als Kalender-Hintergrundbild einsetzen</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
-filter the wallpapers use, and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Aufruf: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-PICTURE dekodieren, mit dem zweistufigen bilinearen Filter der Hintergrundbilder auf genau
-BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.
-
-  -o, --output FILE  das zu schreibende PNG (nötig)
-  -h, --help         diese Hilfe zeigen
-</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
-        <translation>„%1“ ist keine Größe BREITExHÖHE von 1x1 bis 65535x65535 (höchstens 268435456 Pixel)</translation>
     </message>
     <message>
         <source>Decode a picture and resample it</source>
@@ -290,16 +120,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     diese Hilfe zeigen; COMMAND --help zeigt die eines Befehls
-  --version  die Version zeigen
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
@@ -308,84 +128,368 @@ Befehle:
         <translation>Mehr mit „pellucarion-diri-cli --help“.</translation>
     </message>
     <message>
-        <source>The calendar:
-</source>
-        <translation>Der Kalender:
-</translation>
-    </message>
-    <message>
-        <source>defaults: sunday, no week numbers, top-right, 80</source>
-        <translation>Vorgaben: sunday, keine Kalenderwochen, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-Das Hintergrundbild wird in der Größe des Hauptbildschirms mit dem heutigen Kalender erstellt,
-als Pellucarion.bmp im Datenordner des Programms gespeichert und auf dem Desktop gesetzt; die
-Einstellungsdatei vermerkt dann das Bild und das heutige Datum.
-
-Optionen:
-  --stretch       das Bild auf den Bildschirm strecken
-  --no-stretch    ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)
-  --screen WxH    in dieser Größe statt der des Hauptbildschirms erstellen
-  -v, --verbose   das eingesetzte Bild ausgeben
-  -h, --help      diese Hilfe zeigen
-
-</translation>
-    </message>
-    <message>
-        <source>The calendar, for this installation only:
-</source>
-        <translation>Der Kalender, nur für diese Installation:
-</translation>
-    </message>
-    <message>
-        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
-                        Calendar options window keeps them</source>
-        <translation>Vorgabe: wie in Pellucarion Diri.conf gespeichert, wo das Fenster
-                        Kalenderoptionen des Programms sie ablegt</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.
-</translation>
-    </message>
-    <message>
         <source>%1 takes no value</source>
         <translation>%1 nimmt keinen Wert</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3</source>
-        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
         <translation>%1 nimmt %2 oder %3</translation>
     </message>
     <message>
-        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
-  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
-  --corner CORNER       top-right, top-left, bottom-right or bottom-left
-  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
-                        (%1)
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>Startet das Tray-Programm; Argumente, die es nicht kennt, übergeht es.</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>der Start mit der Desktop-Sitzung: ohne Benachrichtigungsfeld bleibt das Fenster verborgen (der Autostart-Eintrag übergibt es)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>das Optionsfenster zeigen, das des laufenden Programms, wenn eines läuft</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version zeigen</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 nimmt ein Datum als YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>Option „%1“ braucht einen Ordnernamen</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>%1 braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>„%1“ ist keine Größe BREITExHÖHE, je 1 bis 32767, höchstens %2 Pixel insgesamt</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>keine Argumente möglich („%1“)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>zu viele Argumente („%1“)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>die Option --%1 %2 fehlt</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>Der Desktop behält das Kalender-Hintergrundbild; „pellucarion-diri-cli restore“ gibt ihm sein eigenes zurück.</translation>
+    </message>
+    <message>
+        <source>The entry is %1
 </source>
-        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
-        <translation>  --week-start DAY      die erste Spalte: sunday, monday oder locale (der erste Tag der Sprache)
-  --week-numbers        Kalenderwochen nach ISO 8601 links vom Raster (--no-week-numbers: keine)
-  --corner CORNER       top-right, top-left, bottom-right oder bottom-left
-  --calendar-size PCT   40, 60, 80 oder 100 Prozent des größten Kalenders
-                        (%1)
+        <translation>Der Eintrag ist %1
 </translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>Startet das Tray-Programm mit der Desktop-Sitzung (on) oder nicht mehr (off); status gibt aus,
+was davon gilt.</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>alle Bildschirme</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors erstellt in den Größen der Bildschirme: kein --size oder --screen</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors gehört zu --monitors</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>das PNG lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>wohin es geht: ein 24-Bit-BMP (.bmp), wie es das Programm einsetzt, oder ein PNG; mit --monitors der Ordner</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>Größe des Hintergrundbilds (Vorgabe: die Bildschirmgröße)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>die Bildschirmgröße, von der das Layout ausgeht (Vorgabe: der Hauptbildschirm in Gerätepixeln; 1920x1080 ohne Anzeige)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>das Bild über das ganze Hintergrundbild strecken (Vorgabe)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>ungestreckt zentrieren (verkleinert, wenn --size von --screen abweicht)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>der Tag, den der Kalender als heute zeigt (Vorgabe: heute)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>Monats- und Wochentagsnamen, z. B. de_DE (Vorgabe: die Sprache des Benutzers)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>ein Hintergrundbild für jeden Bildschirm, in die Dateien, die install schreiben würde (Pellucarion.bmp für den Hauptbildschirm, Pellucarion-NAME.bmp für die anderen, Pellucarion-all.bmp, wo der Desktop ein Bild über alle spannt), im mit -o angegebenen Ordner</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>mit --monitors: der Kalender auf dem Hauptbildschirm oder auf jedem (Vorgabe: die Einstellung CalendarMonitors, sonst primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>Erstellt das Kalender-Hintergrundbild aus PICTURE: das Bild auf die Größe gebracht, unter dem
+Kalender abgedunkelt und der Monat darauf gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>Vorgaben der Kalender-Flags: sunday, keine Kalenderwochen, top-right, 80; die gespeicherten
+Kalendereinstellungen werden nicht gelesen, damit ein Skript überall dasselbe Bild erhält.</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>das zu schreibende PNG (nötig)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>Dekodiert PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS-Vorschau oder PCX, am Inhalt erkannt)
+und schreibt es als 8-Bit-RGBA-PNG.</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>Ohne FILE: ausgeben, auf welchem Weg das Hintergrundbild auf diesem Desktop gesetzt wird.
+Mit FILE: FILE (eine Bilddatei, so wie sie ist) auf diesem Weg zum Hintergrundbild machen.
+Die Einstellung WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem Desktop.</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>Sagen, warum das Hintergrundbild (nicht) wechselt</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>Gibt das Desktop-Backend aus und warum es gewählt wurde, die Bildschirme, ob das Tray-Programm
+läuft (und seinen Zustand, über den Sitzungsbus), ob die Einstellungs- und Hintergrundbilddateien
+gültig sind und was der Desktop jetzt zeigt, und ob das das Kalender-Hintergrundbild ist.
+Rückgabewert 0, wenn alles in Ordnung ist; 1 mit dem ersten Problem und seiner Lösung auf stderr.</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>das Bild auf den Bildschirm strecken</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>ein Hintergrundbild in dieser Größe statt in denen der Bildschirme erstellen</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>der Kalender auf dem Hauptbildschirm oder auf jedem (Vorgabe: die Einstellung CalendarMonitors, sonst primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>das eingesetzte Bild ausgeben und auf stderr sagen, was geschieht</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>Wenn das Tray-Programm läuft, erstellt es das Hintergrundbild (mit seinen eigenen Einstellungen) und
+behält es; sonst erledigt dieser Befehl es allein: das Hintergrundbild wird in der Größe des
+Hauptbildschirms mit dem heutigen Kalender erstellt, als Pellucarion.bmp im Datenordner des Programms
+gespeichert und auf dem Desktop gesetzt; die Einstellungsdatei vermerkt dann das Bild und das heutige
+Datum. Bei mehreren Bildschirmen bekommt jeder sein eigenes Hintergrundbild in seiner Größe, die
+Dateien der anderen neben Pellucarion.bmp nach ihnen benannt (siehe den Befehl monitors). --stretch,
+--no-stretch, --screen, --calendar-monitors und die Kalender-Flags lassen den Befehl in jedem Fall
+allein arbeiten; ein laufendes Tray-Programm liest die Einstellungsdatei dann neu.
+
+Die Kalender-Flags gelten nur für diese Installation; ohne sie ist der Kalender wie in
+Pellucarion Diri.conf gespeichert, wo das Fenster Kalenderoptionen des Programms ihn ablegt.
+
+Rückgabewert: 0 eingesetzt, 1 Einsetzen fehlgeschlagen, 2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>Aus %1 lässt sich kein Hintergrundbild machen: der Ordner der Sammlung antwortet nicht (liegt er auf einem Netzlaufwerk, das weg ist?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nichts neu zu zeichnen: das aktuelle Bild ist fort, und in „%1“ sind keine Bilder</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>das Hintergrundbild ist gesetzt, aber das Tray-Programm hat die Einstellungsdatei nicht neu gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>PICTURE als Kalender-Hintergrundbild einsetzen, wie die Schaltfläche Anwenden des Tray-Programms.</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>Die Bildschirme und die Hintergrundbilddatei jedes einzelnen auflisten</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>Listet die Bildschirme auf, wie der Desktop sie meldet: Name, Größe in Gerätepixeln und
+Position (WxH+X+Y), Skalierung, welcher der Hauptbildschirm ist, und die Hintergrundbilddatei jedes
+einzelnen. Die erste Zeile sagt, wer sie gemeldet hat (RandR, sway, Plasma, Qt), und welches
+Desktop-Backend das Hintergrundbild setzt.</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
+der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wechsel des Tray-Programms.</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>Zu einem zufälligen Bild der Sammlung wechseln, wie ein zeitgesteuerter Wechsel</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>Ein zufälliges Bild der Sammlung als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte
+Wechsel des Tray-Programms.</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>Den heutigen Kalender neu auf das aktuelle Bild zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>Zeichnet den heutigen Kalender neu auf das aktuelle Bild (ein zufälliges Bild der Sammlung, wenn
+das aktuelle fort ist), wie es das Tray-Programm nach Mitternacht tut.</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>PICTURE dekodieren, mit dem zweistufigen bilinearen Filter der Hintergrundbilder auf genau
+BREITE x HÖHE Pixel umrechnen und als 8-Bit-RGBA-PNG schreiben.</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>Das Tray-Programm beenden und dem Desktop sein eigenes Hintergrundbild zurückgeben</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>Beendet das laufende Tray-Programm ohne zu speichern und gibt dem Desktop das Hintergrundbild
+zurück, das er zeigte, bevor Pellucarion Diri es zum ersten Mal änderte (abgelegt in
+$XDG_STATE_HOME/pellucarion-diri/, eine Datei je Desktop). Unter GNOME, Cinnamon, MATE,
+KDE Plasma und XFCE. sway, swaybg und das X-Root-Fenster vergessen das Hintergrundbild beim
+Abmelden, dort wird also nichts abgelegt.</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>Das Optionsfenster des Tray-Programms zeigen (es bei Bedarf starten)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>Zeigt das Optionsfenster des laufenden Tray-Programms; läuft keines, startet es das Tray-Programm
+(das neben diesem Werkzeug installierte) mit sichtbarem Fenster.</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>die erste Spalte: sunday, monday oder locale (der erste Tag der Sprache)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>Kalenderwochen nach ISO 8601 links vom Raster</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>keine Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right, top-left, bottom-right oder bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>40, 60, 80 oder 100 Prozent des größten Kalenders</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(vor COMMAND) auf stderr sagen, was geschieht und warum</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>diese Hilfe zeigen; COMMAND --help oder help COMMAND zeigt die eines Befehls</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>Die Hilfe des Werkzeugs oder von COMMAND zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>Zeigt die Hilfe des Werkzeugs oder von COMMAND (dasselbe wie COMMAND --help).</translation>
     </message>
 </context>
 <context>

@@ -28,20 +28,6 @@
         <translation>inicio automático desactivado</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli autostart on|off|status
-Starts the tray program with the desktop session (on), or no longer (off).
-The entry is %1
-</source>
-        <translation>Uso: pellucarion-diri-cli autostart on|off|status
-Inicia el programa de la bandeja con la sesión de escritorio (on), o deja de hacerlo (off).
-La entrada es %1
-</translation>
-    </message>
-    <message>
-        <source>expected one argument: on, off or status</source>
-        <translation>se espera un argumento: on, off o status</translation>
-    </message>
-    <message>
         <source>unknown argument &apos;%1&apos;</source>
         <translation>argumento desconocido «%1»</translation>
     </message>
@@ -50,48 +36,8 @@ La entrada es %1
         <translation>Iniciar el programa de la bandeja con la sesión</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli %1 %2
-Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
-under the calendar, and the month drawn on top.
-
-  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
-  --size WxH         size of the wallpaper (default: the screen size)
-  --screen WxH       the screen size the layout assumes (default: the primary screen in
-                     device pixels; 1920x1080 without a display)
-  --stretch          stretch the picture over the whole wallpaper (default)
-  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
-  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
-</source>
-        <translation>Uso: pellucarion-diri-cli %1 %2
-Compone el fondo con calendario de PICTURE: la imagen ajustada al fondo, oscurecida bajo
-el calendario, y el mes dibujado encima.
-
-  -o, --output FILE  dónde escribirlo: un BMP de 24 bits (.bmp), como lo instala el programa, o un PNG
-  --size WxH         tamaño del fondo (por omisión: el de la pantalla)
-  --screen WxH       el tamaño de pantalla que supone la disposición (por omisión: la pantalla
-                     principal en píxeles físicos; 1920x1080 sin pantalla)
-  --stretch          estirar la imagen sobre todo el fondo (por omisión)
-  --no-stretch       centrarla sin escalar (reducida si --size difiere de --screen)
-  --date YYYY-MM-DD  el día que el calendario muestra como hoy (por omisión: hoy)
-  --locale NAME      nombres de meses y días, p. ej. es_ES (por omisión: el idioma del usuario)
-</translation>
-    </message>
-    <message>
-        <source>%1 needs a file name</source>
-        <translation>%1 necesita un nombre de archivo</translation>
-    </message>
-    <message>
         <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
         <translation>%1 toma ANCHOxALTO, cada uno de 1 a 32767, como mucho %2 píxeles en total</translation>
-    </message>
-    <message>
-        <source>--date takes a date as YYYY-MM-DD</source>
-        <translation>--date toma una fecha AAAA-MM-DD (YYYY-MM-DD)</translation>
-    </message>
-    <message>
-        <source>--locale needs a name</source>
-        <translation>--locale necesita un nombre</translation>
     </message>
     <message>
         <source>unknown locale &apos;%1&apos;</source>
@@ -100,18 +46,6 @@ el calendario, y el mes dibujado encima.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida «%1»</translation>
-    </message>
-    <message>
-        <source>one picture only</source>
-        <translation>solo una imagen</translation>
-    </message>
-    <message>
-        <source>no picture given</source>
-        <translation>no se ha dado ninguna imagen</translation>
-    </message>
-    <message>
-        <source>no output file given (-o OUT.bmp or OUT.png)</source>
-        <translation>no se ha dado el archivo de salida (-o OUT.bmp u OUT.png)</translation>
     </message>
     <message>
         <source>the output file must end in .bmp or .png</source>
@@ -126,22 +60,6 @@ el calendario, y el mes dibujado encima.
         <translation>Componer el fondo con calendario de una imagen</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
-Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
-and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Uso: pellucarion-diri-cli decode PICTURE -o OUT.png
-Decodifica PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, vista previa EPS o PCX, según su contenido)
-y la escribe como PNG RGBA de 8 bits.
-
-  -o, --output FILE  el PNG que se escribe (obligatorio)
-  -h, --help         mostrar esta ayuda
-</translation>
-    </message>
-    <message>
         <source>Not enough memory for a %1 x %2 picture</source>
         <translation>No hay memoria suficiente para una imagen de %1 x %2</translation>
     </message>
@@ -154,38 +72,8 @@ y la escribe como PNG RGBA de 8 bits.
         <translation>la opción «%1» necesita un nombre de archivo</translation>
     </message>
     <message>
-        <source>missing arguments</source>
-        <translation>faltan argumentos</translation>
-    </message>
-    <message>
-        <source>too many arguments</source>
-        <translation>demasiados argumentos</translation>
-    </message>
-    <message>
-        <source>the output file is missing (-o OUT.png)</source>
-        <translation>falta el archivo de salida (-o OUT.png)</translation>
-    </message>
-    <message>
         <source>Decode a picture and write it as PNG</source>
         <translation>Decodificar una imagen y escribirla como PNG</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli desktop [FILE]
-Without FILE: print the way the wallpaper is set on this desktop.
-With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
-The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-a program and its arguments with %f for the file, comes before every desktop.
-</source>
-        <translation>Uso: pellucarion-diri-cli desktop [FILE]
-Sin FILE: mostrar la forma en que se cambia el fondo en este escritorio.
-Con FILE: hacer de FILE (un archivo de imagen, tal cual) el fondo del escritorio de esa forma.
-El ajuste WallpaperCommand de ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-un programa y sus argumentos con %f para el archivo, va antes que cualquier escritorio.
-</translation>
-    </message>
-    <message>
-        <source>expected at most one FILE</source>
-        <translation>se espera como mucho un FILE</translation>
     </message>
     <message>
         <source>%1: no such file</source>
@@ -194,44 +82,6 @@ un programa y sus argumentos con %f para el archivo, va antes que cualquier escr
     <message>
         <source>Show how the wallpaper is set here, or set FILE</source>
         <translation>Mostrar cómo se cambia el fondo aquí, o poner FILE</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Uso: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Instala una imagen al azar de DIRECTORY (por omisión: la carpeta de la colección guardada por
-Pellucarion Diri) como fondo con calendario, como hace el cambio programado del programa.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
-</source>
-        <translation>Uso: pellucarion-diri-cli install PICTURE [OPTIONS]
-Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.
-</translation>
-    </message>
-    <message>
-        <source>--screen needs a size WIDTHxHEIGHT</source>
-        <translation>--screen necesita un tamaño ANCHOxALTO</translation>
-    </message>
-    <message>
-        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
-        <translation>tamaño de pantalla no válido «%1» (se espera ANCHOxALTO)</translation>
-    </message>
-    <message>
-        <source>a PICTURE is needed</source>
-        <translation>se necesita una PICTURE</translation>
-    </message>
-    <message>
-        <source>only one PICTURE is taken</source>
-        <translation>solo se acepta una PICTURE</translation>
-    </message>
-    <message>
-        <source>only one DIRECTORY is taken</source>
-        <translation>solo se acepta un DIRECTORY</translation>
     </message>
     <message>
         <source>no pictures in &apos;%1&apos;</source>
@@ -248,26 +98,6 @@ Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.
     <message>
         <source>Install a random picture of the collection as the calendar wallpaper</source>
         <translation>Instalar una imagen al azar de la colección como fondo con calendario</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
-filter the wallpapers use, and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Uso: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Decodifica PICTURE, la remuestrea a exactamente ANCHO x ALTO píxeles con el filtro bilineal
-de dos pasadas de los fondos, y la escribe como PNG RGBA de 8 bits.
-
-  -o, --output FILE  el PNG que se escribe (obligatorio)
-  -h, --help         mostrar esta ayuda
-</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
-        <translation>«%1» no es un tamaño ANCHOxALTO de 1x1 a 65535x65535 (como mucho 268435456 píxeles)</translation>
     </message>
     <message>
         <source>Decode a picture and resample it</source>
@@ -290,16 +120,6 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     mostrar esta ayuda; COMMAND --help muestra la de una orden
-  --version  mostrar la versión
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
@@ -308,84 +128,368 @@ Fondos con calendario desde la línea de órdenes, con el mismo código que el p
         <translation>Pruebe «pellucarion-diri-cli --help».</translation>
     </message>
     <message>
-        <source>The calendar:
-</source>
-        <translation>El calendario:
-</translation>
-    </message>
-    <message>
-        <source>defaults: sunday, no week numbers, top-right, 80</source>
-        <translation>por defecto: sunday, sin números de semana, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-El fondo se compone al tamaño de la pantalla principal con el calendario de hoy, se escribe en
-Pellucarion.bmp en la carpeta de datos del programa y se pone en el escritorio; el archivo de
-configuración guarda entonces la imagen y la fecha de hoy.
-
-Opciones:
-  --stretch       estirar la imagen a la pantalla
-  --no-stretch    centrarla sin estirar (por omisión: el ajuste guardado; si no hay, estirar)
-  --screen WxH    componer a este tamaño en vez del de la pantalla principal
-  -v, --verbose   mostrar la imagen instalada
-  -h, --help      mostrar esta ayuda
-
-</translation>
-    </message>
-    <message>
-        <source>The calendar, for this installation only:
-</source>
-        <translation>El calendario, solo para esta instalación:
-</translation>
-    </message>
-    <message>
-        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
-                        Calendar options window keeps them</source>
-        <translation>por defecto: lo guardado en Pellucarion Diri.conf, donde la ventana
-                        Opciones del calendario del programa los guarda</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.
-</translation>
-    </message>
-    <message>
         <source>%1 takes no value</source>
         <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3</source>
-        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
         <translation>%1 admite %2 o %3</translation>
     </message>
     <message>
-        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
-  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
-  --corner CORNER       top-right, top-left, bottom-right or bottom-left
-  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
-                        (%1)
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>Inicia el programa de la bandeja; pasa por alto los argumentos que no conoce.</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>el inicio con la sesión: sin área de notificación la ventana queda oculta (la entrada de inicio automático lo pasa)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>mostrar la ventana de opciones, la del programa que ya se ejecuta si lo hay</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 toma una fecha AAAA-MM-DD (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>la opción «%1» necesita un nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>%1 necesita un nombre</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>«%1» no es un tamaño ANCHOxALTO, cada uno de 1 a 32767, como mucho %2 píxeles en total</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>no se aceptan argumentos («%1»)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>demasiados argumentos («%1»)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>falta la opción --%1 %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>El escritorio conserva el fondo con calendario; «pellucarion-diri-cli restore» le devuelve el suyo.</translation>
+    </message>
+    <message>
+        <source>The entry is %1
 </source>
-        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
-        <translation>  --week-start DAY      la primera columna: sunday, monday o locale (el primer día del idioma)
-  --week-numbers        números de semana ISO 8601 a la izquierda (--no-week-numbers: ninguno)
-  --corner CORNER       top-right, top-left, bottom-right o bottom-left
-  --calendar-size PCT   40, 60, 80 o 100 por ciento del calendario más grande
-                        (%1)
+        <translation>La entrada es %1
 </translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>Inicia el programa de la bandeja con la sesión de escritorio (on), o deja de hacerlo (off);
+status muestra cuál de los dos es el caso.</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>todos los monitores</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors compone a los tamaños de los propios monitores: sin --size ni --screen</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors va con --monitors</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>no se puede codificar el PNG</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>dónde escribirlo: un BMP de 24 bits (.bmp), como lo instala el programa, o un PNG; con --monitors, la carpeta</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>tamaño del fondo (por omisión: el de la pantalla)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>el tamaño de pantalla que supone la disposición (por omisión: la pantalla principal en píxeles físicos; 1920x1080 sin pantalla)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>estirar la imagen sobre todo el fondo (por omisión)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>centrarla sin escalar (reducida si --size difiere de --screen)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>el día que el calendario muestra como hoy (por omisión: hoy)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>nombres de meses y días, p. ej. es_ES (por omisión: el idioma del usuario)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>un fondo para cada monitor, en los archivos que escribiría install (Pellucarion.bmp para el principal, Pellucarion-NAME.bmp para los demás, Pellucarion-all.bmp donde el escritorio extiende una imagen sobre todos), en la carpeta dada con -o</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>con --monitors: el calendario en el monitor principal o en todos (por omisión: el ajuste CalendarMonitors; si no hay, primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>Compone el fondo con calendario de PICTURE: la imagen ajustada al fondo, oscurecida bajo
+el calendario, y el mes dibujado encima.</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>Valores por defecto de las opciones del calendario: sunday, sin números de semana, top-right, 80;
+no se leen los ajustes guardados, para que un script obtenga la misma imagen en todas partes.</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>el PNG que se escribe (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>Decodifica PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, vista previa EPS o PCX, según su contenido)
+y la escribe como PNG RGBA de 8 bits.</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>Sin FILE: mostrar la forma en que se cambia el fondo en este escritorio.
+Con FILE: hacer de FILE (un archivo de imagen, tal cual) el fondo del escritorio de esa forma.
+El ajuste WallpaperCommand de ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+un programa y sus argumentos con %f para el archivo, va antes que cualquier escritorio.</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>Decir por qué el fondo cambia o no cambia</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>Muestra el motor de escritorio y por qué se eligió, los monitores, si el programa de la bandeja se
+ejecuta (y su estado, por el bus de sesión), si los archivos de configuración y de fondo son válidos,
+y qué muestra ahora el escritorio, diciendo si es el fondo con calendario.
+Estado de salida 0 si todo va bien; 1 con el primer problema y su solución en stderr.</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>estirar la imagen a la pantalla</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>centrarla sin estirar (por omisión: el ajuste guardado; si no hay, estirar)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>componer un solo fondo a este tamaño en vez de los de los monitores</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>el calendario en el monitor principal o en todos (por omisión: el ajuste CalendarMonitors; si no hay, primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>mostrar la imagen instalada y decir en stderr lo que se hace</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>Cuando el programa de la bandeja se ejecuta, hace el fondo (con sus propios ajustes) y lo conserva;
+si no, esta orden lo hace sola: el fondo se compone al tamaño de la pantalla principal con el
+calendario de hoy, se escribe en Pellucarion.bmp en la carpeta de datos del programa y se pone en el
+escritorio; el archivo de configuración guarda entonces la imagen y la fecha de hoy. Con varios
+monitores cada uno recibe su propio fondo a su tamaño, los archivos de los demás junto a
+Pellucarion.bmp con su nombre (véase la orden monitors). --stretch, --no-stretch, --screen,
+--calendar-monitors y las opciones del calendario hacen que la orden trabaje sola en todo caso; un
+programa de la bandeja en marcha vuelve a leer entonces el archivo de configuración.
+
+Las opciones del calendario valen solo para esta instalación; sin ellas el calendario es el guardado
+en Pellucarion Diri.conf, donde la ventana Opciones del calendario del programa lo guarda.
+
+Estado de salida: 0 instalado, 1 falló la instalación, 2 error de uso.</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>No se puede hacer un fondo de %1: la carpeta de la colección no responde (¿está en una unidad de red que ya no está?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nada que redibujar: la imagen actual ya no está y no hay imágenes en «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>el fondo está puesto, pero el programa de la bandeja no volvió a leer el archivo de configuración: %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>Instala PICTURE como fondo con calendario, como el botón Aplicar del programa.</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>Listar los monitores y el archivo de fondo de cada uno</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>Lista los monitores tal como los informa el escritorio: nombre, tamaño en píxeles físicos y
+posición (WxH+X+Y), escala, cuál es el principal y el archivo de fondo de cada uno.
+La primera línea dice quién los informó (RandR, sway, Plasma, Qt) y el motor de escritorio
+que pone el fondo.</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>Instala una imagen al azar de DIRECTORY (por omisión: la carpeta de la colección guardada por
+Pellucarion Diri) como fondo con calendario, como hace el cambio programado del programa.</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>Cambiar a una imagen al azar de la colección, como un cambio programado</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>Instala una imagen al azar de la colección como fondo con calendario, como hace el cambio
+programado del programa.</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>Volver a dibujar el calendario de hoy sobre la imagen actual</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>Vuelve a dibujar el calendario de hoy sobre la imagen actual (una imagen al azar de la colección si
+la actual ya no está), como hace el programa de la bandeja después de medianoche.</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>Decodifica PICTURE, la remuestrea a exactamente ANCHO x ALTO píxeles con el filtro bilineal
+de dos pasadas de los fondos, y la escribe como PNG RGBA de 8 bits.</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>Cerrar el programa de la bandeja y devolver al escritorio su propio fondo</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>Cierra el programa de la bandeja sin guardar y devuelve al escritorio el fondo que mostraba
+antes de que Pellucarion Diri lo cambiara por primera vez (guardado en
+$XDG_STATE_HOME/pellucarion-diri/, un archivo por escritorio). En GNOME, Cinnamon, MATE,
+KDE Plasma y XFCE. sway, swaybg y la ventana raíz de X olvidan el fondo al cerrar la sesión,
+así que allí no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>Mostrar la ventana de opciones del programa de la bandeja (iniciándolo si hace falta)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>Muestra la ventana de opciones del programa de la bandeja en marcha; si no hay ninguno, inicia el
+programa (el instalado junto a esta herramienta) con su ventana a la vista.</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>la primera columna: sunday, monday o locale (el primer día del idioma)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>números de semana ISO 8601 a la izquierda</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>sin números de semana</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right, top-left, bottom-right o bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>40, 60, 80 o 100 por ciento del calendario más grande</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(antes de COMMAND) decir en stderr lo que se hace y por qué</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>mostrar esta ayuda; COMMAND --help o help COMMAND muestra la de una orden</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>Mostrar la ayuda de la herramienta, o de COMMAND</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>Muestra la ayuda de la herramienta, o de COMMAND (lo mismo que COMMAND --help).</translation>
     </message>
 </context>
 <context>

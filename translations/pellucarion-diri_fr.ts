@@ -28,20 +28,6 @@
         <translation>démarrage automatique désactivé</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli autostart on|off|status
-Starts the tray program with the desktop session (on), or no longer (off).
-The entry is %1
-</source>
-        <translation>Utilisation : pellucarion-diri-cli autostart on|off|status
-Lance le programme de la zone de notification avec la session (on), ou plus (off).
-L&apos;entrée est %1
-</translation>
-    </message>
-    <message>
-        <source>expected one argument: on, off or status</source>
-        <translation>un argument attendu : on, off ou status</translation>
-    </message>
-    <message>
         <source>unknown argument &apos;%1&apos;</source>
         <translation>argument inconnu « %1 »</translation>
     </message>
@@ -50,48 +36,8 @@ L&apos;entrée est %1
         <translation>Lancer le programme de la zone de notification avec la session</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli %1 %2
-Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
-under the calendar, and the month drawn on top.
-
-  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
-  --size WxH         size of the wallpaper (default: the screen size)
-  --screen WxH       the screen size the layout assumes (default: the primary screen in
-                     device pixels; 1920x1080 without a display)
-  --stretch          stretch the picture over the whole wallpaper (default)
-  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
-  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
-</source>
-        <translation>Utilisation : pellucarion-diri-cli %1 %2
-Compose le fond d&apos;écran à calendrier de PICTURE : l&apos;image ajustée au fond d&apos;écran, assombrie
-sous le calendrier, et le mois dessiné par-dessus.
-
-  -o, --output FILE  où l&apos;écrire : un BMP 24 bits (.bmp), comme le programme l&apos;installe, ou un PNG
-  --size WxH         taille du fond d&apos;écran (par défaut : la taille de l&apos;écran)
-  --screen WxH       la taille d&apos;écran que la mise en page suppose (par défaut : l&apos;écran principal
-                     en pixels physiques ; 1920x1080 sans affichage)
-  --stretch          étirer l&apos;image sur tout le fond d&apos;écran (par défaut)
-  --no-stretch       la centrer sans l&apos;agrandir (réduite si --size diffère de --screen)
-  --date YYYY-MM-DD  le jour que le calendrier montre comme aujourd&apos;hui (par défaut : aujourd&apos;hui)
-  --locale NAME      noms des mois et des jours, par ex. fr_FR (par défaut : la langue de l&apos;utilisateur)
-</translation>
-    </message>
-    <message>
-        <source>%1 needs a file name</source>
-        <translation>%1 demande un nom de fichier</translation>
-    </message>
-    <message>
         <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
         <translation>%1 prend LARGEURxHAUTEUR, chacune de 1 à 32767, %2 pixels au plus en tout</translation>
-    </message>
-    <message>
-        <source>--date takes a date as YYYY-MM-DD</source>
-        <translation>--date prend une date AAAA-MM-JJ (YYYY-MM-DD)</translation>
-    </message>
-    <message>
-        <source>--locale needs a name</source>
-        <translation>--locale demande un nom</translation>
     </message>
     <message>
         <source>unknown locale &apos;%1&apos;</source>
@@ -100,18 +46,6 @@ sous le calendrier, et le mois dessiné par-dessus.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue « %1 »</translation>
-    </message>
-    <message>
-        <source>one picture only</source>
-        <translation>une seule image</translation>
-    </message>
-    <message>
-        <source>no picture given</source>
-        <translation>aucune image donnée</translation>
-    </message>
-    <message>
-        <source>no output file given (-o OUT.bmp or OUT.png)</source>
-        <translation>aucun fichier de sortie donné (-o OUT.bmp ou OUT.png)</translation>
     </message>
     <message>
         <source>the output file must end in .bmp or .png</source>
@@ -126,22 +60,6 @@ sous le calendrier, et le mois dessiné par-dessus.
         <translation>Composer le fond d&apos;écran à calendrier d&apos;une image</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
-Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
-and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Utilisation : pellucarion-diri-cli decode PICTURE -o OUT.png
-Décode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, aperçu EPS ou PCX, reconnu à son contenu)
-et l&apos;écrit en PNG RGBA 8 bits.
-
-  -o, --output FILE  le PNG à écrire (obligatoire)
-  -h, --help         afficher cette aide
-</translation>
-    </message>
-    <message>
         <source>Not enough memory for a %1 x %2 picture</source>
         <translation>Pas assez de mémoire pour une image de %1 x %2</translation>
     </message>
@@ -154,38 +72,8 @@ et l&apos;écrit en PNG RGBA 8 bits.
         <translation>l&apos;option « %1 » demande un nom de fichier</translation>
     </message>
     <message>
-        <source>missing arguments</source>
-        <translation>arguments manquants</translation>
-    </message>
-    <message>
-        <source>too many arguments</source>
-        <translation>trop d&apos;arguments</translation>
-    </message>
-    <message>
-        <source>the output file is missing (-o OUT.png)</source>
-        <translation>le fichier de sortie manque (-o OUT.png)</translation>
-    </message>
-    <message>
         <source>Decode a picture and write it as PNG</source>
         <translation>Décoder une image et l&apos;écrire en PNG</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli desktop [FILE]
-Without FILE: print the way the wallpaper is set on this desktop.
-With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
-The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-a program and its arguments with %f for the file, comes before every desktop.
-</source>
-        <translation>Utilisation : pellucarion-diri-cli desktop [FILE]
-Sans FILE : afficher la façon dont le fond d&apos;écran est changé sur ce bureau.
-Avec FILE : faire de FILE (un fichier d&apos;image, tel quel) le fond d&apos;écran de cette façon.
-Le réglage WallpaperCommand dans ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.
-</translation>
-    </message>
-    <message>
-        <source>expected at most one FILE</source>
-        <translation>un FILE au plus attendu</translation>
     </message>
     <message>
         <source>%1: no such file</source>
@@ -194,44 +82,6 @@ un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.
     <message>
         <source>Show how the wallpaper is set here, or set FILE</source>
         <translation>Montrer comment le fond d&apos;écran est changé ici, ou mettre FILE</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Utilisation : pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Installe une image au hasard de DIRECTORY (par défaut : le dossier de la collection enregistré
-par Pellucarion Diri) comme fond d&apos;écran à calendrier, comme le changement programmé du programme.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
-</source>
-        <translation>Utilisation : pellucarion-diri-cli install PICTURE [OPTIONS]
-Installe PICTURE comme fond d&apos;écran à calendrier, comme le bouton Appliquer du programme.
-</translation>
-    </message>
-    <message>
-        <source>--screen needs a size WIDTHxHEIGHT</source>
-        <translation>--screen demande une taille LARGEURxHAUTEUR</translation>
-    </message>
-    <message>
-        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
-        <translation>taille d&apos;écran invalide « %1 » (LARGEURxHAUTEUR attendu)</translation>
-    </message>
-    <message>
-        <source>a PICTURE is needed</source>
-        <translation>une PICTURE est nécessaire</translation>
-    </message>
-    <message>
-        <source>only one PICTURE is taken</source>
-        <translation>une seule PICTURE est acceptée</translation>
-    </message>
-    <message>
-        <source>only one DIRECTORY is taken</source>
-        <translation>un seul DIRECTORY est accepté</translation>
     </message>
     <message>
         <source>no pictures in &apos;%1&apos;</source>
@@ -248,26 +98,6 @@ Installe PICTURE comme fond d&apos;écran à calendrier, comme le bouton Appliqu
     <message>
         <source>Install a random picture of the collection as the calendar wallpaper</source>
         <translation>Installer une image au hasard de la collection comme fond d&apos;écran à calendrier</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
-filter the wallpapers use, and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Utilisation : pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Décode PICTURE, la rééchantillonne à exactement LARGEUR x HAUTEUR pixels avec le filtre bilinéaire
-en deux passes des fonds d&apos;écran, et l&apos;écrit en PNG RGBA 8 bits.
-
-  -o, --output FILE  le PNG à écrire (obligatoire)
-  -h, --help         afficher cette aide
-</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
-        <translation>« %1 » n&apos;est pas une taille LARGEURxHAUTEUR de 1x1 à 65535x65535 (268435456 pixels au plus)</translation>
     </message>
     <message>
         <source>Decode a picture and resample it</source>
@@ -290,16 +120,6 @@ Commandes :
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     afficher cette aide ; COMMAND --help affiche celle d&apos;une commande
-  --version  afficher la version
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
@@ -308,84 +128,368 @@ Commandes :
         <translation>Essayez « pellucarion-diri-cli --help ».</translation>
     </message>
     <message>
-        <source>The calendar:
-</source>
-        <translation>Le calendrier :
-</translation>
-    </message>
-    <message>
-        <source>defaults: sunday, no week numbers, top-right, 80</source>
-        <translation>par défaut : sunday, sans numéros de semaine, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-Le fond d&apos;écran est composé à la taille de l&apos;écran principal avec le calendrier du jour, écrit dans
-Pellucarion.bmp dans le dossier de données du programme, puis mis sur le bureau ; le fichier de
-réglages note alors l&apos;image et la date du jour.
-
-Options :
-  --stretch       étirer l&apos;image à l&apos;écran
-  --no-stretch    la centrer sans l&apos;étirer (par défaut : le réglage enregistré, sinon étirer)
-  --screen WxH    composer à cette taille au lieu de celle de l&apos;écran principal
-  -v, --verbose   afficher l&apos;image installée
-  -h, --help      afficher cette aide
-
-</translation>
-    </message>
-    <message>
-        <source>The calendar, for this installation only:
-</source>
-        <translation>Le calendrier, pour cette installation seulement :
-</translation>
-    </message>
-    <message>
-        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
-                        Calendar options window keeps them</source>
-        <translation>par défaut : comme enregistré dans Pellucarion Diri.conf, où la fenêtre
-                        Options du calendrier du programme les garde</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>Code de sortie : 0 installé, 1 l&apos;installation a échoué, 2 erreur d&apos;utilisation.
-</translation>
-    </message>
-    <message>
         <source>%1 takes no value</source>
         <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3</source>
-        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
         <translation>%1 prend %2 ou %3</translation>
     </message>
     <message>
-        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
-  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
-  --corner CORNER       top-right, top-left, bottom-right or bottom-left
-  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
-                        (%1)
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>Lance le programme de la zone de notification ; il ignore les arguments qu&apos;il ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>le démarrage avec la session : sans zone de notification, la fenêtre reste cachée (l&apos;entrée de démarrage automatique le passe)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>afficher la fenêtre des options, celle du programme déjà lancé s&apos;il y en a un</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 prend une date AAAA-MM-JJ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>l&apos;option « %1 » demande un nom de dossier</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>%1 demande un nom</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>« %1 » n&apos;est pas une taille LARGEURxHAUTEUR, chacune de 1 à 32767, %2 pixels au plus en tout</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>%1 manquant</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>aucun argument n&apos;est accepté (« %1 »)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>trop d&apos;arguments (« %1 »)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>l&apos;option --%1 %2 manque</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>Le bureau garde le fond d&apos;écran à calendrier ; « pellucarion-diri-cli restore » lui rend le sien.</translation>
+    </message>
+    <message>
+        <source>The entry is %1
 </source>
-        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
-        <translation>  --week-start DAY      la première colonne : sunday, monday ou locale (le premier jour de la langue)
-  --week-numbers        numéros de semaine ISO 8601 à gauche de la grille (--no-week-numbers : aucun)
-  --corner CORNER       top-right, top-left, bottom-right ou bottom-left
-  --calendar-size PCT   40, 60, 80 ou 100 pour cent du plus grand calendrier
-                        (%1)
+        <translation>L&apos;entrée est %1
 </translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>Lance le programme de la zone de notification avec la session (on), ou plus (off) ; status
+affiche lequel des deux est le cas.</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>tous les écrans</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors compose aux tailles des écrans eux-mêmes : ni --size ni --screen</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors va avec --monitors</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>impossible d&apos;encoder le PNG</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>où l&apos;écrire : un BMP 24 bits (.bmp), comme le programme l&apos;installe, ou un PNG ; avec --monitors, le dossier</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>taille du fond d&apos;écran (par défaut : la taille de l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>la taille d&apos;écran que la mise en page suppose (par défaut : l&apos;écran principal en pixels physiques ; 1920x1080 sans affichage)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>étirer l&apos;image sur tout le fond d&apos;écran (par défaut)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>la centrer sans l&apos;agrandir (réduite si --size diffère de --screen)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>le jour que le calendrier montre comme aujourd&apos;hui (par défaut : aujourd&apos;hui)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>noms des mois et des jours, par ex. fr_FR (par défaut : la langue de l&apos;utilisateur)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>un fond d&apos;écran pour chaque écran, dans les fichiers qu&apos;install écrirait (Pellucarion.bmp pour l&apos;écran principal, Pellucarion-NAME.bmp pour les autres, Pellucarion-all.bmp là où le bureau étend une image sur tous), dans le dossier donné par -o</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>avec --monitors : le calendrier sur l&apos;écran principal ou sur chacun (par défaut : le réglage CalendarMonitors, sinon primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>Compose le fond d&apos;écran à calendrier de PICTURE : l&apos;image ajustée au fond d&apos;écran, assombrie
+sous le calendrier, et le mois dessiné par-dessus.</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>Valeurs par défaut des options du calendrier : sunday, sans numéros de semaine, top-right, 80 ;
+les réglages enregistrés ne sont pas lus, pour qu&apos;un script obtienne la même image partout.</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>le PNG à écrire (obligatoire)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>Décode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, aperçu EPS ou PCX, reconnu à son contenu)
+et l&apos;écrit en PNG RGBA 8 bits.</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>Sans FILE : afficher la façon dont le fond d&apos;écran est changé sur ce bureau.
+Avec FILE : faire de FILE (un fichier d&apos;image, tel quel) le fond d&apos;écran de cette façon.
+Le réglage WallpaperCommand dans ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>Dire pourquoi le fond d&apos;écran change ou ne change pas</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>Affiche le moteur de bureau et pourquoi il a été choisi, les écrans, si le programme de la zone de
+notification tourne (et son état, par le bus de session), si les fichiers de réglages et de fond
+d&apos;écran sont valides, et ce que le bureau montre maintenant, en disant si c&apos;est le fond à calendrier.
+Code de sortie 0 si tout va bien ; 1 avec le premier problème et sa solution sur stderr.</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>étirer l&apos;image à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>la centrer sans l&apos;étirer (par défaut : le réglage enregistré, sinon étirer)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>composer un seul fond d&apos;écran à cette taille au lieu de celles des écrans</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>le calendrier sur l&apos;écran principal ou sur chacun (par défaut : le réglage CalendarMonitors, sinon primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>afficher l&apos;image installée, et dire sur stderr ce qui est fait</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>Quand le programme de la zone de notification tourne, il fait le fond d&apos;écran (avec ses propres
+réglages) et le garde ; sinon cette commande le fait seule : le fond d&apos;écran est composé à la taille
+de l&apos;écran principal avec le calendrier du jour, écrit dans Pellucarion.bmp dans le dossier de
+données du programme, puis mis sur le bureau ; le fichier de réglages note alors l&apos;image et la date
+du jour. Avec plusieurs écrans, chacun a son propre fond d&apos;écran à sa taille, les fichiers des autres
+à côté de Pellucarion.bmp, à leur nom (voir la commande monitors). --stretch, --no-stretch, --screen,
+--calendar-monitors et les options du calendrier font toujours travailler la commande seule ; un
+programme en cours relit alors le fichier de réglages.
+
+Les options du calendrier ne valent que pour cette installation ; sans elles, le calendrier est tel
+qu&apos;enregistré dans Pellucarion Diri.conf, où la fenêtre Options du calendrier du programme le garde.
+
+Code de sortie : 0 installé, 1 l&apos;installation a échoué, 2 erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>Impossible de faire un fond d&apos;écran de %1 : le dossier de la collection ne répond pas (est-il sur un lecteur réseau disparu ?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>rien à redessiner : l&apos;image actuelle a disparu et il n&apos;y a pas d&apos;image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>le fond d&apos;écran est mis, mais le programme n&apos;a pas relu le fichier de réglages : %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>Installe PICTURE comme fond d&apos;écran à calendrier, comme le bouton Appliquer du programme.</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>Lister les écrans et le fichier de fond d&apos;écran de chacun</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>Liste les écrans tels que le bureau les signale : nom, taille en pixels physiques et position
+(WxH+X+Y), échelle, lequel est l&apos;écran principal, et le fichier de fond d&apos;écran de chacun.
+La première ligne dit qui les a signalés (RandR, sway, Plasma, Qt) et le moteur de bureau
+qui met le fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>Installe une image au hasard de DIRECTORY (par défaut : le dossier de la collection enregistré
+par Pellucarion Diri) comme fond d&apos;écran à calendrier, comme le changement programmé du programme.</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>Passer à une image au hasard de la collection, comme un changement programmé</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>Installe une image au hasard de la collection comme fond d&apos;écran à calendrier, comme le
+changement programmé du programme.</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>Redessiner le calendrier du jour sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>Redessine le calendrier du jour sur l&apos;image actuelle (une image au hasard de la collection si
+l&apos;actuelle a disparu), comme le programme le fait après minuit.</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>Décode PICTURE, la rééchantillonne à exactement LARGEUR x HAUTEUR pixels avec le filtre bilinéaire
+en deux passes des fonds d&apos;écran, et l&apos;écrit en PNG RGBA 8 bits.</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>Quitter le programme et rendre au bureau son propre fond d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>Quitte le programme en cours sans enregistrer, et rend au bureau le fond d&apos;écran qu&apos;il montrait
+avant que Pellucarion Diri le change pour la première fois (gardé dans
+$XDG_STATE_HOME/pellucarion-diri/, un fichier par bureau). Sous GNOME, Cinnamon, MATE,
+KDE Plasma et XFCE. sway, swaybg et la fenêtre racine X oublient le fond d&apos;écran à la
+déconnexion : rien n&apos;y est donc gardé.</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>Afficher la fenêtre des options du programme (en le lançant au besoin)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>Affiche la fenêtre des options du programme en cours ; s&apos;il n&apos;y en a pas, lance le programme
+(celui installé à côté de cet outil) avec sa fenêtre affichée.</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>la première colonne : sunday, monday ou locale (le premier jour de la langue)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>numéros de semaine ISO 8601 à gauche de la grille</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>sans numéros de semaine</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right, top-left, bottom-right ou bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>40, 60, 80 ou 100 pour cent du plus grand calendrier</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(avant COMMAND) dire sur stderr ce qui est fait et pourquoi</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>afficher cette aide ; COMMAND --help ou help COMMAND affiche celle d&apos;une commande</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>Afficher l&apos;aide de l&apos;outil, ou de COMMAND</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>Affiche l&apos;aide de l&apos;outil, ou de COMMAND (comme COMMAND --help).</translation>
     </message>
 </context>
 <context>

@@ -28,20 +28,6 @@
         <translation>自動起動オフ</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli autostart on|off|status
-Starts the tray program with the desktop session (on), or no longer (off).
-The entry is %1
-</source>
-        <translation>使い方: pellucarion-diri-cli autostart on|off|status
-デスクトップのセッションと一緒に常駐プログラムを起動する (on)、またはやめる (off)。
-エントリー: %1
-</translation>
-    </message>
-    <message>
-        <source>expected one argument: on, off or status</source>
-        <translation>引数を一つ指定してください: on、off、status</translation>
-    </message>
-    <message>
         <source>unknown argument &apos;%1&apos;</source>
         <translation>不明な引数「%1」</translation>
     </message>
@@ -50,48 +36,8 @@ The entry is %1
         <translation>セッションと一緒に常駐プログラムを起動</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli %1 %2
-Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
-under the calendar, and the month drawn on top.
-
-  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
-  --size WxH         size of the wallpaper (default: the screen size)
-  --screen WxH       the screen size the layout assumes (default: the primary screen in
-                     device pixels; 1920x1080 without a display)
-  --stretch          stretch the picture over the whole wallpaper (default)
-  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
-  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
-</source>
-        <translation>使い方: pellucarion-diri-cli %1 %2
-PICTURE からカレンダー壁紙を作ります: 画像を壁紙に合わせ、カレンダーの下を暗くし、
-その上に月を描きます。
-
-  -o, --output FILE  書き出し先: 24 ビット BMP (.bmp、プログラムが設定する形式) または PNG
-  --size WxH         壁紙の大きさ (既定: 画面の大きさ)
-  --screen WxH       配置の前提とする画面の大きさ (既定: 主画面の物理ピクセル、
-                     ディスプレイがなければ 1920x1080)
-  --stretch          画像を壁紙全体に引き伸ばす (既定)
-  --no-stretch       拡大せずに中央に置く (--size が --screen と違えば縮小)
-  --date YYYY-MM-DD  カレンダーが今日として示す日 (既定: 今日)
-  --locale NAME      月と曜日の名前、例 ja_JP (既定: ユーザーの言語)
-</translation>
-    </message>
-    <message>
-        <source>%1 needs a file name</source>
-        <translation>%1 にはファイル名が必要です</translation>
-    </message>
-    <message>
         <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
         <translation>%1 には 幅x高さ (それぞれ 1〜32767、合計 %2 ピクセルまで) を指定します</translation>
-    </message>
-    <message>
-        <source>--date takes a date as YYYY-MM-DD</source>
-        <translation>--date には YYYY-MM-DD 形式の日付を指定します</translation>
-    </message>
-    <message>
-        <source>--locale needs a name</source>
-        <translation>--locale には名前が必要です</translation>
     </message>
     <message>
         <source>unknown locale &apos;%1&apos;</source>
@@ -100,18 +46,6 @@ PICTURE からカレンダー壁紙を作ります: 画像を壁紙に合わせ�
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>不明なオプション「%1」</translation>
-    </message>
-    <message>
-        <source>one picture only</source>
-        <translation>画像は一つだけです</translation>
-    </message>
-    <message>
-        <source>no picture given</source>
-        <translation>画像が指定されていません</translation>
-    </message>
-    <message>
-        <source>no output file given (-o OUT.bmp or OUT.png)</source>
-        <translation>出力ファイルが指定されていません (-o OUT.bmp または OUT.png)</translation>
     </message>
     <message>
         <source>the output file must end in .bmp or .png</source>
@@ -126,22 +60,6 @@ PICTURE からカレンダー壁紙を作ります: 画像を壁紙に合わせ�
         <translation>画像からカレンダー壁紙を作る</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
-Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
-and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>使い方: pellucarion-diri-cli decode PICTURE -o OUT.png
-PICTURE (BMP、TGA、TIFF、PICT、JPEG、PNG、EPS のプレビュー、PCX を内容から判別) を読み込み、
-8 ビット RGBA の PNG として書き出します。
-
-  -o, --output FILE  書き出す PNG (必須)
-  -h, --help         このヘルプを表示
-</translation>
-    </message>
-    <message>
         <source>Not enough memory for a %1 x %2 picture</source>
         <translation>%1 x %2 の画像にはメモリーが足りません</translation>
     </message>
@@ -154,38 +72,8 @@ PICTURE (BMP、TGA、TIFF、PICT、JPEG、PNG、EPS のプレビュー、PCX を
         <translation>オプション「%1」にはファイル名が必要です</translation>
     </message>
     <message>
-        <source>missing arguments</source>
-        <translation>引数が足りません</translation>
-    </message>
-    <message>
-        <source>too many arguments</source>
-        <translation>引数が多すぎます</translation>
-    </message>
-    <message>
-        <source>the output file is missing (-o OUT.png)</source>
-        <translation>出力ファイルがありません (-o OUT.png)</translation>
-    </message>
-    <message>
         <source>Decode a picture and write it as PNG</source>
         <translation>画像を読み込んで PNG に書き出す</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli desktop [FILE]
-Without FILE: print the way the wallpaper is set on this desktop.
-With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
-The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-a program and its arguments with %f for the file, comes before every desktop.
-</source>
-        <translation>使い方: pellucarion-diri-cli desktop [FILE]
-FILE なし: このデスクトップで壁紙を設定する方法を表示します。
-FILE あり: その方法で FILE (画像ファイルそのまま) をデスクトップの壁紙にします。
-~/.config/Brastelmark Group/Pellucarion Diri.conf の WallpaperCommand 設定
-(プログラムと引数、ファイルは %f) があれば、どのデスクトップよりも優先されます。
-</translation>
-    </message>
-    <message>
-        <source>expected at most one FILE</source>
-        <translation>FILE は一つまでです</translation>
     </message>
     <message>
         <source>%1: no such file</source>
@@ -194,44 +82,6 @@ FILE あり: その方法で FILE (画像ファイルそのまま) をデスク�
     <message>
         <source>Show how the wallpaper is set here, or set FILE</source>
         <translation>ここでの壁紙の設定方法を表示、または FILE を設定</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>使い方: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-DIRECTORY (既定: Pellucarion Diri が保存したコレクションのフォルダー) から画像を一つ選んで、
-常駐プログラムの定期変更と同じようにカレンダー壁紙に設定します。
-</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
-</source>
-        <translation>使い方: pellucarion-diri-cli install PICTURE [OPTIONS]
-常駐プログラムの「壁紙に設定」ボタンと同じように、PICTURE をカレンダー壁紙に設定します。
-</translation>
-    </message>
-    <message>
-        <source>--screen needs a size WIDTHxHEIGHT</source>
-        <translation>--screen には 幅x高さ の大きさが必要です</translation>
-    </message>
-    <message>
-        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
-        <translation>画面の大きさ「%1」が正しくありません (幅x高さ の形式)</translation>
-    </message>
-    <message>
-        <source>a PICTURE is needed</source>
-        <translation>PICTURE が必要です</translation>
-    </message>
-    <message>
-        <source>only one PICTURE is taken</source>
-        <translation>PICTURE は一つだけです</translation>
-    </message>
-    <message>
-        <source>only one DIRECTORY is taken</source>
-        <translation>DIRECTORY は一つだけです</translation>
     </message>
     <message>
         <source>no pictures in &apos;%1&apos;</source>
@@ -248,26 +98,6 @@ Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install bu
     <message>
         <source>Install a random picture of the collection as the calendar wallpaper</source>
         <translation>コレクションから選んだ画像をカレンダー壁紙に設定</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
-filter the wallpapers use, and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>使い方: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-PICTURE を読み込み、壁紙と同じ 2 パスのバイリニアフィルターでちょうど 幅 x 高さ ピクセルに
-リサンプルして、8 ビット RGBA の PNG として書き出します。
-
-  -o, --output FILE  書き出す PNG (必須)
-  -h, --help         このヘルプを表示
-</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
-        <translation>「%1」は 1x1〜65535x65535 (268435456 ピクセルまで) の 幅x高さ ではありません</translation>
     </message>
     <message>
         <source>Decode a picture and resample it</source>
@@ -290,16 +120,6 @@ Commands:
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     このヘルプを表示 (COMMAND --help で各コマンドのヘルプ)
-  --version  バージョンを表示
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>不明なコマンド「%1」</translation>
     </message>
@@ -308,84 +128,366 @@ Commands:
         <translation>「pellucarion-diri-cli --help」を試してください。</translation>
     </message>
     <message>
-        <source>The calendar:
-</source>
-        <translation>カレンダー:
-</translation>
-    </message>
-    <message>
-        <source>defaults: sunday, no week numbers, top-right, 80</source>
-        <translation>既定値: sunday、週番号なし、top-right、80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-壁紙は今日のカレンダー付きで主画面の大きさに作られ、プログラムのデータフォルダーの
-Pellucarion.bmp に書き出されてデスクトップに設定されます。設定ファイルには画像と今日の日付が
-記録されます。
-
-オプション:
-  --stretch       画像を画面に引き伸ばす
-  --no-stretch    拡大せずに中央に置く (既定: 保存された設定、なければ引き伸ばす)
-  --screen WxH    主画面ではなくこの大きさで作る
-  -v, --verbose   設定した画像を表示
-  -h, --help      このヘルプを表示
-
-</translation>
-    </message>
-    <message>
-        <source>The calendar, for this installation only:
-</source>
-        <translation>カレンダー (このインストールのみ):
-</translation>
-    </message>
-    <message>
-        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
-                        Calendar options window keeps them</source>
-        <translation>既定値: Pellucarion Diri.conf に保存された値 (常駐プログラムの
-                        「カレンダーの設定」ウィンドウが保存します)</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>終了コード: 0 設定した、1 設定に失敗した、2 使い方の誤り。
-</translation>
-    </message>
-    <message>
         <source>%1 takes no value</source>
         <translation>%1 は値を取りません</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3</source>
-        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
         <translation>%1 には %2 または %3 を指定します</translation>
     </message>
     <message>
-        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
-  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
-  --corner CORNER       top-right, top-left, bottom-right or bottom-left
-  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
-                        (%1)
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>常駐プログラムを起動します。知らない引数は無視します。</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>セッションと一緒の起動: 通知領域がなければウィンドウは隠れたまま (自動起動のエントリーが渡します)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>オプションウィンドウを表示 (実行中のものがあればそのウィンドウ)</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>バージョンを表示</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>このヘルプを表示</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 には YYYY-MM-DD 形式の日付を指定します</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>オプション「%1」にはフォルダー名が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>%1 には名前が必要です</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション「%1」には値が必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>「%1」は 幅x高さ (それぞれ 1〜32767、合計 %2 ピクセルまで) ではありません</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>%1 が指定されていません</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>引数は取りません (「%1」)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>引数が多すぎます (「%1」)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>オプション --%1 %2 がありません</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>デスクトップにはカレンダー壁紙が残ります。「pellucarion-diri-cli restore」で元の壁紙に戻せます。</translation>
+    </message>
+    <message>
+        <source>The entry is %1
 </source>
-        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
-        <translation>  --week-start DAY      最初の列: sunday、monday、locale (言語の週の始まり)
-  --week-numbers        グリッドの左に ISO 8601 の週番号 (--no-week-numbers: なし)
-  --corner CORNER       top-right、top-left、bottom-right、bottom-left
-  --calendar-size PCT   最大のカレンダーに対する 40、60、80、100 パーセント
-                        (%1)
+        <translation>エントリー: %1
 </translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>デスクトップのセッションと一緒に常駐プログラムを起動する (on)、またはやめる (off)。
+status はどちらなのかを表示します。</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>すべてのモニター</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors は各モニターの大きさで作ります: --size や --screen は使えません</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors は --monitors と一緒に使います</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>PNG を符号化できません</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>書き出し先: 24 ビット BMP (.bmp、プログラムが設定する形式) または PNG。--monitors ではフォルダー</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>壁紙の大きさ (既定: 画面の大きさ)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>配置の前提とする画面の大きさ (既定: 主画面の物理ピクセル、ディスプレイがなければ 1920x1080)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>画像を壁紙全体に引き伸ばす (既定)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>拡大せずに中央に置く (--size が --screen と違えば縮小)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>カレンダーが今日として示す日 (既定: 今日)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>月と曜日の名前、例 ja_JP (既定: ユーザーの言語)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>モニターごとの壁紙を、install が書き出すファイル (主モニターは Pellucarion.bmp、ほかは Pellucarion-NAME.bmp、デスクトップが一枚の画像を全体に広げる場合は Pellucarion-all.bmp) として -o のフォルダーに書き出す</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>--monitors と一緒に: カレンダーを主モニターだけに置くか、すべてに置くか (既定: CalendarMonitors の設定、なければ primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>PICTURE からカレンダー壁紙を作ります: 画像を壁紙に合わせ、カレンダーの下を暗くし、
+その上に月を描きます。</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存されたカレンダーの設定は
+読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>書き出す PNG (必須)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>PICTURE (BMP、TGA、TIFF、PICT、JPEG、PNG、EPS のプレビュー、PCX を内容から判別) を読み込み、
+8 ビット RGBA の PNG として書き出します。</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>FILE なし: このデスクトップで壁紙を設定する方法を表示します。
+FILE あり: その方法で FILE (画像ファイルそのまま) をデスクトップの壁紙にします。
+~/.config/Brastelmark Group/Pellucarion Diri.conf の WallpaperCommand 設定
+(プログラムと引数、ファイルは %f) があれば、どのデスクトップよりも優先されます。</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>壁紙が変わる (変わらない) 理由を表示</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>デスクトップのバックエンドとそれを選んだ理由、モニター、常駐プログラムが動いているか (とセッション
+バス経由のその状態)、設定ファイルと壁紙ファイルが正しいか、デスクトップが今何を表示しているか
+(カレンダー壁紙かどうか) を表示します。
+終了コード: 問題がなければ 0、あれば 1 (最初の問題と直し方を stderr に)。</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>画像を画面に引き伸ばす</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>拡大せずに中央に置く (既定: 保存された設定、なければ引き伸ばす)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>モニターごとの大きさではなく、この大きさで壁紙を一枚作る</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>カレンダーを主モニターだけに置くか、すべてに置くか (既定: CalendarMonitors の設定、なければ primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>設定した画像を表示し、何をしているかを stderr に出す</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>常駐プログラムが動いていれば、壁紙はそれが (自分の設定で) 作って保持します。動いていなければ
+このコマンドが単独で行います: 壁紙は今日のカレンダー付きで主画面の大きさに作られ、プログラムの
+データフォルダーの Pellucarion.bmp に書き出されてデスクトップに設定され、設定ファイルには画像と
+今日の日付が記録されます。モニターが複数あれば、それぞれの大きさでそれぞれの壁紙を作り、ほかの
+モニターのファイルはその名前で Pellucarion.bmp の隣に置きます (monitors コマンドを参照)。
+--stretch、--no-stretch、--screen、--calendar-monitors、カレンダーのフラグを指定すると常に
+単独で行い、動いている常駐プログラムはそのあと設定ファイルを読み直します。
+
+カレンダーのフラグはこのインストールだけに効きます。指定しなければ、カレンダーは常駐プログラムの
+「カレンダーの設定」ウィンドウが保存する Pellucarion Diri.conf の値になります。
+
+終了コード: 0 設定した、1 設定に失敗した、2 使い方の誤り。</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>%1 から壁紙を作れません: コレクションのフォルダーが応答しません (なくなったネットワークドライブ上にありませんか?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>描き直すものがありません: 今の画像はなく、「%1」にも画像がありません</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>壁紙は設定しましたが、常駐プログラムが設定ファイルを読み直しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>常駐プログラムの「壁紙に設定」ボタンと同じように、PICTURE をカレンダー壁紙に設定します。</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>モニターとそれぞれの壁紙ファイルを一覧表示</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>デスクトップが報告するモニターを一覧表示します: 名前、物理ピクセルでの大きさと位置 (WxH+X+Y)、
+倍率、主モニターかどうか、それぞれの壁紙ファイル。
+最初の行は、誰が報告したか (RandR、sway、Plasma、Qt) と、壁紙を設定するデスクトップの
+バックエンドを示します。</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>DIRECTORY (既定: Pellucarion Diri が保存したコレクションのフォルダー) から画像を一つ選んで、
+常駐プログラムの定期変更と同じようにカレンダー壁紙に設定します。</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>定期変更と同じように、コレクションから選んだ画像に変える</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>コレクションから画像を一つ選んで、常駐プログラムの定期変更と同じようにカレンダー壁紙に
+設定します。</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>今の画像に今日のカレンダーを描き直す</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>今の画像に今日のカレンダーを描き直します (今の画像がなければコレクションから選んだ画像)。
+常駐プログラムが真夜中を過ぎたときと同じです。</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>PICTURE を読み込み、壁紙と同じ 2 パスのバイリニアフィルターでちょうど 幅 x 高さ ピクセルに
+リサンプルして、8 ビット RGBA の PNG として書き出します。</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>常駐プログラムを終了し、デスクトップに元の壁紙を戻す</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>実行中の常駐プログラムを保存せずに終了し、Pellucarion Diri が最初に変える前にデスクトップが
+表示していた壁紙を戻します ($XDG_STATE_HOME/pellucarion-diri/ にデスクトップごとに一つの
+ファイルで保存)。GNOME、Cinnamon、MATE、KDE Plasma、XFCE で使えます。sway、swaybg、
+X のルートウィンドウはログアウトで壁紙を忘れるので、そこでは何も保存しません。</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>常駐プログラムのオプションウィンドウを表示 (必要なら起動)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>実行中の常駐プログラムのオプションウィンドウを表示します。動いていなければ、このツールの隣に
+インストールされた常駐プログラムをウィンドウを表示した状態で起動します。</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>最初の列: sunday、monday、locale (言語の週の始まり)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>グリッドの左に ISO 8601 の週番号</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>週番号なし</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right、top-left、bottom-right、bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>最大のカレンダーに対する 40、60、80、100 パーセント</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(COMMAND の前) 何をなぜしているかを stderr に出す</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>このヘルプを表示 (COMMAND --help か help COMMAND で各コマンドのヘルプ)</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>ツールまたは COMMAND のヘルプを表示</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>ツールまたは COMMAND のヘルプを表示します (COMMAND --help と同じ)。</translation>
     </message>
 </context>
 <context>

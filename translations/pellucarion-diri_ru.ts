@@ -28,20 +28,6 @@
         <translation>автозапуск выключен</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli autostart on|off|status
-Starts the tray program with the desktop session (on), or no longer (off).
-The entry is %1
-</source>
-        <translation>Использование: pellucarion-diri-cli autostart on|off|status
-Запускать программу в системном лотке вместе с сеансом (on) или больше не запускать (off).
-Запись: %1
-</translation>
-    </message>
-    <message>
-        <source>expected one argument: on, off or status</source>
-        <translation>нужен один аргумент: on, off или status</translation>
-    </message>
-    <message>
         <source>unknown argument &apos;%1&apos;</source>
         <translation>неизвестный аргумент «%1»</translation>
     </message>
@@ -50,48 +36,8 @@ The entry is %1
         <translation>Запускать программу вместе с сеансом</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli %1 %2
-Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
-under the calendar, and the month drawn on top.
-
-  -o, --output FILE  where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG
-  --size WxH         size of the wallpaper (default: the screen size)
-  --screen WxH       the screen size the layout assumes (default: the primary screen in
-                     device pixels; 1920x1080 without a display)
-  --stretch          stretch the picture over the whole wallpaper (default)
-  --no-stretch       centre it unscaled (scaled down when --size differs from --screen)
-  --date YYYY-MM-DD  the day the calendar shows as today (default: today)
-  --locale NAME      month and weekday names, e.g. de_DE (default: the user&apos;s locale)
-</source>
-        <translation>Использование: pellucarion-diri-cli %1 %2
-Создаёт обои с календарём из PICTURE: картинка подогнана под обои, затемнена под
-календарём, а сверху нарисован месяц.
-
-  -o, --output FILE  куда записать: 24-битный BMP (.bmp), как его ставит программа, или PNG
-  --size WxH         размер обоев (по умолчанию: размер экрана)
-  --screen WxH       размер экрана для раскладки (по умолчанию: основной экран
-                     в физических пикселях; 1920x1080 без дисплея)
-  --stretch          растянуть картинку на все обои (по умолчанию)
-  --no-stretch       поместить в центр без масштабирования (уменьшить, если --size не равен --screen)
-  --date YYYY-MM-DD  день, который календарь покажет как сегодняшний (по умолчанию: сегодня)
-  --locale NAME      названия месяцев и дней, например ru_RU (по умолчанию: язык пользователя)
-</translation>
-    </message>
-    <message>
-        <source>%1 needs a file name</source>
-        <translation>для %1 нужно имя файла</translation>
-    </message>
-    <message>
         <source>%1 takes WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
         <translation>%1 принимает ШИРИНАxВЫСОТА, каждое от 1 до 32767, всего не больше %2 пикселей</translation>
-    </message>
-    <message>
-        <source>--date takes a date as YYYY-MM-DD</source>
-        <translation>--date принимает дату в виде YYYY-MM-DD</translation>
-    </message>
-    <message>
-        <source>--locale needs a name</source>
-        <translation>для --locale нужно имя</translation>
     </message>
     <message>
         <source>unknown locale &apos;%1&apos;</source>
@@ -100,18 +46,6 @@ under the calendar, and the month drawn on top.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>неизвестный параметр «%1»</translation>
-    </message>
-    <message>
-        <source>one picture only</source>
-        <translation>только одна картинка</translation>
-    </message>
-    <message>
-        <source>no picture given</source>
-        <translation>картинка не указана</translation>
-    </message>
-    <message>
-        <source>no output file given (-o OUT.bmp or OUT.png)</source>
-        <translation>не указан выходной файл (-o OUT.bmp или OUT.png)</translation>
     </message>
     <message>
         <source>the output file must end in .bmp or .png</source>
@@ -126,22 +60,6 @@ under the calendar, and the month drawn on top.
         <translation>Создать обои с календарём из картинки</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli decode PICTURE -o OUT.png
-Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
-and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Использование: pellucarion-diri-cli decode PICTURE -o OUT.png
-Декодирует PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, превью EPS или PCX, по содержимому)
-и записывает её как 8-битный RGBA PNG.
-
-  -o, --output FILE  PNG для записи (обязательно)
-  -h, --help         показать эту справку
-</translation>
-    </message>
-    <message>
         <source>Not enough memory for a %1 x %2 picture</source>
         <translation>Недостаточно памяти для картинки %1 x %2</translation>
     </message>
@@ -154,38 +72,8 @@ and write it as an 8-bit RGBA PNG.
         <translation>для параметра «%1» нужно имя файла</translation>
     </message>
     <message>
-        <source>missing arguments</source>
-        <translation>не хватает аргументов</translation>
-    </message>
-    <message>
-        <source>too many arguments</source>
-        <translation>слишком много аргументов</translation>
-    </message>
-    <message>
-        <source>the output file is missing (-o OUT.png)</source>
-        <translation>не указан выходной файл (-o OUT.png)</translation>
-    </message>
-    <message>
         <source>Decode a picture and write it as PNG</source>
         <translation>Декодировать картинку и записать как PNG</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli desktop [FILE]
-Without FILE: print the way the wallpaper is set on this desktop.
-With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
-The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-a program and its arguments with %f for the file, comes before every desktop.
-</source>
-        <translation>Использование: pellucarion-diri-cli desktop [FILE]
-Без FILE: показать, каким способом на этом рабочем столе ставятся обои.
-С FILE: сделать FILE (файл картинки как есть) обоями рабочего стола этим способом.
-Настройка WallpaperCommand в ~/.config/Brastelmark Group/Pellucarion Diri.conf,
-программа и её аргументы с %f вместо файла, важнее любого рабочего стола.
-</translation>
-    </message>
-    <message>
-        <source>expected at most one FILE</source>
-        <translation>ожидается не больше одного FILE</translation>
     </message>
     <message>
         <source>%1: no such file</source>
@@ -194,44 +82,6 @@ a program and its arguments with %f for the file, comes before every desktop.
     <message>
         <source>Show how the wallpaper is set here, or set FILE</source>
         <translation>Показать, как здесь ставятся обои, или поставить FILE</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Использование: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Ставит случайную картинку из DIRECTORY (по умолчанию: папка коллекции, сохранённая
-Pellucarion Diri) обоями с календарём, как это делает смена по времени в программе.
-</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
-Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
-</source>
-        <translation>Использование: pellucarion-diri-cli install PICTURE [OPTIONS]
-Ставит PICTURE обоями с календарём, как кнопка «Установить» в программе.
-</translation>
-    </message>
-    <message>
-        <source>--screen needs a size WIDTHxHEIGHT</source>
-        <translation>для --screen нужен размер ШИРИНАxВЫСОТА</translation>
-    </message>
-    <message>
-        <source>invalid screen size &apos;%1&apos; (expected WIDTHxHEIGHT)</source>
-        <translation>неверный размер экрана «%1» (ожидается ШИРИНАxВЫСОТА)</translation>
-    </message>
-    <message>
-        <source>a PICTURE is needed</source>
-        <translation>нужна картинка (PICTURE)</translation>
-    </message>
-    <message>
-        <source>only one PICTURE is taken</source>
-        <translation>можно только одну картинку (PICTURE)</translation>
-    </message>
-    <message>
-        <source>only one DIRECTORY is taken</source>
-        <translation>можно только одну папку (DIRECTORY)</translation>
     </message>
     <message>
         <source>no pictures in &apos;%1&apos;</source>
@@ -248,26 +98,6 @@ Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install bu
     <message>
         <source>Install a random picture of the collection as the calendar wallpaper</source>
         <translation>Поставить случайную картинку коллекции обоями с календарём</translation>
-    </message>
-    <message>
-        <source>Usage: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
-filter the wallpapers use, and write it as an 8-bit RGBA PNG.
-
-  -o, --output FILE  the PNG to write (required)
-  -h, --help         show this help
-</source>
-        <translation>Использование: pellucarion-diri-cli resize PICTURE WIDTHxHEIGHT -o OUT.png
-Декодирует PICTURE, пересчитывает её ровно в ШИРИНА x ВЫСОТА пикселей двухпроходным
-билинейным фильтром, как для обоев, и записывает как 8-битный RGBA PNG.
-
-  -o, --output FILE  PNG для записи (обязательно)
-  -h, --help         показать эту справку
-</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT from 1x1 to 65535x65535 (at most 268435456 pixels)</source>
-        <translation>«%1» — не размер ШИРИНАxВЫСОТА от 1x1 до 65535x65535 (не больше 268435456 пикселей)</translation>
     </message>
     <message>
         <source>Decode a picture and resample it</source>
@@ -290,16 +120,6 @@ Commands:
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     показать эту справку; COMMAND --help покажет справку команды
-  --version  показать версию
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
@@ -308,84 +128,367 @@ Commands:
         <translation>Попробуйте «pellucarion-diri-cli --help».</translation>
     </message>
     <message>
-        <source>The calendar:
-</source>
-        <translation>Календарь:
-</translation>
-    </message>
-    <message>
-        <source>defaults: sunday, no week numbers, top-right, 80</source>
-        <translation>по умолчанию: sunday, без номеров недель, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-Обои создаются по размеру основного экрана с сегодняшним календарём, записываются в
-Pellucarion.bmp в папке данных программы и ставятся на рабочий стол; затем в файл настроек
-записываются картинка и сегодняшняя дата.
-
-Параметры:
-  --stretch       растянуть картинку на экран
-  --no-stretch    поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)
-  --screen WxH    создать в этом размере вместо размера основного экрана
-  -v, --verbose   вывести установленную картинку
-  -h, --help      показать эту справку
-
-</translation>
-    </message>
-    <message>
-        <source>The calendar, for this installation only:
-</source>
-        <translation>Календарь, только для этой установки:
-</translation>
-    </message>
-    <message>
-        <source>default: as saved in Pellucarion Diri.conf, where the tray program&apos;s
-                        Calendar options window keeps them</source>
-        <translation>по умолчанию: как сохранено в Pellucarion Diri.conf, где их хранит окно
-                        «Параметры календаря» программы</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 installed, 1 the installation failed, 2 usage error.
-</source>
-        <translation>Код возврата: 0 установлено, 1 установка не удалась, 2 ошибка вызова.
-</translation>
-    </message>
-    <message>
         <source>%1 takes no value</source>
         <translation>%1 не принимает значения</translation>
     </message>
     <message>
         <source>%1 takes %2 or %3</source>
-        <extracomment>%2 is a list of the flag&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
+        <extracomment>%2 is a list of the option&apos;s values, %3 the last one (they stay English): --corner takes top-right, ... or bottom-left</extracomment>
         <translation>%1 принимает %2 или %3</translation>
     </message>
     <message>
-        <source>  --week-start DAY      the first column: sunday, monday or locale (the locale&apos;s own first day)
-  --week-numbers        ISO 8601 week numbers left of the grid (--no-week-numbers: none)
-  --corner CORNER       top-right, top-left, bottom-right or bottom-left
-  --calendar-size PCT   40, 60, 80 or 100 percent of the largest calendar
-                        (%1)
+        <source>Starts the tray program; it ignores arguments it does not know.</source>
+        <translation>Запускает программу в системном лотке; незнакомые аргументы она пропускает.</translation>
+    </message>
+    <message>
+        <source>the start with the desktop session: without a notification area the window stays hidden (the autostart entry passes it)</source>
+        <translation>запуск вместе с сеансом: без системного лотка окно остаётся скрытым (его передаёт запись автозапуска)</translation>
+    </message>
+    <message>
+        <source>show the options window, the running copy&apos;s when one runs</source>
+        <translation>показать окно параметров, окно уже запущенной копии, если она есть</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>показать версию</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>показать эту справку</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD</source>
+        <translation>%1 принимает дату в виде YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a directory name</source>
+        <translation>для параметра «%1» нужно имя папки</translation>
+    </message>
+    <message>
+        <source>%1 needs a name</source>
+        <translation>для %1 нужно имя</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>для параметра «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size WIDTHxHEIGHT, each 1 to 32767, at most %2 pixels in all</source>
+        <translation>«%1» — не размер ШИРИНАxВЫСОТА, каждое от 1 до 32767, всего не больше %2 пикселей</translation>
+    </message>
+    <message>
+        <source>no %1 given</source>
+        <extracomment>%1 is the argument&apos;s name as the usage line shows it (PICTURE)</extracomment>
+        <translation>не указан %1</translation>
+    </message>
+    <message>
+        <source>no arguments are taken (&apos;%1&apos;)</source>
+        <translation>аргументы не принимаются («%1»)</translation>
+    </message>
+    <message>
+        <source>too many arguments (&apos;%1&apos;)</source>
+        <translation>слишком много аргументов («%1»)</translation>
+    </message>
+    <message>
+        <source>the option --%1 %2 is missing</source>
+        <translation>не указан параметр --%1 %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation>Обои с календарём остаются на рабочем столе; «pellucarion-diri-cli restore» вернёт его собственные.</translation>
+    </message>
+    <message>
+        <source>The entry is %1
 </source>
-        <extracomment>The flags and their values stay English; keep the columns.</extracomment>
-        <translation>  --week-start DAY      первый столбец: sunday, monday или locale (первый день недели языка)
-  --week-numbers        номера недель ISO 8601 слева от сетки (--no-week-numbers: без них)
-  --corner CORNER       top-right, top-left, bottom-right или bottom-left
-  --calendar-size PCT   40, 60, 80 или 100 процентов от наибольшего календаря
-                        (%1)
+        <translation>Запись: %1
 </translation>
+    </message>
+    <message>
+        <source>Starts the tray program with the desktop session (on), or no longer (off); status prints
+which of the two is the case.</source>
+        <translation>Запускать программу в системном лотке вместе с сеансом (on) или больше не запускать (off);
+status показывает, что из двух сейчас действует.</translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation>все мониторы</translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation>--monitors создаёт обои по размерам самих мониторов: без --size и --screen</translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation>--calendar-monitors используется вместе с --monitors</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>не удалось закодировать PNG</translation>
+    </message>
+    <message>
+        <source>where to write it: a 24-bit BMP (.bmp), as the program installs it, or a PNG; with --monitors the directory</source>
+        <translation>куда записать: 24-битный BMP (.bmp), как его ставит программа, или PNG; с --monitors — папка</translation>
+    </message>
+    <message>
+        <source>size of the wallpaper (default: the screen size)</source>
+        <translation>размер обоев (по умолчанию: размер экрана)</translation>
+    </message>
+    <message>
+        <source>the screen size the layout assumes (default: the primary screen in device pixels; 1920x1080 without a display)</source>
+        <translation>размер экрана для раскладки (по умолчанию: основной экран в физических пикселях; 1920x1080 без дисплея)</translation>
+    </message>
+    <message>
+        <source>stretch the picture over the whole wallpaper (default)</source>
+        <translation>растянуть картинку на все обои (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (scaled down when --size differs from --screen)</source>
+        <translation>поместить в центр без масштабирования (уменьшить, если --size не равен --screen)</translation>
+    </message>
+    <message>
+        <source>the day the calendar shows as today (default: today)</source>
+        <translation>день, который календарь покажет как сегодняшний (по умолчанию: сегодня)</translation>
+    </message>
+    <message>
+        <source>month and weekday names, e.g. de_DE (default: the user&apos;s locale)</source>
+        <translation>названия месяцев и дней, например ru_RU (по умолчанию: язык пользователя)</translation>
+    </message>
+    <message>
+        <source>a wallpaper for every monitor, into the files install would write (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others, Pellucarion-all.bmp where the desktop spans one picture) in the directory given by -o</source>
+        <translation>обои для каждого монитора, в те файлы, что записал бы install (Pellucarion.bmp для основного, Pellucarion-NAME.bmp для остальных, Pellucarion-all.bmp, где рабочий стол растягивает одну картинку на все), в папку, заданную -o</translation>
+    </message>
+    <message>
+        <source>with --monitors: the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>с --monitors: календарь на основном мониторе или на каждом (по умолчанию: настройка CalendarMonitors, иначе primary)</translation>
+    </message>
+    <message>
+        <source>Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened
+under the calendar, and the month drawn on top.</source>
+        <translation>Создаёт обои с календарём из PICTURE: картинка подогнана под обои, затемнена под
+календарём, а сверху нарисован месяц.</translation>
+    </message>
+    <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings are not read, so that a script gets the same picture anywhere.</source>
+        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
+настройки календаря не читаются, чтобы скрипт везде получал одну и ту же картинку.</translation>
+    </message>
+    <message>
+        <source>the PNG to write (required)</source>
+        <translation>PNG для записи (обязательно)</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, EPS preview or PCX, told by its content)
+and write it as an 8-bit RGBA PNG.</source>
+        <translation>Декодирует PICTURE (BMP, TGA, TIFF, PICT, JPEG, PNG, превью EPS или PCX, по содержимому)
+и записывает её как 8-битный RGBA PNG.</translation>
+    </message>
+    <message>
+        <source>Without FILE: print the way the wallpaper is set on this desktop.
+With FILE: make FILE (a picture file, as it is) the desktop wallpaper that way.
+The setting WallpaperCommand in ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+a program and its arguments with %f for the file, comes before every desktop.</source>
+        <translation>Без FILE: показать, каким способом на этом рабочем столе ставятся обои.
+С FILE: сделать FILE (файл картинки как есть) обоями рабочего стола этим способом.
+Настройка WallpaperCommand в ~/.config/Brastelmark Group/Pellucarion Diri.conf,
+программа и её аргументы с %f вместо файла, важнее любого рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Say why the wallpaper does or does not change</source>
+        <translation>Объяснить, почему обои меняются или не меняются</translation>
+    </message>
+    <message>
+        <source>Prints the desktop backend and why it was chosen, the monitors, whether the tray program
+runs (and its state, over the session bus), whether the settings and wallpaper files are
+valid, and what the desktop shows now, saying whether it is the calendar wallpaper.
+Exit status 0 when all is well; 1 with the first problem and its fix on stderr.</source>
+        <translation>Показывает способ установки обоев и почему он выбран, мониторы, запущена ли программа в системном
+лотке (и её состояние через сеансовую шину), в порядке ли файлы настроек и обоев и что сейчас
+показывает рабочий стол — обои с календарём или нет.
+Код возврата 0, если всё в порядке; 1 с первой проблемой и способом её исправить в stderr.</translation>
+    </message>
+    <message>
+        <source>stretch the picture to the screen</source>
+        <translation>растянуть картинку на экран</translation>
+    </message>
+    <message>
+        <source>centre it unscaled (default: the saved setting, stretch when none)</source>
+        <translation>поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)</translation>
+    </message>
+    <message>
+        <source>compose one wallpaper at this size instead of the monitors&apos; own</source>
+        <translation>создать одни обои этого размера вместо размеров мониторов</translation>
+    </message>
+    <message>
+        <source>the calendar on the primary monitor or on every one (default: the CalendarMonitors setting, primary when none)</source>
+        <translation>календарь на основном мониторе или на каждом (по умолчанию: настройка CalendarMonitors, иначе primary)</translation>
+    </message>
+    <message>
+        <source>print the installed picture, and say on stderr what is done</source>
+        <translation>вывести установленную картинку и сообщать в stderr, что делается</translation>
+    </message>
+    <message>
+        <source>When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+The calendar flags count for this installation only; without them the calendar is as
+saved in Pellucarion Diri.conf, where the tray program&apos;s Calendar options window keeps it.
+
+Exit status: 0 installed, 1 the installation failed, 2 usage error.</source>
+        <translation>Если программа в системном лотке запущена, обои делает она (со своими настройками) и оставляет их
+у себя; иначе команда делает это сама: обои создаются по размеру основного экрана с сегодняшним
+календарём, записываются в Pellucarion.bmp в папке данных программы и ставятся на рабочий стол;
+затем в файл настроек записываются картинка и сегодняшняя дата. При нескольких мониторах каждый
+получает свои обои своего размера, файлы остальных лежат рядом с Pellucarion.bmp под их именами
+(см. команду monitors). С --stretch, --no-stretch, --screen, --calendar-monitors и флагами
+календаря команда всегда работает сама; запущенная программа затем заново читает файл настроек.
+
+Флаги календаря действуют только для этой установки; без них календарь такой, как сохранён в
+Pellucarion Diri.conf, где его хранит окно «Параметры календаря» программы.
+
+Код возврата: 0 установлено, 1 установка не удалась, 2 ошибка вызова.</translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>Не удалось сделать обои из %1: папка коллекции не отвечает (она на сетевом диске, который пропал?)</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>нечего перерисовывать: текущей картинки больше нет, а в «%1» нет картинок</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation>обои установлены, но программа в системном лотке не перечитала файл настроек: %1</translation>
+    </message>
+    <message>
+        <source>Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.</source>
+        <translation>Ставит PICTURE обоями с календарём, как кнопка «Установить» в программе.</translation>
+    </message>
+    <message>
+        <source>List the monitors and the wallpaper file of each</source>
+        <translation>Показать мониторы и файл обоев каждого</translation>
+    </message>
+    <message>
+        <source>List the monitors as the desktop reports them: name, size in device pixels and
+position (WxH+X+Y), scale, which one is primary, and the wallpaper file each gets.
+The first line says who reported them (RandR, sway, Plasma, Qt) and the desktop
+backend that sets the wallpaper.</source>
+        <translation>Показывает мониторы так, как о них сообщает рабочий стол: имя, размер в физических пикселях и
+положение (WxH+X+Y), масштаб, какой из них основной, и файл обоев каждого.
+Первая строка говорит, кто о них сообщил (RandR, sway, Plasma, Qt) и каким способом
+ставятся обои.</translation>
+    </message>
+    <message>
+        <source>Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.</source>
+        <translation>Ставит случайную картинку из DIRECTORY (по умолчанию: папка коллекции, сохранённая
+Pellucarion Diri) обоями с календарём, как это делает смена по времени в программе.</translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation>Сменить картинку на случайную из коллекции, как при смене по времени</translation>
+    </message>
+    <message>
+        <source>Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.</source>
+        <translation>Ставит случайную картинку из коллекции обоями с календарём, как это делает смена по времени
+в программе.</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation>Заново нарисовать сегодняшний календарь на текущей картинке</translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.</source>
+        <translation>Заново рисует сегодняшний календарь на текущей картинке (на случайной из коллекции, если текущей
+больше нет), как это делает программа после полуночи.</translation>
+    </message>
+    <message>
+        <source>Decode PICTURE, resample it to exactly WIDTH x HEIGHT pixels with the two-pass bilinear
+filter the wallpapers use, and write it as an 8-bit RGBA PNG.</source>
+        <translation>Декодирует PICTURE, пересчитывает её ровно в ШИРИНА x ВЫСОТА пикселей двухпроходным
+билинейным фильтром, как для обоев, и записывает как 8-битный RGBA PNG.</translation>
+    </message>
+    <message>
+        <source>End the tray program and give the desktop its own wallpaper back</source>
+        <translation>Завершить программу и вернуть рабочему столу его собственные обои</translation>
+    </message>
+    <message>
+        <source>Ends the running tray program without saving, and gives the desktop back the wallpaper
+it showed before Pellucarion Diri first changed it (kept in
+$XDG_STATE_HOME/pellucarion-diri/, one file per desktop). On GNOME, Cinnamon, MATE,
+KDE Plasma and XFCE. sway, swaybg and the X root window forget the wallpaper at logout,
+so nothing is kept there.</source>
+        <translation>Завершает запущенную программу без сохранения и возвращает рабочему столу обои, которые он
+показывал до первой смены Pellucarion Diri (они хранятся в
+$XDG_STATE_HOME/pellucarion-diri/, по файлу на рабочий стол). В GNOME, Cinnamon, MATE,
+KDE Plasma и XFCE. sway, swaybg и корневое окно X забывают обои при выходе из сеанса,
+поэтому там ничего не хранится.</translation>
+    </message>
+    <message>
+        <source>Show the tray program&apos;s options window (starting it when needed)</source>
+        <translation>Показать окно параметров программы (запустив её при необходимости)</translation>
+    </message>
+    <message>
+        <source>Shows the options window of the running tray program; when none runs, starts the
+tray program (the one installed beside this tool) with its window shown.</source>
+        <translation>Показывает окно параметров запущенной программы; если она не запущена, запускает программу
+(установленную рядом с этим инструментом) с открытым окном.</translation>
+    </message>
+    <message>
+        <source>the first column: sunday, monday or locale (the locale&apos;s own first day)</source>
+        <translation>первый столбец: sunday, monday или locale (первый день недели языка)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 week numbers left of the grid</source>
+        <translation>номера недель ISO 8601 слева от сетки</translation>
+    </message>
+    <message>
+        <source>no week numbers</source>
+        <translation>без номеров недель</translation>
+    </message>
+    <message>
+        <source>top-right, top-left, bottom-right or bottom-left</source>
+        <translation>top-right, top-left, bottom-right или bottom-left</translation>
+    </message>
+    <message>
+        <source>40, 60, 80 or 100 percent of the largest calendar</source>
+        <translation>40, 60, 80 или 100 процентов от наибольшего календаря</translation>
+    </message>
+    <message>
+        <source>(before COMMAND) say on stderr what is done and why</source>
+        <translation>(перед COMMAND) сообщать в stderr, что делается и почему</translation>
+    </message>
+    <message>
+        <source>show this help; COMMAND --help or help COMMAND shows a command&apos;s own</source>
+        <translation>показать эту справку; COMMAND --help или help COMMAND покажет справку команды</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND</source>
+        <translation>Показать справку инструмента или команды COMMAND</translation>
+    </message>
+    <message>
+        <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
+        <translation>Показывает справку инструмента или команды COMMAND (то же, что COMMAND --help).</translation>
     </message>
 </context>
 <context>

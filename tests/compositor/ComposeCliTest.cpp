@@ -88,8 +88,8 @@ TEST_F(ComposeCli, EarlyAndLateStartsGiveTheSameBytes)
                                 "--locale", "en_US"};
     const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
     ASSERT_EQ(runCompose(QStringList{picture, "-o", early} + common).exitCode, 0);
-    // Qt's own options are for Qt to take out: the launcher leaves such a command line alone.
-    ASSERT_EQ(runCompose(QStringList{"-platform", "offscreen", picture, "-o", late} + common).exitCode, 0);
+    // The launcher reads the common forms only: an --opt=value leaves the whole command to the tool.
+    ASSERT_EQ(runCompose(QStringList{picture, "--output=" + late} + common).exitCode, 0);
     EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late));
     EXPECT_EQ(QImage(early).size(), QSize(640, 360));
 }
@@ -145,7 +145,8 @@ TEST_F(ComposeCli, EarlyAndLateStartsAgreeOnTheCalendarFlags)
             QStringList{"--size", "640x360", "--screen", "1280x720", "--date", "2016-01-20"} + flags;
         const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
         ASSERT_EQ(runCompose(QStringList{picture, "-o", early} + common).exitCode, 0);
-        ASSERT_EQ(runCompose(QStringList{"-platform", "offscreen", picture, "-o", late} + common).exitCode, 0);
+        // An --opt=value leaves the whole command to the tool.
+        ASSERT_EQ(runCompose(QStringList{picture, "--output=" + late} + common).exitCode, 0);
         EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late)) << flags.join(' ').toStdString();
     }
 }

@@ -68,7 +68,7 @@ TEST_P(AutostartPath, ExecLineStartsThatProgram)
     ASSERT_TRUE(on.waitForFinished(60000));
     ASSERT_EQ(on.exitCode(), 0) << on.readAllStandardError().toStdString();
 
-    const std::string entry = root + "/config/autostart/pellucarion-diri.desktop";
+    const std::string entry = root + "/config/autostart/net.brastelmark.PellucarionDiri.desktop";
     EXPECT_EQ(execLine(entry), "Exec=\"" + root + "/" + c.quoted + "/bin/pellucarion-diri\" --autostart");
 
     if (!c.glibFindsIt)
