@@ -196,16 +196,6 @@ ein Programm mit seinen Argumenten und %f für die Datei, hat Vorrang vor jedem 
         <translation>Zeigen, wie das Hintergrundbild hier gesetzt wird, oder FILE setzen</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Aufruf: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Ein zufälliges Bild aus DIRECTORY (Vorgabe: der von Pellucarion Diri gespeicherte Ordner
-der Sammlung) als Kalender-Hintergrundbild einsetzen, wie der zeitgesteuerte Wechsel des Tray-Programms.
-</translation>
-    </message>
-    <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
 Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
@@ -290,16 +280,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     diese Hilfe zeigen; COMMAND --help zeigt die eines Befehls
-  --version  die Version zeigen
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
@@ -316,34 +296,6 @@ Befehle:
     <message>
         <source>defaults: sunday, no week numbers, top-right, 80</source>
         <translation>Vorgaben: sunday, keine Kalenderwochen, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-Das Hintergrundbild wird in der Größe des Hauptbildschirms mit dem heutigen Kalender erstellt,
-als Pellucarion.bmp im Datenordner des Programms gespeichert und auf dem Desktop gesetzt; die
-Einstellungsdatei vermerkt dann das Bild und das heutige Datum.
-
-Optionen:
-  --stretch       das Bild auf den Bildschirm strecken
-  --no-stretch    ungestreckt zentrieren (Vorgabe: die gespeicherte Einstellung, sonst strecken)
-  --screen WxH    in dieser Größe statt der des Hauptbildschirms erstellen
-  -v, --verbose   das eingesetzte Bild ausgeben
-  -h, --help      diese Hilfe zeigen
-
-</translation>
     </message>
     <message>
         <source>The calendar, for this installation only:
@@ -387,12 +339,342 @@ Optionen:
                         (%1)
 </translation>
     </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --monitors         a wallpaper for every monitor, into the files install would write
+                     (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others,
+                     Pellucarion-all.bmp where the desktop spans one picture) in the
+                     directory given by -o
+  --calendar-monitors primary|all
+                     with --monitors: the calendar on the primary monitor or on every one
+                     (default: the CalendarMonitors setting, primary when none)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar-monitors takes primary or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output directory given (--monitors -o DIR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli next [OPTIONS]
+Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli redraw [OPTIONS]
+Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose one wallpaper at this size instead of the monitors&apos; own
+  --calendar-monitors primary|all
+                  the calendar on the primary monitor or on every one (default: the
+                  CalendarMonitors setting, primary when none)
+  -v, --verbose   print the installed picture, and say on stderr what is done
+  -h, --help      show this help
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation type="unfinished">nichts neu zu zeichnen: das aktuelle Bild ist fort und in „%1“ sind keine Bilder</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+  -v         (before COMMAND) say on stderr what is done and why
+  --help     show this help; COMMAND --help shows a command&apos;s own
+  --version  show the version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>Der Hintergrundbild-Befehl ist leer.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>Der Pfad des Hintergrundbilds ist kein gültiges UTF-8, daher kann ihn kein Befehl erhalten.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>Der Hintergrundbild-Befehl %1 ließ sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>Der Hintergrundbild-Befehl %1 wurde abgebrochen: das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>Der Hintergrundbild-Befehl %1 ist nicht innerhalb von 30 Sekunden fertig geworden.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>Der Hintergrundbild-Befehl %1 ist abgestürzt. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>Der Hintergrundbild-Befehl %1 ist fehlgeschlagen (Exit-Status %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>Das Einstellungsschema %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>Der aufbewahrte Wert von %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>%1 %2 lässt sich nicht ändern (vielleicht hat der Administrator es gesperrt).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>Die Shell von KDE Plasma hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>Die Shell von KDE Plasma gab eine Antwort, die keine Liste von Arbeitsflächen ist.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>Der Einstellungsdienst von XFCE (xfconfd) hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE: %1 ließ sich nicht wiederherstellen: %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>Es wurde kein Weg gewählt, das Hintergrundbild zu setzen.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>Auf diesem Desktop lässt sich das Hintergrundbild nicht setzen (XDG_CURRENT_DESKTOP=%1): tragen Sie %2 in %3 ein, zum Beispiel %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 nimmt ein Bild für alle Monitore, und es wurde keines gemacht.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>Das Einstellungsschema %2 von %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings hat keinen Ort, um die Hintergrundbild-Einstellung zu speichern (installieren Sie dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (der Pfad ist kein gültiges UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>Die Hintergrundbild-Einstellung von %1 wurde nicht gespeichert: der Einstellungsdienst (dconf) war über den D-Bus-Sitzungsbus nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Die Hintergrundbild-Einstellung %2 %3 von %1 lässt sich nicht ändern (vielleicht hat der Administrator sie gesperrt).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma: kein D-Bus-Sitzungsbus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>Die Shell von KDE Plasma hat das Hintergrundbild nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway: der Befehl ließ sich nicht senden: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway hat seine IPC-Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway: SWAYSOCK ist nicht gesetzt, daher ist sway nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway: der Socket-Pfad in SWAYSOCK ist zu lang.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway: keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway hat eine Antwort gesendet, die kein sway-IPC ist.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway hat kein Ergebnis für den Hintergrundbild-Befehl gesendet.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway hat das Hintergrundbild abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg ist nicht installiert; es zeichnet das Hintergrundbild auf diesem Wayland-Desktop.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg braucht eine Wayland-Sitzung (WAYLAND_DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>Der Pfad des Hintergrundbilds ist kein gültiges UTF-8, daher kann swaybg ihn nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>swaybg ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg hat sofort aufgehört: der Compositor unterstützt es vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway kann keinen Hintergrundbild-Pfad mit Steuerzeichen annehmen: %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway: der Ausgabename %1 lässt sich sway nicht sicher übergeben.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway: eine Ausgabe ohne Namen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>Die Hintergrundbild-Datei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>Die Hintergrundbild-Datei %1 ist kein Bild, das sich anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>Die X-Anzeige %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>Das Farbformat der X-Anzeige (Tiefe %1) wird für das Hintergrundbild nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>Der X-Server hat die Atome für das Hintergrundbild nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>Der X-Server hat die Verbindung geschlossen, während das Hintergrundbild gesetzt wurde.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE: der Pfad des Hintergrundbilds ist kein gültiges UTF-8, xfconf kann ihn nicht speichern.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE: kein D-Bus-Sitzungsbus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE: in xfconf wurde kein Desktop-Hintergrund gefunden und kein Monitor, für den einer angelegt werden könnte.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE: %1 ließ sich nicht setzen: %2</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>Der Ordner %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Die eingehängten Laufwerke haben nicht geantwortet (ein Netzlaufwerk, das nicht mehr da ist?); nur / wird aufgeführt.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +690,10 @@ Optionen:
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>Das Hintergrundbild des Desktops lässt sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>der Ordner der Sammlung antwortet nicht (liegt er auf einem Netzlaufwerk, das nicht mehr da ist?)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +895,36 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>das laufende Tray-Programm hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>das Tray-Programm wurde beendet, bevor es fertig war</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>keine Bilder in „%1“</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nichts neu zu zeichnen: das aktuelle Bild ist fort und in „%1“ sind keine Bilder</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>das Hintergrundbild ist gesetzt, aber die Einstellungsdatei %1 ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>„%1“ ist kein absoluter Pfad</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -774,6 +1090,10 @@ Optionen:
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Keine Vorschau von %1 möglich: %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>Der Ordner der Sammlung %1 antwortet nicht (liegt er auf einem Netzlaufwerk, das nicht mehr da ist?). Die Bilderliste bleibt leer, bis er antwortet.</translation>
     </message>
 </context>
 <context>

@@ -196,16 +196,6 @@ un programme et ses arguments avec %f pour le fichier, passe avant tout bureau.
         <translation>Montrer comment le fond d&apos;écran est changé ici, ou mettre FILE</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Utilisation : pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Installe une image au hasard de DIRECTORY (par défaut : le dossier de la collection enregistré
-par Pellucarion Diri) comme fond d&apos;écran à calendrier, comme le changement programmé du programme.
-</translation>
-    </message>
-    <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
 Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
@@ -290,16 +280,6 @@ Commandes :
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     afficher cette aide ; COMMAND --help affiche celle d&apos;une commande
-  --version  afficher la version
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
@@ -316,34 +296,6 @@ Commandes :
     <message>
         <source>defaults: sunday, no week numbers, top-right, 80</source>
         <translation>par défaut : sunday, sans numéros de semaine, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-Le fond d&apos;écran est composé à la taille de l&apos;écran principal avec le calendrier du jour, écrit dans
-Pellucarion.bmp dans le dossier de données du programme, puis mis sur le bureau ; le fichier de
-réglages note alors l&apos;image et la date du jour.
-
-Options :
-  --stretch       étirer l&apos;image à l&apos;écran
-  --no-stretch    la centrer sans l&apos;étirer (par défaut : le réglage enregistré, sinon étirer)
-  --screen WxH    composer à cette taille au lieu de celle de l&apos;écran principal
-  -v, --verbose   afficher l&apos;image installée
-  -h, --help      afficher cette aide
-
-</translation>
     </message>
     <message>
         <source>The calendar, for this installation only:
@@ -387,12 +339,342 @@ Options :
                         (%1)
 </translation>
     </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --monitors         a wallpaper for every monitor, into the files install would write
+                     (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others,
+                     Pellucarion-all.bmp where the desktop spans one picture) in the
+                     directory given by -o
+  --calendar-monitors primary|all
+                     with --monitors: the calendar on the primary monitor or on every one
+                     (default: the CalendarMonitors setting, primary when none)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar-monitors takes primary or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output directory given (--monitors -o DIR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli next [OPTIONS]
+Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli redraw [OPTIONS]
+Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose one wallpaper at this size instead of the monitors&apos; own
+  --calendar-monitors primary|all
+                  the calendar on the primary monitor or on every one (default: the
+                  CalendarMonitors setting, primary when none)
+  -v, --verbose   print the installed picture, and say on stderr what is done
+  -h, --help      show this help
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation type="unfinished">rien à redessiner : l&apos;image actuelle a disparu et il n&apos;y a aucune image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+  -v         (before COMMAND) say on stderr what is done and why
+  --help     show this help; COMMAND --help shows a command&apos;s own
+  --version  show the version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>La commande de fond d&apos;écran est vide.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>Le chemin du fond d&apos;écran n&apos;est pas de l&apos;UTF-8 valide ; aucune commande ne peut le recevoir.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>Impossible de lancer la commande de fond d&apos;écran %1 : %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>La commande de fond d&apos;écran %1 a été arrêtée : le programme se termine.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>La commande de fond d&apos;écran %1 ne s&apos;est pas terminée en 30 secondes.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>La commande de fond d&apos;écran %1 a planté. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>La commande de fond d&apos;écran %1 a échoué (code de sortie %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>Le schéma de réglages %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>La valeur conservée de %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>%1 %2 ne peut pas être modifié (il est peut-être verrouillé par l&apos;administrateur).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>Le shell de KDE Plasma n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>Le shell de KDE Plasma a donné une réponse qui n&apos;est pas une liste de bureaux.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>Le service de réglages de XFCE (xfconfd) n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE : impossible de rétablir %1 : %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>Aucune méthode de fond d&apos;écran n&apos;a été choisie.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>Aucun moyen de changer le fond d&apos;écran sur ce bureau (XDG_CURRENT_DESKTOP=%1) : indiquez %2 dans %3, par exemple %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 prend une seule image pour tous les écrans, et aucune n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>Le schéma de réglages %2 de %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings n&apos;a pas où garder le réglage du fond d&apos;écran (installez dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (le chemin n&apos;est pas de l&apos;UTF-8 valide)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>Le réglage du fond d&apos;écran de %1 n&apos;a pas été enregistré : le service de réglages (dconf) n&apos;a pas pu être joint par le bus de session D-Bus.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Le réglage du fond d&apos;écran %2 %3 de %1 ne peut pas être modifié (il est peut-être verrouillé par l&apos;administrateur).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma : pas de bus de session D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>Le shell de KDE Plasma n&apos;a pas accepté le fond d&apos;écran : %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway : impossible d&apos;envoyer la commande : %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway a fermé sa connexion IPC.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway : SWAYSOCK n&apos;est pas défini, sway ne peut donc pas être joint.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway : le chemin de socket dans SWAYSOCK est trop long.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway : impossible de se connecter à %1 : %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway a envoyé une réponse qui n&apos;est pas de l&apos;IPC sway.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway n&apos;a envoyé aucun résultat pour la commande de fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway a refusé le fond d&apos;écran : %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg n&apos;est pas installé ; c&apos;est lui qui dessine le fond d&apos;écran sur ce bureau Wayland.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg a besoin d&apos;une session Wayland (WAYLAND_DISPLAY n&apos;est pas défini).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>Le chemin du fond d&apos;écran n&apos;est pas de l&apos;UTF-8 valide ; swaybg ne peut pas le recevoir.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>Impossible de lancer swaybg.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg s&apos;est arrêté aussitôt : le compositeur ne le prend peut-être pas en charge.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway ne peut pas prendre un chemin de fond d&apos;écran contenant des caractères de contrôle : %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway : le nom de sortie %1 ne peut pas être donné à sway sans risque.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway : une sortie sans nom.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>Impossible de lire le fichier de fond d&apos;écran %1 : %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>Le fichier de fond d&apos;écran %1 n&apos;est pas une image affichable.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage X %1.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>Le format de couleur de l&apos;affichage X (profondeur %1) n&apos;est pas pris en charge pour le fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>Le serveur X n&apos;a pas créé les atomes du fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>Le serveur X a fermé la connexion pendant que le fond d&apos;écran était mis.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE : le chemin du fond d&apos;écran n&apos;est pas de l&apos;UTF-8 valide, xfconf ne peut pas le garder.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE : pas de bus de session D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE : aucun fond de bureau trouvé dans xfconf, et aucun écran pour lequel en créer un.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE : impossible de définir %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>Impossible d&apos;ouvrir le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Les volumes montés n&apos;ont pas répondu (un lecteur réseau qui a disparu ?) ; seul / est listé.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +690,10 @@ Options :
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>Impossible de changer le fond d&apos;écran du bureau : %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>le dossier de la collection ne répond pas (est-il sur un lecteur réseau qui a disparu ?)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +895,36 @@ Options :
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>le programme de la zone de notification n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>le programme de la zone de notification s&apos;est terminé avant d&apos;avoir fini</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>aucune image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>rien à redessiner : l&apos;image actuelle a disparu et il n&apos;y a aucune image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>le fond d&apos;écran est mis, mais le fichier de réglages %1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>« %1 » n&apos;est pas un chemin absolu</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -774,6 +1090,10 @@ Options :
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Impossible d&apos;afficher l&apos;aperçu de %1 : %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>Le dossier de la collection %1 ne répond pas (est-il sur un lecteur réseau qui a disparu ?). La liste des images reste vide jusqu&apos;à ce qu&apos;il réponde.</translation>
     </message>
 </context>
 <context>

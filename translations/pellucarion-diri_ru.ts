@@ -196,16 +196,6 @@ a program and its arguments with %f for the file, comes before every desktop.
         <translation>Показать, как здесь ставятся обои, или поставить FILE</translation>
     </message>
     <message>
-        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Install a random picture of DIRECTORY (default: the collection directory saved by
-Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
-</source>
-        <translation>Использование: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
-Ставит случайную картинку из DIRECTORY (по умолчанию: папка коллекции, сохранённая
-Pellucarion Diri) обоями с календарём, как это делает смена по времени в программе.
-</translation>
-    </message>
-    <message>
         <source>Usage: pellucarion-diri-cli install PICTURE [OPTIONS]
 Install PICTURE as the calendar wallpaper, as the tray program&apos;s Install button does.
 </source>
@@ -290,16 +280,6 @@ Commands:
 </translation>
     </message>
     <message>
-        <source>
-  --help     show this help; COMMAND --help shows a command&apos;s own
-  --version  show the version
-</source>
-        <translation>
-  --help     показать эту справку; COMMAND --help покажет справку команды
-  --version  показать версию
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
@@ -316,34 +296,6 @@ Commands:
     <message>
         <source>defaults: sunday, no week numbers, top-right, 80</source>
         <translation>по умолчанию: sunday, без номеров недель, top-right, 80</translation>
-    </message>
-    <message>
-        <source>
-The wallpaper is composed at the primary screen&apos;s size with today&apos;s calendar, written to
-Pellucarion.bmp in the program&apos;s data directory, and set on the desktop; the settings file
-then records the picture and today&apos;s date.
-
-Options:
-  --stretch       stretch the picture to the screen
-  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
-  --screen WxH    compose at this size instead of the primary screen&apos;s
-  -v, --verbose   print the installed picture
-  -h, --help      show this help
-
-</source>
-        <translation>
-Обои создаются по размеру основного экрана с сегодняшним календарём, записываются в
-Pellucarion.bmp в папке данных программы и ставятся на рабочий стол; затем в файл настроек
-записываются картинка и сегодняшняя дата.
-
-Параметры:
-  --stretch       растянуть картинку на экран
-  --no-stretch    поместить в центр без растягивания (по умолчанию: сохранённая настройка, иначе растянуть)
-  --screen WxH    создать в этом размере вместо размера основного экрана
-  -v, --verbose   вывести установленную картинку
-  -h, --help      показать эту справку
-
-</translation>
     </message>
     <message>
         <source>The calendar, for this installation only:
@@ -387,12 +339,342 @@ Pellucarion.bmp в папке данных программы и ставятс�
                         (%1)
 </translation>
     </message>
+    <message>
+        <source>The desktop keeps the calendar wallpaper; &apos;pellucarion-diri-cli restore&apos; gives it back its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --monitors         a wallpaper for every monitor, into the files install would write
+                     (Pellucarion.bmp for the primary, Pellucarion-NAME.bmp for the others,
+                     Pellucarion-all.bmp where the desktop spans one picture) in the
+                     directory given by -o
+  --calendar-monitors primary|all
+                     with --monitors: the calendar on the primary monitor or on every one
+                     (default: the CalendarMonitors setting, primary when none)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar-monitors takes primary or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output directory given (--monitors -o DIR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--monitors composes at the monitors&apos; own sizes: no --size or --screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar-monitors goes with --monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli random [DIRECTORY] [OPTIONS]
+Install a random picture of DIRECTORY (default: the collection directory of
+Pellucarion Diri) as the calendar wallpaper, as the tray program&apos;s timed change does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli next [OPTIONS]
+Install a random picture of the collection as the calendar wallpaper, as the tray
+program&apos;s timed change does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pellucarion-diri-cli redraw [OPTIONS]
+Draw today&apos;s calendar on the current picture again (a random picture of the
+collection when the current one is gone), as the tray program does after midnight.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;
+otherwise this command does it alone: the wallpaper is composed at the primary screen&apos;s
+size with today&apos;s calendar, written to Pellucarion.bmp in the program&apos;s data directory,
+and set on the desktop; the settings file then records the picture and today&apos;s date.
+With several monitors each gets its own wallpaper at its own size, the others&apos; files
+beside Pellucarion.bmp named after them (see the monitors command). --stretch,
+--no-stretch, --screen, --calendar-monitors and the calendar flags make the command
+work alone in any case; a running tray program then reads the settings file again.
+
+Options:
+  --stretch       stretch the picture to the screen
+  --no-stretch    centre it unscaled (default: the saved setting, stretch when none)
+  --screen WxH    compose one wallpaper at this size instead of the monitors&apos; own
+  --calendar-monitors primary|all
+                  the calendar on the primary monitor or on every one (default: the
+                  CalendarMonitors setting, primary when none)
+  -v, --verbose   print the installed picture, and say on stderr what is done
+  -h, --help      show this help
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make a wallpaper of %1: the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation type="unfinished">нечего перерисовывать: текущей картинки больше нет, а в «%1» нет картинок</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the tray program did not read the settings file again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to a random picture of the collection, as a timed change does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw today&apos;s calendar on the current picture again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+  -v         (before COMMAND) say on stderr what is done and why
+  --help     show this help; COMMAND --help shows a command&apos;s own
+  --version  show the version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>Команда для обоев пуста.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>Путь к обоям — не допустимый UTF-8, поэтому его нельзя передать команде.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>Не удалось запустить команду для обоев %1: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>Команда для обоев %1 остановлена: программа завершается.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>Команда для обоев %1 не завершилась за 30 секунд.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>Команда для обоев %1 аварийно завершилась. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>Команда для обоев %1 завершилась с ошибкой (код выхода %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>Схема настроек %1 не установлена.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать сохранённое значение %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Нельзя изменить %1 %2 (возможно, это заблокировал администратор).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>Оболочка KDE Plasma не ответила: %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>Оболочка KDE Plasma дала ответ, который не является списком рабочих столов.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>Служба настроек XFCE (xfconfd) не ответила: %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE: не удалось вернуть %1: %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>Не выбран способ установки обоев.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>На этом рабочем столе обои установить нечем (XDG_CURRENT_DESKTOP=%1): задайте %2 в %3, например %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 принимает одну картинку на все мониторы, а она не была сделана.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>Схема настроек %2 для %1 не установлена.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings негде хранить настройку обоев (установите dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (путь — не допустимый UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>Настройка обоев %1 не сохранена: служба настроек (dconf) недоступна через сеансовую шину D-Bus.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Нельзя изменить настройку обоев %2 %3 в %1 (возможно, её заблокировал администратор).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma: нет сеансовой шины D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>Оболочка KDE Plasma не приняла обои: %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway: не удалось отправить команду: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway не ответил за %1 с.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway закрыл IPC-соединение.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway: переменная SWAYSOCK не задана, поэтому связаться со sway нельзя.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway: путь к сокету в SWAYSOCK слишком длинный.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway: не удаётся подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway прислал ответ, который не является sway IPC.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway не прислал результат команды для обоев.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway отказался ставить обои: %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg не установлен; на этом рабочем столе Wayland обои рисует он.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg нужен сеанс Wayland (WAYLAND_DISPLAY не задана).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>Путь к обоям — не допустимый UTF-8, поэтому его нельзя передать swaybg.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>Не удалось запустить swaybg.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg сразу остановился: возможно, композитор его не поддерживает.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway не принимает путь к обоям с управляющими символами: %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway: имя выхода %1 нельзя безопасно передать sway.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway: выход без имени.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>Не удаётся прочитать файл обоев %1: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>Файл обоев %1 — не картинка, которую можно показать.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>Не удаётся открыть X-дисплей %1.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>Формат цвета X-дисплея (глубина %1) для обоев не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>X-сервер не создал атомы для обоев.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>X-сервер закрыл соединение, пока устанавливались обои.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE: путь к обоям — не допустимый UTF-8, xfconf не может его сохранить.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE: нет сеансовой шины D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE: в xfconf не найден фон рабочего стола и нет монитора, для которого его создать.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE: не удалось задать %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>Не удалось открыть папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Подключённые тома не ответили (сетевой диск, которого больше нет?); показан только /.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +690,10 @@ Pellucarion.bmp в папке данных программы и ставятс�
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>Не удалось установить обои рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>папка коллекции не отвечает (может быть, она на сетевом диске, которого больше нет?)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +895,36 @@ Pellucarion.bmp в папке данных программы и ставятс�
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>запущенная программа в системном лотке не ответила вовремя</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>программа в системном лотке завершилась, не закончив работу</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>нет картинок в «%1»</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>нечего перерисовывать: текущей картинки больше нет, а в «%1» нет картинок</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>обои установлены, но файл настроек %1 записать не удалось</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>«%1» — не абсолютный путь</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -774,6 +1090,10 @@ Pellucarion.bmp в папке данных программы и ставятс�
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Не удалось показать %1: %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>Папка коллекции %1 не отвечает (может быть, она на сетевом диске, которого больше нет?). Список картинок останется пустым, пока она не ответит.</translation>
     </message>
 </context>
 <context>
