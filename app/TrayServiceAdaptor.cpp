@@ -94,12 +94,12 @@ void TrayServiceAdaptor::reply(const QDBusMessage &message, const InstallResult 
     } else if (result.picture.empty()) {
         answer = message.createErrorReply(
             QLatin1String(trayservice::errorNoPictures),
-            random ? QStringLiteral("no pictures in '%1'").arg(decoded(window_->directoryText()))
-                   : QStringLiteral("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
+            random ? tr("no pictures in '%1'").arg(decoded(window_->directoryText()))
+                   : tr("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
                          .arg(decoded(window_->directoryText())));
     } else if (!window_->storeInstallation()) {
         answer = message.createErrorReply(QLatin1String(trayservice::errorFailed),
-                                          QStringLiteral("the wallpaper is set, but the settings file %1 could not be written")
+                                          tr("the wallpaper is set, but the settings file %1 could not be written")
                                               .arg(decoded(settingsFilePath())));
     } else {
         answer = message.createReply(QVariantList{decoded(result.picture)});
@@ -135,7 +135,7 @@ void TrayServiceAdaptor::Install(const QString &path, const QDBusMessage &messag
     const std::string bytes = QFile::encodeName(path).toStdString();
     if (bytes.empty() || bytes[0] != '/' || bytes.find('\0') != std::string::npos) {
         QDBusConnection::sessionBus().send(message.createErrorReply(
-            QLatin1String(trayservice::errorInvalidPath), QStringLiteral("'%1' is not an absolute path").arg(path)));
+            QLatin1String(trayservice::errorInvalidPath), tr("'%1' is not an absolute path").arg(path)));
         return;
     }
     message.setDelayedReply(true);

@@ -104,8 +104,8 @@ DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
     if (timedOut && !told) {
         told = true;
         QTimer::singleShot(0, [] {
-            house::reportError(QStringLiteral("The mounted volumes did not answer (a network drive that is gone?); "
-                                              "only / is listed."));
+            house::reportError(DriveComboBox::tr("The mounted volumes did not answer (a network drive that is gone?); "
+                                                  "only / is listed."));
         });
     }
     connect(this, &QComboBox::textActivated, this, [this](const QString &mount) {

@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSettings>
@@ -31,9 +32,9 @@ private:
     void run(const std::string &bmpPath, const std::string &spanned)
     {
         if (m_commandLine.isEmpty())
-            throw DesktopError(QStringLiteral("The wallpaper command is empty."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper command is empty."));
         if (!wallpapertext::isValidUtf8(bmpPath) || !wallpapertext::isValidUtf8(spanned))
-            throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so no command can be given it."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper path is not valid UTF-8, so no command can be given it."));
         const QStringList argv = wallpapertext::expandCommand(
             m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())),
             spanned.empty() ? QString() : QString::fromUtf8(spanned.data(), qsizetype(spanned.size())));
@@ -42,7 +43,7 @@ private:
         process.setStandardInputFile(QProcess::nullDevice());
         process.start(argv.first(), argv.mid(1));
         if (!process.waitForStarted(10000))
-            throw DesktopError(QStringLiteral("Could not start the wallpaper command %1: %2")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "Could not start the wallpaper command %1: %2")
                                    .arg(argv.first(), process.errorString()));
         // Waited for in short steps, so that the program's end does not wait for the command.
         const QDeadlineTimer limit(30000);
@@ -53,15 +54,15 @@ private:
                 process.kill();
                 process.waitForFinished(2000);
                 if (interrupted.load())
-                    throw DesktopError(QStringLiteral("The wallpaper command %1 was stopped: the program is ending.").arg(argv.first()));
-                throw DesktopError(QStringLiteral("The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
+                    throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper command %1 was stopped: the program is ending.").arg(argv.first()));
+                throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper command %1 did not finish within 30 seconds.").arg(argv.first()));
             }
         }
         const QString output = QString::fromLocal8Bit(process.readAll()).trimmed().left(400);
         if (process.exitStatus() != QProcess::NormalExit)
-            throw DesktopError(QStringLiteral("The wallpaper command %1 crashed. %2").arg(argv.first(), output));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper command %1 crashed. %2").arg(argv.first(), output));
         if (process.exitCode() != 0)
-            throw DesktopError(QStringLiteral("The wallpaper command %1 failed (exit status %2). %3")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper command %1 failed (exit status %2). %3")
                                    .arg(argv.first())
                                    .arg(process.exitCode())
                                    .arg(output));

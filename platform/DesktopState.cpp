@@ -3,6 +3,7 @@
 #include "platform/Backends.h"
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -50,7 +51,7 @@ struct GSettingsHandle {
         GSettingsSchemaSource *source = g_settings_schema_source_get_default();
         schema = source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr;
         if (!schema)
-            throw DesktopError(QStringLiteral("The settings schema %1 is not installed.").arg(QString::fromLatin1(id)));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The settings schema %1 is not installed.").arg(QString::fromLatin1(id)));
         settings = g_settings_new_full(schema, nullptr, nullptr);
     }
     ~GSettingsHandle()
@@ -109,11 +110,11 @@ void restoreGSettings(DesktopBackend backend, const QJsonObject &state)
         if (!value) {
             const QString why = QString::fromUtf8(error->message);
             g_error_free(error);
-            throw DesktopError(QStringLiteral("The kept value of %1 cannot be read: %2").arg(it.key(), why));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The kept value of %1 cannot be read: %2").arg(it.key(), why));
         }
         const bool written = g_settings_set_value(h.settings, key.constData(), value); // takes the floating ref
         if (!written)
-            throw DesktopError(QStringLiteral("%1 %2 cannot be changed (it may be locked by the administrator).")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1 %2 cannot be changed (it may be locked by the administrator).")
                                    .arg(QString::fromLatin1(s.id), it.key()));
     }
     g_settings_sync();
@@ -129,7 +130,7 @@ QString plasmaEvaluate(const QString &script)
     call << script;
     const QDBusMessage reply = bus.call(call, QDBus::Block, 30000);
     if (reply.type() == QDBusMessage::ErrorMessage)
-        throw DesktopError(QStringLiteral("KDE Plasma's shell did not answer: %1").arg(reply.errorMessage()));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "KDE Plasma's shell did not answer: %1").arg(reply.errorMessage()));
     return reply.arguments().value(0).toString();
 }
 
@@ -152,7 +153,7 @@ QJsonObject readPlasma()
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(out.trimmed().toUtf8(), &error);
     if (!doc.isArray())
-        throw DesktopError(QStringLiteral("KDE Plasma's shell gave an answer that is not a list of desktops."));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "KDE Plasma's shell gave an answer that is not a list of desktops."));
     return {{QStringLiteral("desktops"), doc.array()}};
 }
 
@@ -202,7 +203,7 @@ QVariantMap xfceBackdrop()
     QVariantMap properties;
     if (reply.type() == QDBusMessage::ErrorMessage) {
         if (!reply.errorName().startsWith(QLatin1String("org.xfce.Xfconf.Error")))
-            throw DesktopError(QStringLiteral("XFCE's settings service (xfconfd) did not answer: %1").arg(reply.errorMessage()));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE's settings service (xfconfd) did not answer: %1").arg(reply.errorMessage()));
         return properties;
     }
     const QVariant all = reply.arguments().value(0);
@@ -243,7 +244,7 @@ void restoreXfce(const QJsonObject &state)
     const QJsonObject keys = state.value(QStringLiteral("properties")).toObject();
     auto check = [](const QDBusMessage &reply, const QString &key) {
         if (reply.type() == QDBusMessage::ErrorMessage)
-            throw DesktopError(QStringLiteral("XFCE: could not put back %1: %2").arg(key, reply.errorMessage()));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE: could not put back %1: %2").arg(key, reply.errorMessage()));
     };
     // Keys made by the program go; the user's get their values back.
     const QVariantMap now = xfceBackdrop();

@@ -2,6 +2,7 @@
 #include "platform/Backends.h"
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QSettings>
@@ -188,7 +189,7 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
                                      QStringLiteral("--wallpaper-mode=stretch")});
     case DesktopBackend::X11Root: return makeX11RootWallpaper();
     }
-    throw DesktopError(QStringLiteral("No wallpaper backend was chosen."));
+    throw DesktopError(QCoreApplication::translate("DesktopError", "No wallpaper backend was chosen."));
 }
 
 std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
@@ -199,8 +200,8 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
     qCDebug(lcDesktop).noquote() << "backend" << desktopBackendName(backend) << "because" << why;
     if (backend == DesktopBackend::None) {
         const QString settingsFile = QSettings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri")).fileName();
-        throw DesktopError(QStringLiteral("No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
-                                          "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
+        throw DesktopError(QCoreApplication::translate("DesktopError", "No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
+                                                                       "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
                                .arg(probe.currentDesktop.isEmpty() ? QStringLiteral("unset") : probe.currentDesktop,
                                     QString::fromLatin1(wallpaperCommandKey), settingsFile));
     }

@@ -1,5 +1,7 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
+
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
 #include <gio/gsettingsbackend.h>
@@ -53,7 +55,7 @@ public:
     void applyMonitors(const MonitorWallpapers &wallpapers) override
     {
         if (wallpapers.spanned.empty())
-            throw DesktopError(QStringLiteral("%1 takes one picture for all monitors, and none was made.").arg(name()));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1 takes one picture for all monitors, and none was made.").arg(name()));
         set(wallpapers.spanned, "spanned");
     }
 
@@ -63,7 +65,7 @@ private:
         GSettingsSchemaSource *source = g_settings_schema_source_get_default();
         GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, m_keys.schema, TRUE) : nullptr;
         if (!schema)
-            throw DesktopError(QStringLiteral("%1's settings schema %2 is not installed.")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1's settings schema %2 is not installed.")
                                    .arg(name(), QString::fromLatin1(m_keys.schema)));
         GSettingsBackend *backend = g_settings_backend_get_default();
         const bool forgetful = backend && g_str_equal(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend");
@@ -71,8 +73,8 @@ private:
             g_object_unref(backend);
         if (forgetful) {
             g_settings_schema_unref(schema);
-            throw DesktopError(QStringLiteral("GSettings has no place to keep the wallpaper setting "
-                                              "(install dconf-gsettings-backend)."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "GSettings has no place to keep the wallpaper setting "
+                                                                           "(install dconf-gsettings-backend)."));
         }
         GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
         QString failure;
@@ -91,7 +93,7 @@ private:
         }
         if (m_keys.pathKey) {
             if (!wallpapertext::isValidUtf8(bmpPath))
-                failure = QStringLiteral("%1 (the path is not valid UTF-8)").arg(QString::fromLatin1(m_keys.pathKey));
+                failure = QCoreApplication::translate("DesktopError", "%1 (the path is not valid UTF-8)").arg(QString::fromLatin1(m_keys.pathKey));
             else {
                 const std::string value = readString(settings, m_keys.pathKey) == bmpPath ? alternate : bmpPath;
                 if (!g_settings_set_string(settings, m_keys.pathKey, value.c_str()))
@@ -110,11 +112,11 @@ private:
         g_object_unref(settings);
         g_settings_schema_unref(schema);
         if (failure.isEmpty() && !kept)
-            throw DesktopError(QStringLiteral("%1's wallpaper setting was not saved: the settings service (dconf) "
-                                              "could not be reached over the D-Bus session bus.")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1's wallpaper setting was not saved: the settings service (dconf) "
+                                                                           "could not be reached over the D-Bus session bus.")
                                    .arg(name()));
         if (!failure.isEmpty())
-            throw DesktopError(QStringLiteral("%1's wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1's wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).")
                                    .arg(name(), QString::fromLatin1(m_keys.schema), failure));
     }
 

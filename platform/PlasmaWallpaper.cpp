@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -17,14 +18,14 @@ QString evaluateScript(const QString &script, int timeoutMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        throw DesktopError(QStringLiteral("KDE Plasma: no D-Bus session bus (%1).").arg(bus.lastError().message()));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "KDE Plasma: no D-Bus session bus (%1).").arg(bus.lastError().message()));
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
                                                        QStringLiteral("org.kde.PlasmaShell"),
                                                        QStringLiteral("evaluateScript"));
     call << script;
     const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
-        throw DesktopError(QStringLiteral("KDE Plasma's shell did not take the wallpaper: %1").arg(reply.errorMessage()));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "KDE Plasma's shell did not take the wallpaper: %1").arg(reply.errorMessage()));
     return reply.arguments().value(0).toString();
 }
 

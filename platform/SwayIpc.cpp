@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,7 +39,7 @@ void sendAll(int fd, const QByteArray &data)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw DesktopError(QStringLiteral("sway: could not send the command: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "sway: could not send the command: %1").arg(QString::fromLocal8Bit(strerror(errno))));
         done += n;
     }
 }
@@ -53,12 +54,12 @@ QByteArray receive(int fd, qsizetype size)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0)
-            throw DesktopError(QStringLiteral("sway did not answer within %1 seconds.").arg(ipcTimeoutMs / 1000));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "sway did not answer within %1 seconds.").arg(ipcTimeoutMs / 1000));
         const ssize_t n = ::recv(fd, data.data() + done, size_t(size - done), 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw DesktopError(QStringLiteral("sway closed its IPC connection."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "sway closed its IPC connection."));
         done += n;
     }
     return data;
@@ -72,15 +73,15 @@ QJsonDocument request(quint32 type, const QByteArray &payload)
 {
     const QByteArray socketPath = qgetenv("SWAYSOCK");
     if (socketPath.isEmpty())
-        throw DesktopError(QStringLiteral("sway: SWAYSOCK is not set, so sway cannot be reached."));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "sway: SWAYSOCK is not set, so sway cannot be reached."));
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (size_t(socketPath.size()) >= sizeof addr.sun_path)
-        throw DesktopError(QStringLiteral("sway: the socket path in SWAYSOCK is too long."));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "sway: the socket path in SWAYSOCK is too long."));
     memcpy(addr.sun_path, socketPath.constData(), size_t(socketPath.size()));
     Socket sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (sock.fd() < 0 || ::connect(sock.fd(), reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0)
-        throw DesktopError(QStringLiteral("sway: cannot connect to %1: %2")
+        throw DesktopError(QCoreApplication::translate("DesktopError", "sway: cannot connect to %1: %2")
                                .arg(QFile::decodeName(socketPath), QString::fromLocal8Bit(strerror(errno))));
 
     QByteArray message("i3-ipc");
@@ -93,7 +94,7 @@ QJsonDocument request(quint32 type, const QByteArray &payload)
     quint32 replyLength = 0;
     memcpy(&replyLength, replyHeader.constData() + 6, 4);
     if (!replyHeader.startsWith("i3-ipc") || replyLength > (1u << 24))
-        throw DesktopError(QStringLiteral("sway sent an answer that is not sway IPC."));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "sway sent an answer that is not sway IPC."));
     return QJsonDocument::fromJson(receive(sock.fd(), qsizetype(replyLength)));
 }
 
@@ -101,10 +102,10 @@ void runCommands(const QByteArray &commands)
 {
     const QJsonArray results = request(runCommand, commands).array();
     if (results.isEmpty())
-        throw DesktopError(QStringLiteral("sway sent no result for the wallpaper command."));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "sway sent no result for the wallpaper command."));
     for (const QJsonValue &result : results) {
         if (!result.toObject().value(QLatin1String("success")).toBool())
-            throw DesktopError(QStringLiteral("sway refused the wallpaper: %1")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "sway refused the wallpaper: %1")
                                    .arg(result.toObject().value(QLatin1String("error")).toString()));
     }
 }

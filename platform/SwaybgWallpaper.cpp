@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -61,14 +62,14 @@ public:
         const std::string &bmpPath = wallpapers.primaryFile();
         const QString swaybg = QStandardPaths::findExecutable(QStringLiteral("swaybg"));
         if (swaybg.isEmpty())
-            throw DesktopError(QStringLiteral("swaybg is not installed; it draws the wallpaper on this Wayland desktop."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "swaybg is not installed; it draws the wallpaper on this Wayland desktop."));
         if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            throw DesktopError(QStringLiteral("swaybg needs a Wayland session (WAYLAND_DISPLAY is not set)."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "swaybg needs a Wayland session (WAYLAND_DISPLAY is not set)."));
         QStringList arguments;
         for (std::size_t i = 0; i < wallpapers.layout.monitors.size(); ++i) {
             const std::string &file = wallpapers.files.at(i);
             if (!wallpapertext::isValidUtf8(file))
-                throw DesktopError(QStringLiteral("The wallpaper path is not valid UTF-8, so swaybg cannot be given it."));
+                throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper path is not valid UTF-8, so swaybg cannot be given it."));
             // "fit" shows the whole picture on outputs of another shape, as the other backends do.
             arguments << QStringLiteral("-o") << wallpapers.layout.monitors[i].name << QStringLiteral("-i")
                       << QString::fromUtf8(file.data(), qsizetype(file.size())) << QStringLiteral("-m")
@@ -89,11 +90,11 @@ public:
         process.setStandardErrorFile(QProcess::nullDevice());
         qint64 pid = 0;
         if (!process.startDetached(&pid))
-            throw DesktopError(QStringLiteral("Could not start swaybg."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "Could not start swaybg."));
         // swaybg that cannot reach the compositor or read the file exits at once.
         QThread::msleep(400);
         if (!isOurSwaybg(pid, bmpPath))
-            throw DesktopError(QStringLiteral("swaybg stopped at once: the compositor may not support it."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "swaybg stopped at once: the compositor may not support it."));
         if (previous > 0 && previous != pid && isOurSwaybg(previous, bmpPath))
             ::kill(pid_t(previous), SIGTERM);
         if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))

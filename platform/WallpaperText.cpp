@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace wallpapertext {
@@ -65,7 +66,7 @@ QByteArray swayQuotedPath(const std::string &path)
     QByteArray quoted("\"");
     for (unsigned char c : path) {
         if (c < 0x20 || c == 0x7f)
-            throw DesktopError(QStringLiteral("sway cannot take a wallpaper path with control characters: %1")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "sway cannot take a wallpaper path with control characters: %1")
                                    .arg(QString::fromUtf8(path.data(), qsizetype(path.size()))));
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
                            c == '.' || c == '_' || c == '-' || c >= 0x80;
@@ -133,10 +134,10 @@ QByteArray swayQuotedName(const QString &name)
         const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
                            u == '_' || u == '.' || u == ':' || u == ' ';
         if (!plain)
-            throw DesktopError(QStringLiteral("sway: the output name %1 cannot be given to sway safely.").arg(name));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "sway: the output name %1 cannot be given to sway safely.").arg(name));
     }
     if (name.isEmpty())
-        throw DesktopError(QStringLiteral("sway: an output without a name."));
+        throw DesktopError(QCoreApplication::translate("DesktopError", "sway: an output without a name."));
     return '"' + name.toUtf8() + '"';
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
@@ -19,7 +20,7 @@ QImage readImage(const std::string &path)
 {
     FILE *f = std::fopen(path.c_str(), "rbe");
     if (!f)
-        throw DesktopError(QStringLiteral("Cannot read the wallpaper file %1: %2")
+        throw DesktopError(QCoreApplication::translate("DesktopError", "Cannot read the wallpaper file %1: %2")
                                .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(strerror(errno))));
     QByteArray data;
     char buf[65536];
@@ -29,7 +30,7 @@ QImage readImage(const std::string &path)
     std::fclose(f);
     QImage image = QImage::fromData(data);
     if (image.isNull())
-        throw DesktopError(QStringLiteral("The wallpaper file %1 is not a picture that can be shown.")
+        throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper file %1 is not a picture that can be shown.")
                                .arg(QString::fromLocal8Bit(path.c_str())));
     return image;
 }
@@ -40,7 +41,7 @@ public:
     {
         m_c = xcb_connect(nullptr, &m_screenNumber);
         if (xcb_connection_has_error(m_c))
-            throw DesktopError(QStringLiteral("Cannot open the X display %1.").arg(qEnvironmentVariable("DISPLAY")));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "Cannot open the X display %1.").arg(qEnvironmentVariable("DISPLAY")));
     }
     ~Connection() { xcb_disconnect(m_c); }
     Connection(const Connection &) = delete;
@@ -166,7 +167,7 @@ private:
         fit(image, QSize(width, height));
         const QImage pixels = toRootFormat(image, setup, screen);
         if (pixels.isNull())
-            throw DesktopError(QStringLiteral("The X display's colour format (depth %1) is not supported for the wallpaper.")
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The X display's colour format (depth %1) is not supported for the wallpaper.")
                                    .arg(screen->root_depth));
 
         const xcb_pixmap_t pixmap = xcb_generate_id(c);
@@ -187,7 +188,7 @@ private:
         const xcb_atom_t rootPmap = atom(c, "_XROOTPMAP_ID");
         const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
         if (rootPmap == XCB_NONE || esetroot == XCB_NONE)
-            throw DesktopError(QStringLiteral("The X server did not create the wallpaper atoms."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The X server did not create the wallpaper atoms."));
         // The previous wallpaper's owner is ours to end only when both properties name it.
         const xcb_pixmap_t previousRoot = pixmapProperty(c, root, rootPmap);
         const xcb_pixmap_t previous = pixmapProperty(c, root, esetroot);
@@ -204,7 +205,7 @@ private:
         xcb_get_input_focus_reply_t *sync = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         free(sync);
         if (xcb_connection_has_error(c))
-            throw DesktopError(QStringLiteral("The X server closed the connection while the wallpaper was set."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "The X server closed the connection while the wallpaper was set."));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Backends.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -102,10 +103,10 @@ private:
         const std::string &primaryFile = single ? wallpapers.files.front() : wallpapers.primaryFile();
         for (const std::string &file : wallpapers.files)
             if (!wallpapertext::isValidUtf8(file))
-                throw DesktopError(QStringLiteral("XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it."));
+                throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it."));
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
-            throw DesktopError(QStringLiteral("XFCE: no D-Bus session bus (%1).").arg(bus.lastError().message()));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE: no D-Bus session bus (%1).").arg(bus.lastError().message()));
 
         QVariantMap properties;
         QDBusMessage get = xfconf(QStringLiteral("GetAllProperties"));
@@ -114,7 +115,7 @@ private:
         if (reply.type() == QDBusMessage::ErrorMessage) {
             // An empty channel is an error too; anything else means there is no xfconfd.
             if (!reply.errorName().startsWith(QLatin1String("org.xfce.Xfconf.Error")))
-                throw DesktopError(QStringLiteral("XFCE's settings service (xfconfd) did not answer: %1").arg(reply.errorMessage()));
+                throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE's settings service (xfconfd) did not answer: %1").arg(reply.errorMessage()));
         } else if (!reply.arguments().isEmpty()) {
             const QVariant all = reply.arguments().first();
             if (all.userType() == qMetaTypeId<QDBusArgument>())
@@ -138,7 +139,7 @@ private:
                 }
             }
         if (keys.isEmpty())
-            throw DesktopError(QStringLiteral("XFCE: no desktop backdrop was found in xfconf and no monitor to make one for."));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE: no desktop backdrop was found in xfconf and no monitor to make one for."));
 
         for (const QString &key : keys) {
             // /backdrop/screen0/monitor<NAME>/workspace<N>/last-image
@@ -171,7 +172,7 @@ private:
         call << channel << key << QVariant::fromValue(QDBusVariant(value));
         const QDBusMessage reply = bus.call(call, QDBus::Block, 15000);
         if (reply.type() == QDBusMessage::ErrorMessage)
-            throw DesktopError(QStringLiteral("XFCE: could not set %1: %2").arg(key, reply.errorMessage()));
+            throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE: could not set %1: %2").arg(key, reply.errorMessage()));
     }
 };
 

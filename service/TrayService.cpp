@@ -1,5 +1,6 @@
 #include "service/TrayService.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -43,8 +44,8 @@ TrayReply TrayClient::call(const QString &method, const QVariantList &args, int 
         r.errorName = reply.errorName();
         r.message = reply.errorMessage();
         if (r.errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
-            r.message = running() ? QStringLiteral("the running tray program did not answer in time")
-                                  : QStringLiteral("the tray program ended before it was done");
+            r.message = running() ? QCoreApplication::translate("TrayClient", "the running tray program did not answer in time")
+                                  : QCoreApplication::translate("TrayClient", "the tray program ended before it was done");
         return r;
     }
     r.reached = true;

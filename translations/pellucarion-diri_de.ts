@@ -493,10 +493,224 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>Der Hintergrundbild-Befehl ist leer.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>Der Pfad des Hintergrundbilds ist kein gültiges UTF-8, daher kann ihn kein Befehl erhalten.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>Der Hintergrundbild-Befehl %1 ließ sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>Der Hintergrundbild-Befehl %1 wurde abgebrochen: das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>Der Hintergrundbild-Befehl %1 ist nicht innerhalb von 30 Sekunden fertig geworden.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>Der Hintergrundbild-Befehl %1 ist abgestürzt. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>Der Hintergrundbild-Befehl %1 ist fehlgeschlagen (Exit-Status %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>Das Einstellungsschema %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>Der aufbewahrte Wert von %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>%1 %2 lässt sich nicht ändern (vielleicht hat der Administrator es gesperrt).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>Die Shell von KDE Plasma hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>Die Shell von KDE Plasma gab eine Antwort, die keine Liste von Arbeitsflächen ist.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>Der Einstellungsdienst von XFCE (xfconfd) hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE: %1 ließ sich nicht wiederherstellen: %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>Es wurde kein Weg gewählt, das Hintergrundbild zu setzen.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>Auf diesem Desktop lässt sich das Hintergrundbild nicht setzen (XDG_CURRENT_DESKTOP=%1): tragen Sie %2 in %3 ein, zum Beispiel %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 nimmt ein Bild für alle Monitore, und es wurde keines gemacht.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>Das Einstellungsschema %2 von %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings hat keinen Ort, um die Hintergrundbild-Einstellung zu speichern (installieren Sie dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (der Pfad ist kein gültiges UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>Die Hintergrundbild-Einstellung von %1 wurde nicht gespeichert: der Einstellungsdienst (dconf) war über den D-Bus-Sitzungsbus nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Die Hintergrundbild-Einstellung %2 %3 von %1 lässt sich nicht ändern (vielleicht hat der Administrator sie gesperrt).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma: kein D-Bus-Sitzungsbus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>Die Shell von KDE Plasma hat das Hintergrundbild nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway: der Befehl ließ sich nicht senden: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway hat seine IPC-Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway: SWAYSOCK ist nicht gesetzt, daher ist sway nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway: der Socket-Pfad in SWAYSOCK ist zu lang.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway: keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway hat eine Antwort gesendet, die kein sway-IPC ist.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway hat kein Ergebnis für den Hintergrundbild-Befehl gesendet.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway hat das Hintergrundbild abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg ist nicht installiert; es zeichnet das Hintergrundbild auf diesem Wayland-Desktop.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg braucht eine Wayland-Sitzung (WAYLAND_DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>Der Pfad des Hintergrundbilds ist kein gültiges UTF-8, daher kann swaybg ihn nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>swaybg ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg hat sofort aufgehört: der Compositor unterstützt es vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway kann keinen Hintergrundbild-Pfad mit Steuerzeichen annehmen: %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway: der Ausgabename %1 lässt sich sway nicht sicher übergeben.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway: eine Ausgabe ohne Namen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>Die Hintergrundbild-Datei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>Die Hintergrundbild-Datei %1 ist kein Bild, das sich anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>Die X-Anzeige %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>Das Farbformat der X-Anzeige (Tiefe %1) wird für das Hintergrundbild nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>Der X-Server hat die Atome für das Hintergrundbild nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>Der X-Server hat die Verbindung geschlossen, während das Hintergrundbild gesetzt wurde.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE: der Pfad des Hintergrundbilds ist kein gültiges UTF-8, xfconf kann ihn nicht speichern.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE: kein D-Bus-Sitzungsbus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE: in xfconf wurde kein Desktop-Hintergrund gefunden und kein Monitor, für den einer angelegt werden könnte.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE: %1 ließ sich nicht setzen: %2</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>Der Ordner %1 lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Die eingehängten Laufwerke haben nicht geantwortet (ein Netzlaufwerk, das nicht mehr da ist?); nur / wird aufgeführt.</translation>
     </message>
 </context>
 <context>
@@ -512,6 +726,10 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>Das Hintergrundbild des Desktops lässt sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>der Ordner der Sammlung antwortet nicht (liegt er auf einem Netzlaufwerk, das nicht mehr da ist?)</translation>
     </message>
 </context>
 <context>
@@ -713,6 +931,36 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>das laufende Tray-Programm hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>das Tray-Programm wurde beendet, bevor es fertig war</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>keine Bilder in „%1“</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nichts neu zu zeichnen: das aktuelle Bild ist fort und in „%1“ sind keine Bilder</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>das Hintergrundbild ist gesetzt, aber die Einstellungsdatei %1 ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>„%1“ ist kein absoluter Pfad</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -878,6 +1126,10 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Keine Vorschau von %1 möglich: %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>Der Ordner der Sammlung %1 antwortet nicht (liegt er auf einem Netzlaufwerk, das nicht mehr da ist?). Die Bilderliste bleibt leer, bis er antwortet.</translation>
     </message>
 </context>
 <context>

@@ -493,10 +493,224 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     </message>
 </context>
 <context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>La orden del fondo está vacía.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>La ruta del fondo no es UTF-8 válido, así que no se le puede dar a ninguna orden.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>No se pudo iniciar la orden del fondo %1: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>La orden del fondo %1 se detuvo: el programa está terminando.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>La orden del fondo %1 no terminó en 30 segundos.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>La orden del fondo %1 terminó de forma anómala. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>La orden del fondo %1 falló (estado de salida %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>El esquema de configuración %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>No se puede leer el valor guardado de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>No se puede cambiar %1 %2 (quizá lo haya bloqueado el administrador).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>El shell de KDE Plasma no respondió: %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>El shell de KDE Plasma dio una respuesta que no es una lista de escritorios.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>El servicio de configuración de XFCE (xfconfd) no respondió: %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE: no se pudo restablecer %1: %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>No se eligió ningún método para poner el fondo.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>No hay forma de poner el fondo en este escritorio (XDG_CURRENT_DESKTOP=%1): ponga %2 en %3, por ejemplo %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 usa una sola imagen para todos los monitores, y no se hizo ninguna.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>El esquema de configuración %2 de %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings no tiene dónde guardar la configuración del fondo (instale dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (la ruta no es UTF-8 válido)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>La configuración del fondo de %1 no se guardó: no se pudo llegar al servicio de configuración (dconf) por el bus de sesión de D-Bus.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>No se puede cambiar la configuración del fondo %2 %3 de %1 (quizá la haya bloqueado el administrador).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma: no hay bus de sesión de D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>El shell de KDE Plasma no aceptó el fondo: %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway: no se pudo enviar la orden: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway cerró su conexión IPC.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway: SWAYSOCK no está definida, así que no se puede llegar a sway.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway: la ruta del socket en SWAYSOCK es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway: no se puede conectar con %1: %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway envió una respuesta que no es IPC de sway.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway no envió ningún resultado para la orden del fondo.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway rechazó el fondo: %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg no está instalado; es quien dibuja el fondo en este escritorio Wayland.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg necesita una sesión Wayland (WAYLAND_DISPLAY no está definida).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>La ruta del fondo no es UTF-8 válido, así que no se le puede dar a swaybg.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>No se pudo iniciar swaybg.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg se detuvo enseguida: puede que el compositor no lo admita.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway no admite una ruta de fondo con caracteres de control: %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway: el nombre de salida %1 no se puede dar a sway con seguridad.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway: una salida sin nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>No se puede leer el archivo del fondo %1: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>El archivo del fondo %1 no es una imagen que se pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>No se puede abrir la pantalla X %1.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>El formato de color de la pantalla X (profundidad %1) no se admite para el fondo.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>El servidor X no creó los átomos del fondo.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>El servidor X cerró la conexión mientras se ponía el fondo.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE: la ruta del fondo no es UTF-8 válido, xfconf no puede guardarla.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE: no hay bus de sesión de D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE: no se encontró ningún fondo de escritorio en xfconf ni ningún monitor para el que crear uno.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE: no se pudo establecer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>No se puede abrir la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Los volúmenes montados no respondieron (¿una unidad de red que ya no está?); solo se muestra /.</translation>
     </message>
 </context>
 <context>
@@ -512,6 +726,10 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>No se puede cambiar el fondo del escritorio: %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>la carpeta de la colección no responde (¿está en una unidad de red que ya no está?)</translation>
     </message>
 </context>
 <context>
@@ -713,6 +931,36 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>el programa de la bandeja en marcha no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>el programa de la bandeja terminó antes de acabar</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>no hay imágenes en «%1»</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>nada que redibujar: la imagen actual ya no está y no hay imágenes en «%1»</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>el fondo está puesto, pero no se pudo escribir el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>«%1» no es una ruta absoluta</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -878,6 +1126,10 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>No se puede previsualizar %1: %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>La carpeta de la colección %1 no responde (¿está en una unidad de red que ya no está?). La lista de imágenes queda vacía hasta que responda.</translation>
     </message>
 </context>
 <context>

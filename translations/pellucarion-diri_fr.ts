@@ -493,10 +493,224 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>La commande de fond d&apos;écran est vide.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>Le chemin du fond d&apos;écran n&apos;est pas de l&apos;UTF-8 valide ; aucune commande ne peut le recevoir.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>Impossible de lancer la commande de fond d&apos;écran %1 : %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>La commande de fond d&apos;écran %1 a été arrêtée : le programme se termine.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>La commande de fond d&apos;écran %1 ne s&apos;est pas terminée en 30 secondes.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>La commande de fond d&apos;écran %1 a planté. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>La commande de fond d&apos;écran %1 a échoué (code de sortie %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>Le schéma de réglages %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>La valeur conservée de %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>%1 %2 ne peut pas être modifié (il est peut-être verrouillé par l&apos;administrateur).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>Le shell de KDE Plasma n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>Le shell de KDE Plasma a donné une réponse qui n&apos;est pas une liste de bureaux.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>Le service de réglages de XFCE (xfconfd) n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE : impossible de rétablir %1 : %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>Aucune méthode de fond d&apos;écran n&apos;a été choisie.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>Aucun moyen de changer le fond d&apos;écran sur ce bureau (XDG_CURRENT_DESKTOP=%1) : indiquez %2 dans %3, par exemple %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 prend une seule image pour tous les écrans, et aucune n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>Le schéma de réglages %2 de %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings n&apos;a pas où garder le réglage du fond d&apos;écran (installez dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (le chemin n&apos;est pas de l&apos;UTF-8 valide)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>Le réglage du fond d&apos;écran de %1 n&apos;a pas été enregistré : le service de réglages (dconf) n&apos;a pas pu être joint par le bus de session D-Bus.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Le réglage du fond d&apos;écran %2 %3 de %1 ne peut pas être modifié (il est peut-être verrouillé par l&apos;administrateur).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma : pas de bus de session D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>Le shell de KDE Plasma n&apos;a pas accepté le fond d&apos;écran : %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway : impossible d&apos;envoyer la commande : %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway a fermé sa connexion IPC.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway : SWAYSOCK n&apos;est pas défini, sway ne peut donc pas être joint.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway : le chemin de socket dans SWAYSOCK est trop long.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway : impossible de se connecter à %1 : %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway a envoyé une réponse qui n&apos;est pas de l&apos;IPC sway.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway n&apos;a envoyé aucun résultat pour la commande de fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway a refusé le fond d&apos;écran : %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg n&apos;est pas installé ; c&apos;est lui qui dessine le fond d&apos;écran sur ce bureau Wayland.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg a besoin d&apos;une session Wayland (WAYLAND_DISPLAY n&apos;est pas défini).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>Le chemin du fond d&apos;écran n&apos;est pas de l&apos;UTF-8 valide ; swaybg ne peut pas le recevoir.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>Impossible de lancer swaybg.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg s&apos;est arrêté aussitôt : le compositeur ne le prend peut-être pas en charge.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway ne peut pas prendre un chemin de fond d&apos;écran contenant des caractères de contrôle : %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway : le nom de sortie %1 ne peut pas être donné à sway sans risque.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway : une sortie sans nom.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>Impossible de lire le fichier de fond d&apos;écran %1 : %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>Le fichier de fond d&apos;écran %1 n&apos;est pas une image affichable.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage X %1.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>Le format de couleur de l&apos;affichage X (profondeur %1) n&apos;est pas pris en charge pour le fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>Le serveur X n&apos;a pas créé les atomes du fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>Le serveur X a fermé la connexion pendant que le fond d&apos;écran était mis.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE : le chemin du fond d&apos;écran n&apos;est pas de l&apos;UTF-8 valide, xfconf ne peut pas le garder.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE : pas de bus de session D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE : aucun fond de bureau trouvé dans xfconf, et aucun écran pour lequel en créer un.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE : impossible de définir %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>Impossible d&apos;ouvrir le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Les volumes montés n&apos;ont pas répondu (un lecteur réseau qui a disparu ?) ; seul / est listé.</translation>
     </message>
 </context>
 <context>
@@ -512,6 +726,10 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>Impossible de changer le fond d&apos;écran du bureau : %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>le dossier de la collection ne répond pas (est-il sur un lecteur réseau qui a disparu ?)</translation>
     </message>
 </context>
 <context>
@@ -713,6 +931,36 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>le programme de la zone de notification n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>le programme de la zone de notification s&apos;est terminé avant d&apos;avoir fini</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>aucune image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>rien à redessiner : l&apos;image actuelle a disparu et il n&apos;y a aucune image dans « %1 »</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>le fond d&apos;écran est mis, mais le fichier de réglages %1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>« %1 » n&apos;est pas un chemin absolu</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -878,6 +1126,10 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Impossible d&apos;afficher l&apos;aperçu de %1 : %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>Le dossier de la collection %1 ne répond pas (est-il sur un lecteur réseau qui a disparu ?). La liste des images reste vide jusqu&apos;à ce qu&apos;il réponde.</translation>
     </message>
 </context>
 <context>

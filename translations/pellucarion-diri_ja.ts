@@ -491,10 +491,224 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>壁紙のコマンドが空です。</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>壁紙のパスが正しい UTF-8 ではないため、コマンドに渡せません。</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>壁紙のコマンド %1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>壁紙のコマンド %1 を止めました: プログラムが終了するためです。</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>壁紙のコマンド %1 が 30 秒以内に終わりませんでした。</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>壁紙のコマンド %1 が異常終了しました。%2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>壁紙のコマンド %1 が失敗しました (終了コード %2)。%3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>設定スキーマ %1 がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>保存しておいた %1 の値を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>%1 %2 を変更できません (管理者がロックしている可能性があります)。</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>KDE Plasma のシェルが応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>KDE Plasma のシェルの応答がデスクトップの一覧ではありません。</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>XFCE の設定サービス (xfconfd) が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE: %1 を元に戻せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>壁紙を設定する方法が選ばれていません。</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>このデスクトップでは壁紙を設定する方法がありません (XDG_CURRENT_DESKTOP=%1)。%3 で %2 を設定してください。例: %2=&quot;feh --bg-scale %f&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 はすべてのモニターで 1 枚の画像を使いますが、それが作られていません。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>%1 の設定スキーマ %2 がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings に壁紙の設定を保存する場所がありません (dconf-gsettings-backend をインストールしてください)。</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (パスが正しい UTF-8 ではありません)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>%1 の壁紙の設定は保存されませんでした: D-Bus のセッションバス経由で設定サービス (dconf) に接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>%1 の壁紙の設定 %2 %3 を変更できません (管理者がロックしている可能性があります)。</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma: D-Bus のセッションバスがありません (%1)。</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>KDE Plasma のシェルが壁紙を受け付けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway: コマンドを送れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway が %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway が IPC 接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway: SWAYSOCK が設定されていないため、sway に接続できません。</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway: SWAYSOCK のソケットのパスが長すぎます。</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway: %1 に接続できません: %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway から sway IPC ではない応答が届きました。</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway から壁紙のコマンドの結果が届きませんでした。</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway が壁紙を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg がインストールされていません。この Wayland デスクトップでは swaybg が壁紙を描きます。</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg には Wayland のセッションが必要です (WAYLAND_DISPLAY が設定されていません)。</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>壁紙のパスが正しい UTF-8 ではないため、swaybg に渡せません。</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>swaybg を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg がすぐに止まりました: コンポジターが対応していない可能性があります。</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway は制御文字を含む壁紙のパスを受け付けません: %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway: 出力名 %1 を sway に安全に渡せません。</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway: 名前のない出力があります。</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>壁紙のファイル %1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>壁紙のファイル %1 は表示できる画像ではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>X ディスプレイ %1 を開けません。</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>X ディスプレイの色形式 (深度 %1) は壁紙に対応していません。</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>X サーバーが壁紙用のアトムを作成しませんでした。</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>壁紙の設定中に X サーバーが接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE: 壁紙のパスが正しい UTF-8 ではないため、xfconf に保存できません。</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE: D-Bus のセッションバスがありません (%1)。</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE: xfconf にデスクトップの背景が見つからず、背景を作るモニターもありません。</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE: %1 を設定できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>フォルダー %1 を開けません</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>マウントされたボリュームが応答しませんでした (なくなったネットワークドライブ?)。/ だけを表示します。</translation>
     </message>
 </context>
 <context>
@@ -510,6 +724,10 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>デスクトップの壁紙を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>コレクションのフォルダーが応答しません (なくなったネットワークドライブ上にありませんか?)</translation>
     </message>
 </context>
 <context>
@@ -711,6 +929,36 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>実行中の常駐プログラムが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>常駐プログラムが処理を終える前に終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>「%1」に画像がありません</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>描き直すものがありません: 現在の画像がなくなり、「%1」にも画像がありません</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>壁紙は設定しましたが、設定ファイル %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>「%1」は絶対パスではありません</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -876,6 +1124,10 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>%1 をプレビューできません: %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>コレクションのフォルダー %1 が応答しません (なくなったネットワークドライブ上にありませんか?)。応答するまで画像の一覧は空のままです。</translation>
     </message>
 </context>
 <context>

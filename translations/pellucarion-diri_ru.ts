@@ -492,10 +492,224 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>DesktopError</name>
+    <message>
+        <source>The wallpaper command is empty.</source>
+        <translation>Команда для обоев пуста.</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so no command can be given it.</source>
+        <translation>Путь к обоям — не допустимый UTF-8, поэтому его нельзя передать команде.</translation>
+    </message>
+    <message>
+        <source>Could not start the wallpaper command %1: %2</source>
+        <translation>Не удалось запустить команду для обоев %1: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 was stopped: the program is ending.</source>
+        <translation>Команда для обоев %1 остановлена: программа завершается.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 did not finish within 30 seconds.</source>
+        <translation>Команда для обоев %1 не завершилась за 30 секунд.</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 crashed. %2</source>
+        <translation>Команда для обоев %1 аварийно завершилась. %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper command %1 failed (exit status %2). %3</source>
+        <translation>Команда для обоев %1 завершилась с ошибкой (код выхода %2). %3</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed.</source>
+        <translation>Схема настроек %1 не установлена.</translation>
+    </message>
+    <message>
+        <source>The kept value of %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать сохранённое значение %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Нельзя изменить %1 %2 (возможно, это заблокировал администратор).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not answer: %1</source>
+        <translation>Оболочка KDE Plasma не ответила: %1</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell gave an answer that is not a list of desktops.</source>
+        <translation>Оболочка KDE Plasma дала ответ, который не является списком рабочих столов.</translation>
+    </message>
+    <message>
+        <source>XFCE&apos;s settings service (xfconfd) did not answer: %1</source>
+        <translation>Служба настроек XFCE (xfconfd) не ответила: %1</translation>
+    </message>
+    <message>
+        <source>XFCE: could not put back %1: %2</source>
+        <translation>XFCE: не удалось вернуть %1: %2</translation>
+    </message>
+    <message>
+        <source>No wallpaper backend was chosen.</source>
+        <translation>Не выбран способ установки обоев.</translation>
+    </message>
+    <message>
+        <source>No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): set %2 in %3, for example %2=&quot;feh --bg-scale %f&quot;.</source>
+        <translation>На этом рабочем столе обои установить нечем (XDG_CURRENT_DESKTOP=%1): задайте %2 в %3, например %2=&quot;feh --bg-scale %f&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 takes one picture for all monitors, and none was made.</source>
+        <translation>%1 принимает одну картинку на все мониторы, а она не была сделана.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s settings schema %2 is not installed.</source>
+        <translation>Схема настроек %2 для %1 не установлена.</translation>
+    </message>
+    <message>
+        <source>GSettings has no place to keep the wallpaper setting (install dconf-gsettings-backend).</source>
+        <translation>GSettings негде хранить настройку обоев (установите dconf-gsettings-backend).</translation>
+    </message>
+    <message>
+        <source>%1 (the path is not valid UTF-8)</source>
+        <translation>%1 (путь — не допустимый UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting was not saved: the settings service (dconf) could not be reached over the D-Bus session bus.</source>
+        <translation>Настройка обоев %1 не сохранена: служба настроек (dconf) недоступна через сеансовую шину D-Bus.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper setting %2 %3 cannot be changed (it may be locked by the administrator).</source>
+        <translation>Нельзя изменить настройку обоев %2 %3 в %1 (возможно, её заблокировал администратор).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma: no D-Bus session bus (%1).</source>
+        <translation>KDE Plasma: нет сеансовой шины D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s shell did not take the wallpaper: %1</source>
+        <translation>Оболочка KDE Plasma не приняла обои: %1</translation>
+    </message>
+    <message>
+        <source>sway: could not send the command: %1</source>
+        <translation>sway: не удалось отправить команду: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer within %1 seconds.</source>
+        <translation>sway не ответил за %1 с.</translation>
+    </message>
+    <message>
+        <source>sway closed its IPC connection.</source>
+        <translation>sway закрыл IPC-соединение.</translation>
+    </message>
+    <message>
+        <source>sway: SWAYSOCK is not set, so sway cannot be reached.</source>
+        <translation>sway: переменная SWAYSOCK не задана, поэтому связаться со sway нельзя.</translation>
+    </message>
+    <message>
+        <source>sway: the socket path in SWAYSOCK is too long.</source>
+        <translation>sway: путь к сокету в SWAYSOCK слишком длинный.</translation>
+    </message>
+    <message>
+        <source>sway: cannot connect to %1: %2</source>
+        <translation>sway: не удаётся подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>sway sent an answer that is not sway IPC.</source>
+        <translation>sway прислал ответ, который не является sway IPC.</translation>
+    </message>
+    <message>
+        <source>sway sent no result for the wallpaper command.</source>
+        <translation>sway не прислал результат команды для обоев.</translation>
+    </message>
+    <message>
+        <source>sway refused the wallpaper: %1</source>
+        <translation>sway отказался ставить обои: %1</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed; it draws the wallpaper on this Wayland desktop.</source>
+        <translation>swaybg не установлен; на этом рабочем столе Wayland обои рисует он.</translation>
+    </message>
+    <message>
+        <source>swaybg needs a Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>swaybg нужен сеанс Wayland (WAYLAND_DISPLAY не задана).</translation>
+    </message>
+    <message>
+        <source>The wallpaper path is not valid UTF-8, so swaybg cannot be given it.</source>
+        <translation>Путь к обоям — не допустимый UTF-8, поэтому его нельзя передать swaybg.</translation>
+    </message>
+    <message>
+        <source>Could not start swaybg.</source>
+        <translation>Не удалось запустить swaybg.</translation>
+    </message>
+    <message>
+        <source>swaybg stopped at once: the compositor may not support it.</source>
+        <translation>swaybg сразу остановился: возможно, композитор его не поддерживает.</translation>
+    </message>
+    <message>
+        <source>sway cannot take a wallpaper path with control characters: %1</source>
+        <translation>sway не принимает путь к обоям с управляющими символами: %1</translation>
+    </message>
+    <message>
+        <source>sway: the output name %1 cannot be given to sway safely.</source>
+        <translation>sway: имя выхода %1 нельзя безопасно передать sway.</translation>
+    </message>
+    <message>
+        <source>sway: an output without a name.</source>
+        <translation>sway: выход без имени.</translation>
+    </message>
+    <message>
+        <source>Cannot read the wallpaper file %1: %2</source>
+        <translation>Не удаётся прочитать файл обоев %1: %2</translation>
+    </message>
+    <message>
+        <source>The wallpaper file %1 is not a picture that can be shown.</source>
+        <translation>Файл обоев %1 — не картинка, которую можно показать.</translation>
+    </message>
+    <message>
+        <source>Cannot open the X display %1.</source>
+        <translation>Не удаётся открыть X-дисплей %1.</translation>
+    </message>
+    <message>
+        <source>The X display&apos;s colour format (depth %1) is not supported for the wallpaper.</source>
+        <translation>Формат цвета X-дисплея (глубина %1) для обоев не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The X server did not create the wallpaper atoms.</source>
+        <translation>X-сервер не создал атомы для обоев.</translation>
+    </message>
+    <message>
+        <source>The X server closed the connection while the wallpaper was set.</source>
+        <translation>X-сервер закрыл соединение, пока устанавливались обои.</translation>
+    </message>
+    <message>
+        <source>XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it.</source>
+        <translation>XFCE: путь к обоям — не допустимый UTF-8, xfconf не может его сохранить.</translation>
+    </message>
+    <message>
+        <source>XFCE: no D-Bus session bus (%1).</source>
+        <translation>XFCE: нет сеансовой шины D-Bus (%1).</translation>
+    </message>
+    <message>
+        <source>XFCE: no desktop backdrop was found in xfconf and no monitor to make one for.</source>
+        <translation>XFCE: в xfconf не найден фон рабочего стола и нет монитора, для которого его создать.</translation>
+    </message>
+    <message>
+        <source>XFCE: could not set %1: %2</source>
+        <translation>XFCE: не удалось задать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryListBox</name>
     <message>
         <source>Cannot change to directory %1</source>
         <translation>Не удалось открыть папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>DriveComboBox</name>
+    <message>
+        <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
+        <translation>Подключённые тома не ответили (сетевой диск, которого больше нет?); показан только /.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +725,10 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>Cannot set the desktop wallpaper: %1</source>
         <translation>Не удалось установить обои рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>the collection directory does not answer (is it on a network drive that is gone?)</source>
+        <translation>папка коллекции не отвечает (может быть, она на сетевом диске, которого больше нет?)</translation>
     </message>
 </context>
 <context>
@@ -712,6 +930,36 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
 </context>
 <context>
+    <name>TrayClient</name>
+    <message>
+        <source>the running tray program did not answer in time</source>
+        <translation>запущенная программа в системном лотке не ответила вовремя</translation>
+    </message>
+    <message>
+        <source>the tray program ended before it was done</source>
+        <translation>программа в системном лотке завершилась, не закончив работу</translation>
+    </message>
+</context>
+<context>
+    <name>TrayServiceAdaptor</name>
+    <message>
+        <source>no pictures in &apos;%1&apos;</source>
+        <translation>нет картинок в «%1»</translation>
+    </message>
+    <message>
+        <source>nothing to redraw: the current picture is gone and there are no pictures in &apos;%1&apos;</source>
+        <translation>нечего перерисовывать: текущей картинки больше нет, а в «%1» нет картинок</translation>
+    </message>
+    <message>
+        <source>the wallpaper is set, but the settings file %1 could not be written</source>
+        <translation>обои установлены, но файл настроек %1 записать не удалось</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an absolute path</source>
+        <translation>«%1» — не абсолютный путь</translation>
+    </message>
+</context>
+<context>
     <name>Twall</name>
     <message>
         <source>Wallpaper</source>
@@ -877,6 +1125,10 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Cannot preview %1: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Не удалось показать %1: %2</translation>
+    </message>
+    <message>
+        <source>The collection directory %1 does not answer (is it on a network drive that is gone?). The picture list stays empty until it does.</source>
+        <translation>Папка коллекции %1 не отвечает (может быть, она на сетевом диске, которого больше нет?). Список картинок останется пустым, пока она не ответит.</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,10 @@ std::string installRandomWallpaper(ConfigRecord &config, const std::string &dire
     std::optional<std::vector<std::string>> listed = scanConfiguredCollection(directoryText);
     if (!listed)
         throw InstallError(directoryText, InstallError::Compose,
-                           "the collection directory does not answer (is it on a network drive that is gone?)");
+                           QCoreApplication::translate("InstallError", "the collection directory does not answer "
+                                                                       "(is it on a network drive that is gone?)")
+                               .toLocal8Bit()
+                               .toStdString());
     std::vector<std::string> names = std::move(*listed);
     // A change changes: the picture installed now is not drawn again.
     const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, directoryText, config.currentImage));

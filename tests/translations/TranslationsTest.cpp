@@ -1,3 +1,4 @@
+#include "platform/DesktopWallpaper.h"
 #include "translations/Translations.h"
 #include "wallpaper/Installer.h"
 
@@ -52,6 +53,28 @@ TEST(Translations, MessagesKeepThePicturesBytes)
               "Aus " + picture + " l\xC3\xA4sst sich kein Hintergrundbild machen: damaged");
     EXPECT_EQ(InstallError(picture, InstallError::Desktop, "no desktop").describe(),
               "Das Hintergrundbild des Desktops l\xC3\xA4sst sich nicht setzen: no desktop");
+}
+
+// The desktop layer's own words reach the user after the installation's lead-in, in the same
+// language; only what a desktop service says itself stays English.
+TEST(Translations, DesktopMessagesFollowTheLanguage)
+{
+    Restore restore;
+    const auto desktopMessage = [] {
+        try {
+            createDesktopWallpaper(DesktopBackend::None);
+        } catch (const DesktopError &e) {
+            return InstallError("/tmp/a.jpg", InstallError::Desktop, e.what()).describe();
+        }
+        return std::string("no DesktopError");
+    };
+    EXPECT_EQ(desktopMessage(), "Cannot set the desktop wallpaper: No wallpaper backend was chosen.");
+    translations::install(QLocale(QStringLiteral("de")));
+    EXPECT_EQ(desktopMessage(),
+              "Das Hintergrundbild des Desktops l\xC3\xA4sst sich nicht setzen: Es wurde kein Weg gew\xC3\xA4hlt, das "
+              "Hintergrundbild zu setzen.");
+    translations::install(QLocale(QStringLiteral("ja")));
+    EXPECT_EQ(desktopMessage(), "デスクトップの壁紙を設定できません: 壁紙を設定する方法が選ばれていません。");
 }
 
 } // namespace
