@@ -21,6 +21,21 @@ namespace {
 
 QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
+// Terminal columns: East Asian wide characters take two.
+int columns(const QString &text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        n += (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+                || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+                || (u >= 0xFFE0 && u <= 0xFFE6)
+            ? 2
+            : 1;
+    }
+    return n;
+}
+
 // The labels' column fits the longest label of the user's language.
 int labelWidth()
 {
@@ -31,13 +46,17 @@ int labelWidth()
                                   QT_TRANSLATE_NOOP("Cli", "last error:"), QT_TRANSLATE_NOOP("Cli", "settings:"),
                                   QT_TRANSLATE_NOOP("Cli", "wallpaper:"), QT_TRANSLATE_NOOP("Cli", "desktop shows:"),
                                   QT_TRANSLATE_NOOP("Cli", "kept:")})
-            widest = std::max(widest, int(QCoreApplication::translate("Cli", label).size()));
+            widest = std::max(widest, columns(QCoreApplication::translate("Cli", label)));
         return widest + 1;
     }();
     return width;
 }
 
-void line(const char *label, const QString &text) { cliOut() << QCoreApplication::translate("Cli", label).leftJustified(labelWidth()) << text << "\n"; }
+void line(const char *label, const QString &text)
+{
+    const QString what = QCoreApplication::translate("Cli", label);
+    cliOut() << what << QString(std::max(1, labelWidth() - columns(what)), QLatin1Char(' ')) << text << "\n";
+}
 
 // A standard uncompressed BMP of width x height whose size matches its header; empty when good.
 // The problem follows the file's name: "FILE is not a BMP file".
