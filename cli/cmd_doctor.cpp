@@ -21,21 +21,57 @@ namespace {
 
 QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
-void line(const QString &what, const QString &text) { cliOut() << what.leftJustified(15) << text << "\n"; }
+// Terminal columns: East Asian wide characters take two.
+int columns(const QString &text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        n += (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+                || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+                || (u >= 0xFFE0 && u <= 0xFFE6)
+            ? 2
+            : 1;
+    }
+    return n;
+}
+
+// The labels' column fits the longest label of the user's language.
+int labelWidth()
+{
+    static const int width = [] {
+        int widest = 14;
+        for (const char *label : {QT_TRANSLATE_NOOP("Cli", "desktop:"), QT_TRANSLATE_NOOP("Cli", "monitors:"),
+                                  QT_TRANSLATE_NOOP("Cli", "monitor:"), QT_TRANSLATE_NOOP("Cli", "tray program:"),
+                                  QT_TRANSLATE_NOOP("Cli", "last error:"), QT_TRANSLATE_NOOP("Cli", "settings:"),
+                                  QT_TRANSLATE_NOOP("Cli", "wallpaper:"), QT_TRANSLATE_NOOP("Cli", "desktop shows:"),
+                                  QT_TRANSLATE_NOOP("Cli", "kept:")})
+            widest = std::max(widest, columns(QCoreApplication::translate("Cli", label)));
+        return widest + 1;
+    }();
+    return width;
+}
+
+void line(const char *label, const QString &text)
+{
+    const QString what = QCoreApplication::translate("Cli", label);
+    cliOut() << what << QString(std::max(1, labelWidth() - columns(what)), QLatin1Char(' ')) << text << "\n";
+}
 
 // A standard uncompressed BMP of width x height whose size matches its header; empty when good.
+// The problem follows the file's name: "FILE is not a BMP file".
 QString bmpProblem(const QString &path, QSize *size)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read: %1").arg(f.errorString());
+        return Cli::tr("cannot be read: %1", "after a file's name").arg(f.errorString());
     const QByteArray head = f.read(54);
     if (head.size() < 54 || !head.startsWith("BM"))
-        return QStringLiteral("is not a BMP file");
+        return Cli::tr("is not a BMP file");
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
     const auto s32 = [&](int at) { return qFromLittleEndian<qint32>(head.constData() + at); };
     if (u32(2) != quint64(f.size()))
-        return QStringLiteral("is cut short (%1 of %2 bytes)").arg(f.size()).arg(u32(2));
+        return Cli::tr("is cut short (%1 of %2 bytes)").arg(f.size()).arg(u32(2));
     *size = QSize(s32(18), std::abs(s32(22)));
     return {};
 }
@@ -53,30 +89,33 @@ int runDoctor(const cmdline::Arguments &)
     const DesktopProbe probe = DesktopProbe::current();
     const DesktopBackend backend = chooseDesktopBackend(probe, &why);
     if (backend == DesktopBackend::None) {
-        line(QStringLiteral("desktop:"), QStringLiteral("none fits (%1)").arg(why));
+        //: %1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)
+        line("desktop:", Cli::tr("none fits (%1)").arg(why));
         const QString conf = QSettings(QString::fromLatin1(organizationName), QString::fromLatin1(productName)).fileName();
-        found(QStringLiteral("no way to set the wallpaper on this desktop: set WallpaperCommand in %1, "
+        found(Cli::tr("no way to set the wallpaper on this desktop: set WallpaperCommand in %1, "
                              "for example WallpaperCommand=feh --bg-scale %f.")
                   .arg(conf));
     } else {
-        line(QStringLiteral("desktop:"), QStringLiteral("%1, because %2").arg(desktopBackendName(backend), why));
+        //: %1 is the backend's name (gnome, xfce, ...), which stays English; %2 is why, in English
+        line("desktop:", Cli::tr("%1, because %2").arg(desktopBackendName(backend), why));
     }
 
     // The monitors, as the program sees them (the wallpaper is made for the primary one).
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (QGuiApplication::platformName() == QLatin1String("offscreen") || screens.isEmpty()) {
-        line(QStringLiteral("monitors:"), QStringLiteral("no display (the wallpaper is made at 1920x1080)"));
+        line("monitors:", Cli::tr("no display (the wallpaper is made at 1920x1080)"));
     } else {
         for (const QScreen *s : screens) {
             const QRect g = s->geometry();
             const QSize px = (QSizeF(g.size()) * s->devicePixelRatio()).toSize();
-            line(QStringLiteral("monitor:"), QStringLiteral("%1 %2x%3 at %4,%5%6")
+            //: %1 monitor name, %2x%3 its size, %4,%5 its position, %6 the " (primary)" below or nothing
+            line("monitor:", Cli::tr("%1 %2x%3 at %4,%5%6")
                                                   .arg(s->name())
                                                   .arg(px.width())
                                                   .arg(px.height())
                                                   .arg(g.x())
                                                   .arg(g.y())
-                                                  .arg(s == QGuiApplication::primaryScreen() ? QStringLiteral(" (primary)") : QString()));
+                                                  .arg(s == QGuiApplication::primaryScreen() ? Cli::tr(" (primary)") : QString()));
         }
     }
 
@@ -90,23 +129,25 @@ int runDoctor(const cmdline::Arguments &)
         const QString date = TrayClient::property(QStringLiteral("InstallDate")).toString();
         const QString error = TrayClient::property(QStringLiteral("LastError")).toString();
         const bool tray = TrayClient::property(QStringLiteral("Tray")).toBool();
-        line(QStringLiteral("tray program:"),
-             QStringLiteral("runs%1; policy \"%2\"; picture %3, installed %4")
-                 .arg(tray ? QString() : QStringLiteral(" (no notification area: reach it with 'pellucarion-diri-cli show')"),
-                      QString::fromLatin1(policyCaptions[std::size_t(std::clamp(policy, 0, policyCount - 1))]),
-                      picture.isEmpty() ? QStringLiteral("none yet") : picture, date.isEmpty() ? QStringLiteral("never") : date));
+        // The policy as the options window names it.
+        //: %1 is the " (no notification area: ...)" below or nothing, %2 the policy's caption, %3 a file, %4 a date
+        line("tray program:",
+             Cli::tr("runs%1; policy \"%2\"; picture %3, installed %4")
+                 .arg(tray ? QString() : Cli::tr(" (no notification area: reach it with 'pellucarion-diri-cli show')"),
+                      QCoreApplication::translate("Twall", policyCaptions[std::size_t(std::clamp(policy, 0, policyCount - 1))]),
+                      picture.isEmpty() ? Cli::tr("none yet") : picture, date.isEmpty() ? Cli::tr("never") : date));
         if (!error.isEmpty()) {
-            line(QStringLiteral("last error:"), error);
-            found(QStringLiteral("the tray program's last installation failed (%1): fix that, then run "
+            line("last error:", error);
+            found(Cli::tr("the tray program's last installation failed (%1): fix that, then run "
                                  "'pellucarion-diri-cli redraw'.")
                       .arg(error));
         }
     } else if (locked) {
-        line(QStringLiteral("tray program:"), QStringLiteral("runs, but is not on the session bus"));
-        found(QStringLiteral("the tray program runs but cannot be reached over the session bus "
+        line("tray program:", Cli::tr("runs, but is not on the session bus"));
+        found(Cli::tr("the tray program runs but cannot be reached over the session bus "
                              "(DBUS_SESSION_BUS_ADDRESS): end it from its menu and start it again in this session."));
     } else {
-        line(QStringLiteral("tray program:"), QStringLiteral("not running (start it: pellucarion-diri; at login: "
+        line("tray program:", Cli::tr("not running (start it: pellucarion-diri; at login: "
                                                              "pellucarion-diri-cli autostart on)"));
     }
 
@@ -114,20 +155,20 @@ int runDoctor(const cmdline::Arguments &)
     const QString settings = decoded(settingsFilePath());
     ConfigRecord record;
     if (!QFileInfo::exists(settings)) {
-        line(QStringLiteral("settings:"), QStringLiteral("%1 not written yet (defaults)").arg(settings));
+        line("settings:", Cli::tr("%1 not written yet (defaults)").arg(settings));
     } else {
         QFile f(settings);
         const QByteArray data = f.open(QIODevice::ReadOnly) ? f.read(settingsFileSize + 1) : QByteArray();
         if (data.size() != settingsFileSize || !data.startsWith("**PELLUC_DIRI**")) {
-            line(QStringLiteral("settings:"), QStringLiteral("%1 is damaged (%2 bytes)").arg(settings).arg(data.size()));
-            found(QStringLiteral("the settings file %1 is damaged: delete it, and the program writes a new one "
+            line("settings:", Cli::tr("%1 is damaged (%2 bytes)").arg(settings).arg(data.size()));
+            found(Cli::tr("the settings file %1 is damaged: delete it, and the program writes a new one "
                                  "the next time its window is hidden.")
                       .arg(settings));
         } else {
             record.load();
-            line(QStringLiteral("settings:"), QStringLiteral("%1 valid; picture %2, installed %3")
+            line("settings:", Cli::tr("%1 valid; picture %2, installed %3")
                                                   .arg(settings,
-                                                       record.currentImage.empty() ? QStringLiteral("none")
+                                                       record.currentImage.empty() ? Cli::tr("none")
                                                                                    : decoded(record.currentImage),
                                                        QDate(record.installYear, record.installMonth, record.installDay)
                                                            .toString(Qt::ISODate)));
@@ -137,15 +178,15 @@ int runDoctor(const cmdline::Arguments &)
     const QString wallpaperText = decoded(wallpaper);
     const bool wallpaperMade = QFileInfo::exists(wallpaperText);
     if (!wallpaperMade) {
-        line(QStringLiteral("wallpaper:"), QStringLiteral("%1 not made yet").arg(wallpaperText));
+        line("wallpaper:", Cli::tr("%1 not made yet").arg(wallpaperText));
     } else {
         QSize size;
         const QString bad = bmpProblem(wallpaperText, &size);
         if (bad.isEmpty()) {
-            line(QStringLiteral("wallpaper:"), QStringLiteral("%1 valid, %2x%3").arg(wallpaperText).arg(size.width()).arg(size.height()));
+            line("wallpaper:", Cli::tr("%1 valid, %2x%3").arg(wallpaperText).arg(size.width()).arg(size.height()));
         } else {
-            line(QStringLiteral("wallpaper:"), QStringLiteral("%1 %2").arg(wallpaperText, bad));
-            found(QStringLiteral("the wallpaper file %1 %2: run 'pellucarion-diri-cli redraw' to make it again.")
+            line("wallpaper:", QStringLiteral("%1 %2").arg(wallpaperText, bad));
+            found(Cli::tr("the wallpaper file %1 %2: run 'pellucarion-diri-cli redraw' to make it again.")
                       .arg(wallpaperText, bad));
         }
     }
@@ -159,36 +200,36 @@ int runDoctor(const cmdline::Arguments &)
                 if (!isOurWallpaper(p, wallpaper))
                     others << p;
             if (shown.isEmpty())
-                line(QStringLiteral("desktop shows:"), QStringLiteral("nothing that can be read back"));
+                line("desktop shows:", Cli::tr("nothing that can be read back"));
             else if (others.isEmpty())
-                line(QStringLiteral("desktop shows:"), QStringLiteral("%1 (ours)").arg(shown.first()));
+                line("desktop shows:", Cli::tr("%1 (ours)").arg(shown.first()));
             else {
-                line(QStringLiteral("desktop shows:"), QStringLiteral("%1 (not ours)").arg(others.join(QStringLiteral(", "))));
+                line("desktop shows:", Cli::tr("%1 (not ours)").arg(others.join(QStringLiteral(", "))));
                 if (wallpaperMade)
-                    found(QStringLiteral("the desktop shows %1 instead of the calendar wallpaper (set behind the "
+                    found(Cli::tr("the desktop shows %1 instead of the calendar wallpaper (set behind the "
                                          "program's back?): run 'pellucarion-diri-cli redraw' to set it again.")
                               .arg(others.first()));
             }
         } catch (const DesktopError &e) {
-            line(QStringLiteral("desktop shows:"), QStringLiteral("cannot be read: %1").arg(QString::fromUtf8(e.what())));
-            found(QStringLiteral("the desktop's settings cannot be read (%1): start the desktop's settings service "
+            line("desktop shows:", Cli::tr("cannot be read: %1").arg(QString::fromUtf8(e.what())));
+            found(Cli::tr("the desktop's settings cannot be read (%1): start the desktop's settings service "
                                  "or run in the desktop session.")
                       .arg(QString::fromUtf8(e.what())));
         }
     } else if (backend != DesktopBackend::None) {
-        line(QStringLiteral("desktop shows:"), QStringLiteral("cannot be read back on %1").arg(desktopBackendName(backend)));
+        line("desktop shows:", Cli::tr("cannot be read back on %1").arg(desktopBackendName(backend)));
     }
     if (desktopStateReadable(backend)) {
         const std::optional<QJsonObject> kept = loadKeptState(backend);
-        line(QStringLiteral("kept:"), !kept ? QStringLiteral("nothing")
+        line("kept:", !kept ? Cli::tr("nothing")
                                      : kept->value(QStringLiteral("showedOurs")).toBool()
-                                         ? QStringLiteral("nothing (the desktop showed the calendar wallpaper already)")
-                                         : QStringLiteral("the desktop's own wallpaper (restore gives it back)"));
+                                         ? Cli::tr("nothing (the desktop showed the calendar wallpaper already)")
+                                         : Cli::tr("the desktop's own wallpaper (restore gives it back)"));
     }
     cliOut().flush();
     if (!problem.isEmpty())
         return failure(problem);
-    cliOut() << "all is well\n";
+    cliOut() << Cli::tr("all is well") << "\n";
     return 0;
 }
 

@@ -23,20 +23,25 @@ int runMonitors(const cmdline::Arguments &)
     const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
     if (layout.monitors.empty()) {
         const QSize size = primaryScreenSize();
-        cliOut() << "No monitors reported (wallpaper set by " << desktopBackendName(backend) << "): one wallpaper of "
-                 << size.width() << "x" << size.height() << "\t"
+        //: %1 is the backend's name (gnome, xfce, none, ...), which stays English; %2x%3 the size
+        cliOut() << Cli::tr("No monitors reported (wallpaper set by %1): one wallpaper of %2x%3")
+                        .arg(desktopBackendName(backend))
+                        .arg(size.width())
+                        .arg(size.height())
+                 << "\t"
                  << QFile::decodeName(QByteArray::fromStdString(wallpaperFilePath())) << "\n";
         cliOut().flush();
         return 0;
     }
-    cliOut() << "Monitors reported by " << layout.source << " (wallpaper set by " << desktopBackendName(backend)
-             << "):\n";
+    //: %1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend's name (gnome, xfce, ...); both stay English
+    cliOut() << Cli::tr("Monitors reported by %1 (wallpaper set by %2):").arg(layout.source, desktopBackendName(backend))
+             << "\n";
     const std::vector<std::string> files = monitorFilePaths(layout, wallpaperFilePath());
     for (std::size_t i = 0; i < layout.monitors.size(); ++i)
         cliOut() << "  " << describeMonitor(layout.monitors[i]) << "\t"
                  << QFile::decodeName(QByteArray::fromStdString(files[i])) << "\n";
     if (layout.monitors.size() > 1 && desktop && desktop->spansMonitors())
-        cliOut() << "  all monitors, spanned\t"
+        cliOut() << "  " << Cli::tr("all monitors, spanned") << "\t"
                  << QFile::decodeName(QByteArray::fromStdString(spannedFilePath(wallpaperFilePath()))) << "\n";
     cliOut().flush();
     return 0;

@@ -23,30 +23,34 @@ int runRestore(const cmdline::Arguments &)
         exit.setAutoStartService(false);
         QDBusConnection::sessionBus().send(exit);
         if (!TrayClient::waitUntilGone(10000))
-            return failure(QStringLiteral("the tray program did not end; end it from its menu (Exit), then run restore again"));
-        cliOut() << "tray program ended\n";
+            return failure(Cli::tr("the tray program did not end; end it from its menu (Exit), then run restore again"));
+        cliOut() << Cli::tr("tray program ended") << "\n";
     }
 
     const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
     const QString name = desktopBackendName(backend);
     if (backend == DesktopBackend::None)
-        return failure(QStringLiteral("no desktop whose wallpaper the program sets was found here"));
+        return failure(Cli::tr("no desktop whose wallpaper the program sets was found here"));
     if (!desktopStateReadable(backend)) {
         if (backend == DesktopBackend::X11Root || backend == DesktopBackend::Sway || backend == DesktopBackend::Wlroots)
-            cliOut() << "nothing to restore on " << name
-                     << ": it forgets the wallpaper at logout, so the next login shows its own again\n";
+            //: %1 is the backend's name (sway, x11, ...), which stays English
+            cliOut() << Cli::tr("nothing to restore on %1: it forgets the wallpaper at logout, so the next login shows "
+                                "its own again")
+                            .arg(name)
+                     << "\n";
         else
-            cliOut() << "nothing to restore on " << name << ": the program cannot read what it showed\n";
+            cliOut() << Cli::tr("nothing to restore on %1: the program cannot read what it showed").arg(name) << "\n";
         return 0;
     }
     const std::optional<QJsonObject> kept = loadKeptState(backend);
     if (!kept)
-        return failure(QStringLiteral("no wallpaper of %1 was kept (%2): the program has not changed it, "
-                                      "or it was restored already")
+        //: %1 is the backend's name (gnome, xfce, ...), %2 the file it would be kept in
+        return failure(Cli::tr("no wallpaper of %1 was kept (%2): the program has not changed it, "
+                               "or it was restored already")
                            .arg(name, keptStateFile(backend)));
     if (kept->value(QStringLiteral("showedOurs")).toBool())
-        return failure(QStringLiteral("nothing to give back on %1: it showed the calendar wallpaper already when the "
-                                      "program first changed it; choose a wallpaper in the desktop's settings")
+        return failure(Cli::tr("nothing to give back on %1: it showed the calendar wallpaper already when the "
+                               "program first changed it; choose a wallpaper in the desktop's settings")
                            .arg(name));
     try {
         restoreDesktopState(backend, *kept);
@@ -54,8 +58,9 @@ int runRestore(const cmdline::Arguments &)
         return failure(QString::fromUtf8(e.what()));
     }
     QFile::remove(keptStateFile(backend));
-    cliOut() << "restored the wallpaper of " << name;
     const QStringList shown = shownPictures(backend, *kept);
+    //: %1 is the backend's name (gnome, xfce, ...)
+    cliOut() << Cli::tr("restored the wallpaper of %1").arg(name);
     if (!shown.isEmpty())
         cliOut() << ": " << shown.first();
     cliOut() << "\n";

@@ -18,10 +18,10 @@ int runShow(const cmdline::Arguments &)
         return reply.ok ? 0 : failure(reply.message);
     const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("pellucarion-diri"));
     if (!QFileInfo(program).isExecutable())
-        return failure(QStringLiteral("no tray program runs, and none is installed at %1").arg(program));
+        return failure(Cli::tr("no tray program runs, and none is installed at %1").arg(program));
     qCInfo(lcCli) << "no tray program runs; starting" << program;
     if (!QProcess::startDetached(program, {QStringLiteral("--show")}))
-        return failure(QStringLiteral("cannot start %1").arg(program));
+        return failure(Cli::tr("cannot start %1").arg(program));
     return 0;
 }
 

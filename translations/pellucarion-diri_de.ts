@@ -491,6 +491,248 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
         <translation>Zeigt die Hilfe des Werkzeugs oder von COMMAND (dasselbe wie COMMAND --help).</translation>
     </message>
+    <message>
+        <source>desktop:</source>
+        <translation>Desktop:</translation>
+    </message>
+    <message>
+        <source>monitors:</source>
+        <translation>Bildschirme:</translation>
+    </message>
+    <message>
+        <source>monitor:</source>
+        <translation>Bildschirm:</translation>
+    </message>
+    <message>
+        <source>tray program:</source>
+        <translation>Tray-Programm:</translation>
+    </message>
+    <message>
+        <source>last error:</source>
+        <translation>letzter Fehler:</translation>
+    </message>
+    <message>
+        <source>settings:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>wallpaper:</source>
+        <translation>Hintergrundbild:</translation>
+    </message>
+    <message>
+        <source>desktop shows:</source>
+        <translation>Desktop zeigt:</translation>
+    </message>
+    <message>
+        <source>kept:</source>
+        <translation>aufbewahrt:</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>is not a BMP file</source>
+        <translation>ist keine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>is cut short (%1 of %2 bytes)</source>
+        <translation>ist abgeschnitten (%1 von %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>none fits (%1)</source>
+        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <translation>keins passt (%1)</translation>
+    </message>
+    <message>
+        <source>no way to set the wallpaper on this desktop: set WallpaperCommand in %1, for example WallpaperCommand=feh --bg-scale %f.</source>
+        <translation>auf diesem Desktop lässt sich das Hintergrundbild nicht setzen: tragen Sie WallpaperCommand in %1 ein, zum Beispiel WallpaperCommand=feh --bg-scale %f.</translation>
+    </message>
+    <message>
+        <source>%1, because %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <translation>%1, Grund: %2</translation>
+    </message>
+    <message>
+        <source>no display (the wallpaper is made at 1920x1080)</source>
+        <translation>keine Anzeige (das Hintergrundbild wird in 1920x1080 gemacht)</translation>
+    </message>
+    <message>
+        <source>%1 %2x%3 at %4,%5%6</source>
+        <extracomment>%1 monitor name, %2x%3 its size, %4,%5 its position, %6 the &quot; (primary)&quot; below or nothing</extracomment>
+        <translation>%1 %2x%3 bei %4,%5%6</translation>
+    </message>
+    <message>
+        <source> (primary)</source>
+        <translation> (Hauptbildschirm)</translation>
+    </message>
+    <message>
+        <source>runs%1; policy &quot;%2&quot;; picture %3, installed %4</source>
+        <extracomment>%1 is the &quot; (no notification area: ...)&quot; below or nothing, %2 the policy&apos;s caption, %3 a file, %4 a date</extracomment>
+        <translation>läuft%1; Bildwechsel „%2“; Bild %3, eingesetzt: %4</translation>
+    </message>
+    <message>
+        <source> (no notification area: reach it with &apos;pellucarion-diri-cli show&apos;)</source>
+        <translation> (kein Benachrichtigungsfeld: erreichbar mit „pellucarion-diri-cli show“)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keins</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>the tray program&apos;s last installation failed (%1): fix that, then run &apos;pellucarion-diri-cli redraw&apos;.</source>
+        <translation>das Tray-Programm konnte das letzte Bild nicht einsetzen (%1): beheben Sie das und führen Sie dann „pellucarion-diri-cli redraw“ aus.</translation>
+    </message>
+    <message>
+        <source>runs, but is not on the session bus</source>
+        <translation>läuft, ist aber nicht am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the tray program runs but cannot be reached over the session bus (DBUS_SESSION_BUS_ADDRESS): end it from its menu and start it again in this session.</source>
+        <translation>das Tray-Programm läuft, ist aber über den Sitzungsbus (DBUS_SESSION_BUS_ADDRESS) nicht erreichbar: beenden Sie es über sein Menü und starten Sie es in dieser Sitzung neu.</translation>
+    </message>
+    <message>
+        <source>not running (start it: pellucarion-diri; at login: pellucarion-diri-cli autostart on)</source>
+        <translation>läuft nicht (starten: pellucarion-diri; bei der Anmeldung: pellucarion-diri-cli autostart on)</translation>
+    </message>
+    <message>
+        <source>%1 not written yet (defaults)</source>
+        <translation>%1 noch nicht geschrieben (Voreinstellungen)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2 bytes)</source>
+        <translation>%1 ist beschädigt (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged: delete it, and the program writes a new one the next time its window is hidden.</source>
+        <translation>die Einstellungsdatei %1 ist beschädigt: löschen Sie sie, dann schreibt das Programm eine neue, wenn sein Fenster das nächste Mal verborgen wird.</translation>
+    </message>
+    <message>
+        <source>%1 valid; picture %2, installed %3</source>
+        <translation>%1 gültig; Bild %2, eingesetzt: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source>%1 not made yet</source>
+        <translation>%1 noch nicht gemacht</translation>
+    </message>
+    <message>
+        <source>%1 valid, %2x%3</source>
+        <translation>%1 gültig, %2x%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper file %1 %2: run &apos;pellucarion-diri-cli redraw&apos; to make it again.</source>
+        <translation>die Hintergrundbild-Datei %1 %2: „pellucarion-diri-cli redraw“ macht sie neu.</translation>
+    </message>
+    <message>
+        <source>nothing that can be read back</source>
+        <translation>nichts, was sich zurücklesen lässt</translation>
+    </message>
+    <message>
+        <source>%1 (ours)</source>
+        <translation>%1 (unseres)</translation>
+    </message>
+    <message>
+        <source>%1 (not ours)</source>
+        <translation>%1 (nicht unseres)</translation>
+    </message>
+    <message>
+        <source>the desktop shows %1 instead of the calendar wallpaper (set behind the program&apos;s back?): run &apos;pellucarion-diri-cli redraw&apos; to set it again.</source>
+        <translation>der Desktop zeigt %1 statt des Kalender-Hintergrundbilds (am Programm vorbei gesetzt?): „pellucarion-diri-cli redraw“ setzt es wieder.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s settings cannot be read (%1): start the desktop&apos;s settings service or run in the desktop session.</source>
+        <translation>die Einstellungen des Desktops sind nicht lesbar (%1): starten Sie den Einstellungsdienst des Desktops oder rufen Sie das Programm in der Desktop-Sitzung auf.</translation>
+    </message>
+    <message>
+        <source>cannot be read back on %1</source>
+        <translation>unter %1 nicht zurückzulesen</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>nothing (the desktop showed the calendar wallpaper already)</source>
+        <translation>nichts (der Desktop zeigte schon das Kalender-Hintergrundbild)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s own wallpaper (restore gives it back)</source>
+        <translation>das eigene Hintergrundbild des Desktops (restore gibt es zurück)</translation>
+    </message>
+    <message>
+        <source>all is well</source>
+        <translation>alles in Ordnung</translation>
+    </message>
+    <message>
+        <source>No monitors reported (wallpaper set by %1): one wallpaper of %2x%3</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, none, ...), which stays English; %2x%3 the size</extracomment>
+        <translation>Keine Bildschirme gemeldet (Hintergrundbild gesetzt von %1): ein Hintergrundbild mit %2x%3</translation>
+    </message>
+    <message>
+        <source>Monitors reported by %1 (wallpaper set by %2):</source>
+        <extracomment>%1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend&apos;s name (gnome, xfce, ...); both stay English</extracomment>
+        <translation>Bildschirme laut %1 (Hintergrundbild gesetzt von %2):</translation>
+    </message>
+    <message>
+        <source>all monitors, spanned</source>
+        <translation>alle Bildschirme, überspannt</translation>
+    </message>
+    <message>
+        <source>the tray program did not end; end it from its menu (Exit), then run restore again</source>
+        <translation>das Tray-Programm hat sich nicht beendet; beenden Sie es über sein Menü (Beenden) und rufen Sie restore dann erneut auf</translation>
+    </message>
+    <message>
+        <source>tray program ended</source>
+        <translation>Tray-Programm beendet</translation>
+    </message>
+    <message>
+        <source>no desktop whose wallpaper the program sets was found here</source>
+        <translation>hier wurde kein Desktop gefunden, dessen Hintergrundbild das Programm setzt</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: it forgets the wallpaper at logout, so the next login shows its own again</source>
+        <extracomment>%1 is the backend&apos;s name (sway, x11, ...), which stays English</extracomment>
+        <translation>unter %1 gibt es nichts zurückzugeben: es vergisst das Hintergrundbild beim Abmelden, die nächste Anmeldung zeigt also wieder sein eigenes</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: the program cannot read what it showed</source>
+        <translation>unter %1 gibt es nichts zurückzugeben: das Programm kann nicht lesen, was es zeigte</translation>
+    </message>
+    <message>
+        <source>no wallpaper of %1 was kept (%2): the program has not changed it, or it was restored already</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file it would be kept in</extracomment>
+        <translation>kein Hintergrundbild von %1 aufbewahrt (%2): das Programm hat es nicht geändert, oder es wurde schon zurückgegeben</translation>
+    </message>
+    <message>
+        <source>nothing to give back on %1: it showed the calendar wallpaper already when the program first changed it; choose a wallpaper in the desktop&apos;s settings</source>
+        <translation>unter %1 gibt es nichts zurückzugeben: es zeigte schon das Kalender-Hintergrundbild, als das Programm es zum ersten Mal änderte; wählen Sie ein Hintergrundbild in den Einstellungen des Desktops</translation>
+    </message>
+    <message>
+        <source>restored the wallpaper of %1</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...)</extracomment>
+        <translation>Hintergrundbild von %1 zurückgegeben</translation>
+    </message>
+    <message>
+        <source>no tray program runs, and none is installed at %1</source>
+        <translation>kein Tray-Programm läuft, und unter %1 ist keins installiert</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>%1 lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>after a file&apos;s name</comment>
+        <translation>ist nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -491,6 +491,248 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
         <translation>Muestra la ayuda de la herramienta, o de COMMAND (lo mismo que COMMAND --help).</translation>
     </message>
+    <message>
+        <source>desktop:</source>
+        <translation>escritorio:</translation>
+    </message>
+    <message>
+        <source>monitors:</source>
+        <translation>monitores:</translation>
+    </message>
+    <message>
+        <source>monitor:</source>
+        <translation>monitor:</translation>
+    </message>
+    <message>
+        <source>tray program:</source>
+        <translation>programa (bandeja):</translation>
+    </message>
+    <message>
+        <source>last error:</source>
+        <translation>último error:</translation>
+    </message>
+    <message>
+        <source>settings:</source>
+        <translation>configuración:</translation>
+    </message>
+    <message>
+        <source>wallpaper:</source>
+        <translation>fondo:</translation>
+    </message>
+    <message>
+        <source>desktop shows:</source>
+        <translation>el escritorio muestra:</translation>
+    </message>
+    <message>
+        <source>kept:</source>
+        <translation>guardado:</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is not a BMP file</source>
+        <translation>no es un archivo BMP</translation>
+    </message>
+    <message>
+        <source>is cut short (%1 of %2 bytes)</source>
+        <translation>está cortado (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>none fits (%1)</source>
+        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <translation>ninguno sirve (%1)</translation>
+    </message>
+    <message>
+        <source>no way to set the wallpaper on this desktop: set WallpaperCommand in %1, for example WallpaperCommand=feh --bg-scale %f.</source>
+        <translation>no hay forma de poner el fondo en este escritorio: defina WallpaperCommand en %1, por ejemplo WallpaperCommand=feh --bg-scale %f.</translation>
+    </message>
+    <message>
+        <source>%1, because %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <translation>%1, motivo: %2</translation>
+    </message>
+    <message>
+        <source>no display (the wallpaper is made at 1920x1080)</source>
+        <translation>sin pantalla (el fondo se hace a 1920x1080)</translation>
+    </message>
+    <message>
+        <source>%1 %2x%3 at %4,%5%6</source>
+        <extracomment>%1 monitor name, %2x%3 its size, %4,%5 its position, %6 the &quot; (primary)&quot; below or nothing</extracomment>
+        <translation>%1 %2x%3 en %4,%5%6</translation>
+    </message>
+    <message>
+        <source> (primary)</source>
+        <translation> (principal)</translation>
+    </message>
+    <message>
+        <source>runs%1; policy &quot;%2&quot;; picture %3, installed %4</source>
+        <extracomment>%1 is the &quot; (no notification area: ...)&quot; below or nothing, %2 the policy&apos;s caption, %3 a file, %4 a date</extracomment>
+        <translation>en marcha%1; cambio «%2»; imagen %3, instalada: %4</translation>
+    </message>
+    <message>
+        <source> (no notification area: reach it with &apos;pellucarion-diri-cli show&apos;)</source>
+        <translation> (sin área de notificación: se abre con «pellucarion-diri-cli show»)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguna todavía</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>the tray program&apos;s last installation failed (%1): fix that, then run &apos;pellucarion-diri-cli redraw&apos;.</source>
+        <translation>la última instalación del programa de la bandeja falló (%1): corríjalo y luego ejecute «pellucarion-diri-cli redraw».</translation>
+    </message>
+    <message>
+        <source>runs, but is not on the session bus</source>
+        <translation>en marcha, pero no está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>the tray program runs but cannot be reached over the session bus (DBUS_SESSION_BUS_ADDRESS): end it from its menu and start it again in this session.</source>
+        <translation>el programa de la bandeja está en marcha pero no se alcanza por el bus de sesión (DBUS_SESSION_BUS_ADDRESS): ciérrelo desde su menú y vuelva a iniciarlo en esta sesión.</translation>
+    </message>
+    <message>
+        <source>not running (start it: pellucarion-diri; at login: pellucarion-diri-cli autostart on)</source>
+        <translation>no está en marcha (iniciarlo: pellucarion-diri; al iniciar sesión: pellucarion-diri-cli autostart on)</translation>
+    </message>
+    <message>
+        <source>%1 not written yet (defaults)</source>
+        <translation>%1 aún no escrito (valores predeterminados)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2 bytes)</source>
+        <translation>%1 está dañado (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged: delete it, and the program writes a new one the next time its window is hidden.</source>
+        <translation>el archivo de configuración %1 está dañado: bórrelo y el programa escribirá uno nuevo la próxima vez que se oculte su ventana.</translation>
+    </message>
+    <message>
+        <source>%1 valid; picture %2, installed %3</source>
+        <translation>%1 válido; imagen %2, instalada: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 not made yet</source>
+        <translation>%1 aún no hecho</translation>
+    </message>
+    <message>
+        <source>%1 valid, %2x%3</source>
+        <translation>%1 válido, %2x%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper file %1 %2: run &apos;pellucarion-diri-cli redraw&apos; to make it again.</source>
+        <translation>el archivo de fondo %1 %2: ejecute «pellucarion-diri-cli redraw» para hacerlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>nothing that can be read back</source>
+        <translation>nada que se pueda volver a leer</translation>
+    </message>
+    <message>
+        <source>%1 (ours)</source>
+        <translation>%1 (el nuestro)</translation>
+    </message>
+    <message>
+        <source>%1 (not ours)</source>
+        <translation>%1 (no es el nuestro)</translation>
+    </message>
+    <message>
+        <source>the desktop shows %1 instead of the calendar wallpaper (set behind the program&apos;s back?): run &apos;pellucarion-diri-cli redraw&apos; to set it again.</source>
+        <translation>el escritorio muestra %1 en lugar del fondo con calendario (¿cambiado a espaldas del programa?): ejecute «pellucarion-diri-cli redraw» para volver a ponerlo.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s settings cannot be read (%1): start the desktop&apos;s settings service or run in the desktop session.</source>
+        <translation>no se puede leer la configuración del escritorio (%1): inicie el servicio de configuración del escritorio o ejecútelo en la sesión del escritorio.</translation>
+    </message>
+    <message>
+        <source>cannot be read back on %1</source>
+        <translation>no se puede volver a leer en %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>nothing (the desktop showed the calendar wallpaper already)</source>
+        <translation>nada (el escritorio ya mostraba el fondo con calendario)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s own wallpaper (restore gives it back)</source>
+        <translation>el fondo propio del escritorio (restore lo devuelve)</translation>
+    </message>
+    <message>
+        <source>all is well</source>
+        <translation>todo va bien</translation>
+    </message>
+    <message>
+        <source>No monitors reported (wallpaper set by %1): one wallpaper of %2x%3</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, none, ...), which stays English; %2x%3 the size</extracomment>
+        <translation>No se informó de ningún monitor (fondo puesto por %1): un fondo de %2x%3</translation>
+    </message>
+    <message>
+        <source>Monitors reported by %1 (wallpaper set by %2):</source>
+        <extracomment>%1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend&apos;s name (gnome, xfce, ...); both stay English</extracomment>
+        <translation>Monitores según %1 (fondo puesto por %2):</translation>
+    </message>
+    <message>
+        <source>all monitors, spanned</source>
+        <translation>todos los monitores, en un solo fondo</translation>
+    </message>
+    <message>
+        <source>the tray program did not end; end it from its menu (Exit), then run restore again</source>
+        <translation>el programa de la bandeja no terminó; ciérrelo desde su menú (Salir) y luego vuelva a ejecutar restore</translation>
+    </message>
+    <message>
+        <source>tray program ended</source>
+        <translation>programa de la bandeja cerrado</translation>
+    </message>
+    <message>
+        <source>no desktop whose wallpaper the program sets was found here</source>
+        <translation>aquí no se encontró ningún escritorio cuyo fondo ponga el programa</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: it forgets the wallpaper at logout, so the next login shows its own again</source>
+        <extracomment>%1 is the backend&apos;s name (sway, x11, ...), which stays English</extracomment>
+        <translation>nada que devolver en %1: olvida el fondo al cerrar la sesión, así que el próximo inicio de sesión vuelve a mostrar el suyo</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: the program cannot read what it showed</source>
+        <translation>nada que devolver en %1: el programa no puede leer lo que mostraba</translation>
+    </message>
+    <message>
+        <source>no wallpaper of %1 was kept (%2): the program has not changed it, or it was restored already</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file it would be kept in</extracomment>
+        <translation>no se guardó ningún fondo de %1 (%2): el programa no lo ha cambiado, o ya se devolvió</translation>
+    </message>
+    <message>
+        <source>nothing to give back on %1: it showed the calendar wallpaper already when the program first changed it; choose a wallpaper in the desktop&apos;s settings</source>
+        <translation>nada que devolver en %1: ya mostraba el fondo con calendario cuando el programa lo cambió por primera vez; elija un fondo en la configuración del escritorio</translation>
+    </message>
+    <message>
+        <source>restored the wallpaper of %1</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...)</extracomment>
+        <translation>fondo de %1 devuelto</translation>
+    </message>
+    <message>
+        <source>no tray program runs, and none is installed at %1</source>
+        <translation>no hay ningún programa de la bandeja en marcha, y no hay ninguno instalado en %1</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>no se puede iniciar %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>after a file&apos;s name</comment>
+        <translation>no se puede leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -491,6 +491,248 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
         <translation>Affiche l&apos;aide de l&apos;outil, ou de COMMAND (comme COMMAND --help).</translation>
     </message>
+    <message>
+        <source>desktop:</source>
+        <translation>bureau :</translation>
+    </message>
+    <message>
+        <source>monitors:</source>
+        <translation>écrans :</translation>
+    </message>
+    <message>
+        <source>monitor:</source>
+        <translation>écran :</translation>
+    </message>
+    <message>
+        <source>tray program:</source>
+        <translation>programme :</translation>
+    </message>
+    <message>
+        <source>last error:</source>
+        <translation>dernière erreur :</translation>
+    </message>
+    <message>
+        <source>settings:</source>
+        <translation>réglages :</translation>
+    </message>
+    <message>
+        <source>wallpaper:</source>
+        <translation>fond d&apos;écran :</translation>
+    </message>
+    <message>
+        <source>desktop shows:</source>
+        <translation>le bureau montre :</translation>
+    </message>
+    <message>
+        <source>kept:</source>
+        <translation>gardé :</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>is not a BMP file</source>
+        <translation>n&apos;est pas un fichier BMP</translation>
+    </message>
+    <message>
+        <source>is cut short (%1 of %2 bytes)</source>
+        <translation>est tronqué (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>none fits (%1)</source>
+        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <translation>aucun ne convient (%1)</translation>
+    </message>
+    <message>
+        <source>no way to set the wallpaper on this desktop: set WallpaperCommand in %1, for example WallpaperCommand=feh --bg-scale %f.</source>
+        <translation>aucun moyen de changer le fond d&apos;écran sur ce bureau : définissez WallpaperCommand dans %1, par exemple WallpaperCommand=feh --bg-scale %f.</translation>
+    </message>
+    <message>
+        <source>%1, because %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <translation>%1, raison : %2</translation>
+    </message>
+    <message>
+        <source>no display (the wallpaper is made at 1920x1080)</source>
+        <translation>pas d&apos;affichage (le fond d&apos;écran est fait en 1920x1080)</translation>
+    </message>
+    <message>
+        <source>%1 %2x%3 at %4,%5%6</source>
+        <extracomment>%1 monitor name, %2x%3 its size, %4,%5 its position, %6 the &quot; (primary)&quot; below or nothing</extracomment>
+        <translation>%1 %2x%3 en %4,%5%6</translation>
+    </message>
+    <message>
+        <source> (primary)</source>
+        <translation> (principal)</translation>
+    </message>
+    <message>
+        <source>runs%1; policy &quot;%2&quot;; picture %3, installed %4</source>
+        <extracomment>%1 is the &quot; (no notification area: ...)&quot; below or nothing, %2 the policy&apos;s caption, %3 a file, %4 a date</extracomment>
+        <translation>tourne%1 ; changement « %2 » ; image %3, installée : %4</translation>
+    </message>
+    <message>
+        <source> (no notification area: reach it with &apos;pellucarion-diri-cli show&apos;)</source>
+        <translation> (pas de zone de notification : joignable par « pellucarion-diri-cli show »)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucune pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>the tray program&apos;s last installation failed (%1): fix that, then run &apos;pellucarion-diri-cli redraw&apos;.</source>
+        <translation>la dernière installation du programme de la zone de notification a échoué (%1) : corrigez cela, puis lancez « pellucarion-diri-cli redraw ».</translation>
+    </message>
+    <message>
+        <source>runs, but is not on the session bus</source>
+        <translation>tourne, mais n&apos;est pas sur le bus de session</translation>
+    </message>
+    <message>
+        <source>the tray program runs but cannot be reached over the session bus (DBUS_SESSION_BUS_ADDRESS): end it from its menu and start it again in this session.</source>
+        <translation>le programme de la zone de notification tourne mais est injoignable par le bus de session (DBUS_SESSION_BUS_ADDRESS) : quittez-le depuis son menu et relancez-le dans cette session.</translation>
+    </message>
+    <message>
+        <source>not running (start it: pellucarion-diri; at login: pellucarion-diri-cli autostart on)</source>
+        <translation>ne tourne pas (le lancer : pellucarion-diri ; à la connexion : pellucarion-diri-cli autostart on)</translation>
+    </message>
+    <message>
+        <source>%1 not written yet (defaults)</source>
+        <translation>%1 pas encore écrit (valeurs par défaut)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2 bytes)</source>
+        <translation>%1 est endommagé (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged: delete it, and the program writes a new one the next time its window is hidden.</source>
+        <translation>le fichier de réglages %1 est endommagé : supprimez-le, et le programme en écrira un nouveau la prochaine fois que sa fenêtre sera masquée.</translation>
+    </message>
+    <message>
+        <source>%1 valid; picture %2, installed %3</source>
+        <translation>%1 valide ; image %2, installée : %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 not made yet</source>
+        <translation>%1 pas encore fait</translation>
+    </message>
+    <message>
+        <source>%1 valid, %2x%3</source>
+        <translation>%1 valide, %2x%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper file %1 %2: run &apos;pellucarion-diri-cli redraw&apos; to make it again.</source>
+        <translation>le fichier de fond d&apos;écran %1 %2 : lancez « pellucarion-diri-cli redraw » pour le refaire.</translation>
+    </message>
+    <message>
+        <source>nothing that can be read back</source>
+        <translation>rien qui puisse être relu</translation>
+    </message>
+    <message>
+        <source>%1 (ours)</source>
+        <translation>%1 (le nôtre)</translation>
+    </message>
+    <message>
+        <source>%1 (not ours)</source>
+        <translation>%1 (pas le nôtre)</translation>
+    </message>
+    <message>
+        <source>the desktop shows %1 instead of the calendar wallpaper (set behind the program&apos;s back?): run &apos;pellucarion-diri-cli redraw&apos; to set it again.</source>
+        <translation>le bureau montre %1 au lieu du fond d&apos;écran à calendrier (changé dans le dos du programme ?) : lancez « pellucarion-diri-cli redraw » pour le remettre.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s settings cannot be read (%1): start the desktop&apos;s settings service or run in the desktop session.</source>
+        <translation>les réglages du bureau sont illisibles (%1) : démarrez le service de réglages du bureau ou lancez la commande dans la session du bureau.</translation>
+    </message>
+    <message>
+        <source>cannot be read back on %1</source>
+        <translation>impossible à relire sous %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>nothing (the desktop showed the calendar wallpaper already)</source>
+        <translation>rien (le bureau montrait déjà le fond d&apos;écran à calendrier)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s own wallpaper (restore gives it back)</source>
+        <translation>le fond d&apos;écran propre au bureau (restore le rend)</translation>
+    </message>
+    <message>
+        <source>all is well</source>
+        <translation>tout va bien</translation>
+    </message>
+    <message>
+        <source>No monitors reported (wallpaper set by %1): one wallpaper of %2x%3</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, none, ...), which stays English; %2x%3 the size</extracomment>
+        <translation>Aucun écran signalé (fond d&apos;écran mis par %1) : un fond d&apos;écran de %2x%3</translation>
+    </message>
+    <message>
+        <source>Monitors reported by %1 (wallpaper set by %2):</source>
+        <extracomment>%1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend&apos;s name (gnome, xfce, ...); both stay English</extracomment>
+        <translation>Écrans signalés par %1 (fond d&apos;écran mis par %2) :</translation>
+    </message>
+    <message>
+        <source>all monitors, spanned</source>
+        <translation>tous les écrans, en un seul fond</translation>
+    </message>
+    <message>
+        <source>the tray program did not end; end it from its menu (Exit), then run restore again</source>
+        <translation>le programme de la zone de notification ne s&apos;est pas arrêté ; quittez-le depuis son menu (Quitter), puis relancez restore</translation>
+    </message>
+    <message>
+        <source>tray program ended</source>
+        <translation>programme de la zone de notification arrêté</translation>
+    </message>
+    <message>
+        <source>no desktop whose wallpaper the program sets was found here</source>
+        <translation>aucun bureau dont le programme change le fond d&apos;écran n&apos;a été trouvé ici</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: it forgets the wallpaper at logout, so the next login shows its own again</source>
+        <extracomment>%1 is the backend&apos;s name (sway, x11, ...), which stays English</extracomment>
+        <translation>rien à rendre sous %1 : il oublie le fond d&apos;écran à la déconnexion, la prochaine connexion montrera donc de nouveau le sien</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: the program cannot read what it showed</source>
+        <translation>rien à rendre sous %1 : le programme ne peut pas lire ce qu&apos;il montrait</translation>
+    </message>
+    <message>
+        <source>no wallpaper of %1 was kept (%2): the program has not changed it, or it was restored already</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file it would be kept in</extracomment>
+        <translation>aucun fond d&apos;écran de %1 n&apos;a été gardé (%2) : le programme ne l&apos;a pas changé, ou il a déjà été rendu</translation>
+    </message>
+    <message>
+        <source>nothing to give back on %1: it showed the calendar wallpaper already when the program first changed it; choose a wallpaper in the desktop&apos;s settings</source>
+        <translation>rien à rendre sous %1 : il montrait déjà le fond d&apos;écran à calendrier quand le programme l&apos;a changé la première fois ; choisissez un fond d&apos;écran dans les réglages du bureau</translation>
+    </message>
+    <message>
+        <source>restored the wallpaper of %1</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...)</extracomment>
+        <translation>fond d&apos;écran de %1 rendu</translation>
+    </message>
+    <message>
+        <source>no tray program runs, and none is installed at %1</source>
+        <translation>aucun programme de la zone de notification ne tourne, et aucun n&apos;est installé à %1</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>impossible de lancer %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>after a file&apos;s name</comment>
+        <translation>est illisible : %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -489,6 +489,248 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
         <translation>ツールまたは COMMAND のヘルプを表示します (COMMAND --help と同じ)。</translation>
     </message>
+    <message>
+        <source>desktop:</source>
+        <translation>デスクトップ:</translation>
+    </message>
+    <message>
+        <source>monitors:</source>
+        <translation>モニター:</translation>
+    </message>
+    <message>
+        <source>monitor:</source>
+        <translation>モニター:</translation>
+    </message>
+    <message>
+        <source>tray program:</source>
+        <translation>常駐プログラム:</translation>
+    </message>
+    <message>
+        <source>last error:</source>
+        <translation>直前のエラー:</translation>
+    </message>
+    <message>
+        <source>settings:</source>
+        <translation>設定:</translation>
+    </message>
+    <message>
+        <source>wallpaper:</source>
+        <translation>壁紙:</translation>
+    </message>
+    <message>
+        <source>desktop shows:</source>
+        <translation>デスクトップの表示:</translation>
+    </message>
+    <message>
+        <source>kept:</source>
+        <translation>保存済み:</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>is not a BMP file</source>
+        <translation>は BMP ファイルではありません</translation>
+    </message>
+    <message>
+        <source>is cut short (%1 of %2 bytes)</source>
+        <translation>は途中で切れています (%2 バイト中 %1 バイト)</translation>
+    </message>
+    <message>
+        <source>none fits (%1)</source>
+        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <translation>合うものがありません (%1)</translation>
+    </message>
+    <message>
+        <source>no way to set the wallpaper on this desktop: set WallpaperCommand in %1, for example WallpaperCommand=feh --bg-scale %f.</source>
+        <translation>このデスクトップでは壁紙を設定する方法がありません。%1 に WallpaperCommand を設定してください (例: WallpaperCommand=feh --bg-scale %f)。</translation>
+    </message>
+    <message>
+        <source>%1, because %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <translation>%1 (理由: %2)</translation>
+    </message>
+    <message>
+        <source>no display (the wallpaper is made at 1920x1080)</source>
+        <translation>ディスプレイなし (壁紙は 1920x1080 で作ります)</translation>
+    </message>
+    <message>
+        <source>%1 %2x%3 at %4,%5%6</source>
+        <extracomment>%1 monitor name, %2x%3 its size, %4,%5 its position, %6 the &quot; (primary)&quot; below or nothing</extracomment>
+        <translation>%1 %2x%3 位置 %4,%5%6</translation>
+    </message>
+    <message>
+        <source> (primary)</source>
+        <translation> (プライマリ)</translation>
+    </message>
+    <message>
+        <source>runs%1; policy &quot;%2&quot;; picture %3, installed %4</source>
+        <extracomment>%1 is the &quot; (no notification area: ...)&quot; below or nothing, %2 the policy&apos;s caption, %3 a file, %4 a date</extracomment>
+        <translation>実行中%1。変更「%2」、画像 %3、設定日 %4</translation>
+    </message>
+    <message>
+        <source> (no notification area: reach it with &apos;pellucarion-diri-cli show&apos;)</source>
+        <translation> (通知領域なし: 「pellucarion-diri-cli show」で開けます)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>まだなし</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>the tray program&apos;s last installation failed (%1): fix that, then run &apos;pellucarion-diri-cli redraw&apos;.</source>
+        <translation>常駐プログラムの直前の設定が失敗しました (%1)。原因を直してから「pellucarion-diri-cli redraw」を実行してください。</translation>
+    </message>
+    <message>
+        <source>runs, but is not on the session bus</source>
+        <translation>実行中ですが、セッションバスにいません</translation>
+    </message>
+    <message>
+        <source>the tray program runs but cannot be reached over the session bus (DBUS_SESSION_BUS_ADDRESS): end it from its menu and start it again in this session.</source>
+        <translation>常駐プログラムは実行中ですが、セッションバス (DBUS_SESSION_BUS_ADDRESS) 経由で届きません。メニューから終了し、このセッションで起動し直してください。</translation>
+    </message>
+    <message>
+        <source>not running (start it: pellucarion-diri; at login: pellucarion-diri-cli autostart on)</source>
+        <translation>実行していません (起動: pellucarion-diri、ログイン時に起動: pellucarion-diri-cli autostart on)</translation>
+    </message>
+    <message>
+        <source>%1 not written yet (defaults)</source>
+        <translation>%1 はまだ書かれていません (既定値)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2 bytes)</source>
+        <translation>%1 は壊れています (%2 バイト)</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged: delete it, and the program writes a new one the next time its window is hidden.</source>
+        <translation>設定ファイル %1 が壊れています。削除すると、次にウィンドウを隠したときにプログラムが新しく書きます。</translation>
+    </message>
+    <message>
+        <source>%1 valid; picture %2, installed %3</source>
+        <translation>%1 は正常。画像 %2、設定日 %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 not made yet</source>
+        <translation>%1 はまだ作られていません</translation>
+    </message>
+    <message>
+        <source>%1 valid, %2x%3</source>
+        <translation>%1 は正常、%2x%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper file %1 %2: run &apos;pellucarion-diri-cli redraw&apos; to make it again.</source>
+        <translation>壁紙ファイル %1 %2。「pellucarion-diri-cli redraw」を実行すると作り直します。</translation>
+    </message>
+    <message>
+        <source>nothing that can be read back</source>
+        <translation>読み取れるものはありません</translation>
+    </message>
+    <message>
+        <source>%1 (ours)</source>
+        <translation>%1 (このプログラムの壁紙)</translation>
+    </message>
+    <message>
+        <source>%1 (not ours)</source>
+        <translation>%1 (このプログラムの壁紙ではありません)</translation>
+    </message>
+    <message>
+        <source>the desktop shows %1 instead of the calendar wallpaper (set behind the program&apos;s back?): run &apos;pellucarion-diri-cli redraw&apos; to set it again.</source>
+        <translation>デスクトップはカレンダー壁紙ではなく %1 を表示しています (プログラムを通さずに変更されましたか?)。「pellucarion-diri-cli redraw」を実行すると設定し直します。</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s settings cannot be read (%1): start the desktop&apos;s settings service or run in the desktop session.</source>
+        <translation>デスクトップの設定を読み込めません (%1)。デスクトップの設定サービスを起動するか、デスクトップのセッション内で実行してください。</translation>
+    </message>
+    <message>
+        <source>cannot be read back on %1</source>
+        <translation>%1 では読み取れません</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>nothing (the desktop showed the calendar wallpaper already)</source>
+        <translation>なし (デスクトップはすでにカレンダー壁紙を表示していました)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s own wallpaper (restore gives it back)</source>
+        <translation>デスクトップ本来の壁紙 (restore で戻せます)</translation>
+    </message>
+    <message>
+        <source>all is well</source>
+        <translation>問題はありません</translation>
+    </message>
+    <message>
+        <source>No monitors reported (wallpaper set by %1): one wallpaper of %2x%3</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, none, ...), which stays English; %2x%3 the size</extracomment>
+        <translation>モニターの報告なし (壁紙の設定: %1)。%2x%3 の壁紙を一つ</translation>
+    </message>
+    <message>
+        <source>Monitors reported by %1 (wallpaper set by %2):</source>
+        <extracomment>%1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend&apos;s name (gnome, xfce, ...); both stay English</extracomment>
+        <translation>%1 が報告したモニター (壁紙の設定: %2):</translation>
+    </message>
+    <message>
+        <source>all monitors, spanned</source>
+        <translation>すべてのモニターにまたがる壁紙</translation>
+    </message>
+    <message>
+        <source>the tray program did not end; end it from its menu (Exit), then run restore again</source>
+        <translation>常駐プログラムが終了しませんでした。メニュー (終了) から終了してから、もう一度 restore を実行してください</translation>
+    </message>
+    <message>
+        <source>tray program ended</source>
+        <translation>常駐プログラムを終了しました</translation>
+    </message>
+    <message>
+        <source>no desktop whose wallpaper the program sets was found here</source>
+        <translation>このプログラムが壁紙を設定するデスクトップが見つかりません</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: it forgets the wallpaper at logout, so the next login shows its own again</source>
+        <extracomment>%1 is the backend&apos;s name (sway, x11, ...), which stays English</extracomment>
+        <translation>%1 では戻すものがありません。ログアウトで壁紙を忘れるので、次のログインで元の壁紙に戻ります</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: the program cannot read what it showed</source>
+        <translation>%1 では戻すものがありません。何が表示されていたかをプログラムが読み取れません</translation>
+    </message>
+    <message>
+        <source>no wallpaper of %1 was kept (%2): the program has not changed it, or it was restored already</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file it would be kept in</extracomment>
+        <translation>%1 の壁紙は保存されていません (%2)。プログラムが変えていないか、すでに戻してあります</translation>
+    </message>
+    <message>
+        <source>nothing to give back on %1: it showed the calendar wallpaper already when the program first changed it; choose a wallpaper in the desktop&apos;s settings</source>
+        <translation>%1 では戻すものがありません。プログラムが最初に変えたとき、すでにカレンダー壁紙が表示されていました。デスクトップの設定で壁紙を選んでください</translation>
+    </message>
+    <message>
+        <source>restored the wallpaper of %1</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...)</extracomment>
+        <translation>%1 の壁紙を戻しました</translation>
+    </message>
+    <message>
+        <source>no tray program runs, and none is installed at %1</source>
+        <translation>常駐プログラムは実行されておらず、%1 にもインストールされていません</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>%1 を起動できません</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>after a file&apos;s name</comment>
+        <translation>は読み込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

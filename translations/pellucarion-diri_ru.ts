@@ -490,6 +490,248 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>Shows the help of the tool, or of COMMAND (the same as COMMAND --help).</source>
         <translation>Показывает справку инструмента или команды COMMAND (то же, что COMMAND --help).</translation>
     </message>
+    <message>
+        <source>desktop:</source>
+        <translation>рабочий стол:</translation>
+    </message>
+    <message>
+        <source>monitors:</source>
+        <translation>мониторы:</translation>
+    </message>
+    <message>
+        <source>monitor:</source>
+        <translation>монитор:</translation>
+    </message>
+    <message>
+        <source>tray program:</source>
+        <translation>программа в лотке:</translation>
+    </message>
+    <message>
+        <source>last error:</source>
+        <translation>последняя ошибка:</translation>
+    </message>
+    <message>
+        <source>settings:</source>
+        <translation>настройки:</translation>
+    </message>
+    <message>
+        <source>wallpaper:</source>
+        <translation>обои:</translation>
+    </message>
+    <message>
+        <source>desktop shows:</source>
+        <translation>на рабочем столе:</translation>
+    </message>
+    <message>
+        <source>kept:</source>
+        <translation>сохранено:</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>is not a BMP file</source>
+        <translation>не является файлом BMP</translation>
+    </message>
+    <message>
+        <source>is cut short (%1 of %2 bytes)</source>
+        <translation>обрезан (%1 из %2 байт)</translation>
+    </message>
+    <message>
+        <source>none fits (%1)</source>
+        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <translation>ни один не подходит (%1)</translation>
+    </message>
+    <message>
+        <source>no way to set the wallpaper on this desktop: set WallpaperCommand in %1, for example WallpaperCommand=feh --bg-scale %f.</source>
+        <translation>на этом рабочем столе обои установить нечем: задайте WallpaperCommand в %1, например WallpaperCommand=feh --bg-scale %f.</translation>
+    </message>
+    <message>
+        <source>%1, because %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <translation>%1, причина: %2</translation>
+    </message>
+    <message>
+        <source>no display (the wallpaper is made at 1920x1080)</source>
+        <translation>нет дисплея (обои делаются размером 1920x1080)</translation>
+    </message>
+    <message>
+        <source>%1 %2x%3 at %4,%5%6</source>
+        <extracomment>%1 monitor name, %2x%3 its size, %4,%5 its position, %6 the &quot; (primary)&quot; below or nothing</extracomment>
+        <translation>%1 %2x%3 в точке %4,%5%6</translation>
+    </message>
+    <message>
+        <source> (primary)</source>
+        <translation> (основной)</translation>
+    </message>
+    <message>
+        <source>runs%1; policy &quot;%2&quot;; picture %3, installed %4</source>
+        <extracomment>%1 is the &quot; (no notification area: ...)&quot; below or nothing, %2 the policy&apos;s caption, %3 a file, %4 a date</extracomment>
+        <translation>работает%1; смена «%2»; картинка %3, установлена: %4</translation>
+    </message>
+    <message>
+        <source> (no notification area: reach it with &apos;pellucarion-diri-cli show&apos;)</source>
+        <translation> (нет области уведомлений: окно открывает «pellucarion-diri-cli show»)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>пока нет</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>никогда</translation>
+    </message>
+    <message>
+        <source>the tray program&apos;s last installation failed (%1): fix that, then run &apos;pellucarion-diri-cli redraw&apos;.</source>
+        <translation>последняя установка обоев программой в системном лотке не удалась (%1): исправьте это, затем выполните «pellucarion-diri-cli redraw».</translation>
+    </message>
+    <message>
+        <source>runs, but is not on the session bus</source>
+        <translation>работает, но не подключена к сеансовой шине</translation>
+    </message>
+    <message>
+        <source>the tray program runs but cannot be reached over the session bus (DBUS_SESSION_BUS_ADDRESS): end it from its menu and start it again in this session.</source>
+        <translation>программа в системном лотке запущена, но недоступна через сеансовую шину (DBUS_SESSION_BUS_ADDRESS): завершите её из её меню и запустите снова в этом сеансе.</translation>
+    </message>
+    <message>
+        <source>not running (start it: pellucarion-diri; at login: pellucarion-diri-cli autostart on)</source>
+        <translation>не запущена (запуск: pellucarion-diri; при входе в систему: pellucarion-diri-cli autostart on)</translation>
+    </message>
+    <message>
+        <source>%1 not written yet (defaults)</source>
+        <translation>%1 ещё не записан (значения по умолчанию)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2 bytes)</source>
+        <translation>%1 повреждён (%2 байт)</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is damaged: delete it, and the program writes a new one the next time its window is hidden.</source>
+        <translation>файл настроек %1 повреждён: удалите его, и программа запишет новый, когда её окно в следующий раз будет скрыто.</translation>
+    </message>
+    <message>
+        <source>%1 valid; picture %2, installed %3</source>
+        <translation>%1 в порядке; картинка %2, установлена: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 not made yet</source>
+        <translation>%1 ещё не создан</translation>
+    </message>
+    <message>
+        <source>%1 valid, %2x%3</source>
+        <translation>%1 в порядке, %2x%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper file %1 %2: run &apos;pellucarion-diri-cli redraw&apos; to make it again.</source>
+        <translation>файл обоев %1 %2: выполните «pellucarion-diri-cli redraw», чтобы создать его заново.</translation>
+    </message>
+    <message>
+        <source>nothing that can be read back</source>
+        <translation>ничего, что можно прочитать</translation>
+    </message>
+    <message>
+        <source>%1 (ours)</source>
+        <translation>%1 (наши)</translation>
+    </message>
+    <message>
+        <source>%1 (not ours)</source>
+        <translation>%1 (не наши)</translation>
+    </message>
+    <message>
+        <source>the desktop shows %1 instead of the calendar wallpaper (set behind the program&apos;s back?): run &apos;pellucarion-diri-cli redraw&apos; to set it again.</source>
+        <translation>рабочий стол показывает %1 вместо обоев с календарём (их сменили в обход программы?): выполните «pellucarion-diri-cli redraw», чтобы установить их снова.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s settings cannot be read (%1): start the desktop&apos;s settings service or run in the desktop session.</source>
+        <translation>настройки рабочего стола не читаются (%1): запустите службу настроек рабочего стола или выполните команду в сеансе рабочего стола.</translation>
+    </message>
+    <message>
+        <source>cannot be read back on %1</source>
+        <translation>в %1 не читается</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>nothing (the desktop showed the calendar wallpaper already)</source>
+        <translation>ничего (рабочий стол уже показывал обои с календарём)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s own wallpaper (restore gives it back)</source>
+        <translation>собственные обои рабочего стола (restore их вернёт)</translation>
+    </message>
+    <message>
+        <source>all is well</source>
+        <translation>всё в порядке</translation>
+    </message>
+    <message>
+        <source>No monitors reported (wallpaper set by %1): one wallpaper of %2x%3</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, none, ...), which stays English; %2x%3 the size</extracomment>
+        <translation>Мониторы не сообщены (обои устанавливает %1): одни обои размером %2x%3</translation>
+    </message>
+    <message>
+        <source>Monitors reported by %1 (wallpaper set by %2):</source>
+        <extracomment>%1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend&apos;s name (gnome, xfce, ...); both stay English</extracomment>
+        <translation>Мониторы по данным %1 (обои устанавливает %2):</translation>
+    </message>
+    <message>
+        <source>all monitors, spanned</source>
+        <translation>все мониторы, одним изображением</translation>
+    </message>
+    <message>
+        <source>the tray program did not end; end it from its menu (Exit), then run restore again</source>
+        <translation>программа в системном лотке не завершилась; завершите её из её меню (Выход), затем снова выполните restore</translation>
+    </message>
+    <message>
+        <source>tray program ended</source>
+        <translation>программа в системном лотке завершена</translation>
+    </message>
+    <message>
+        <source>no desktop whose wallpaper the program sets was found here</source>
+        <translation>здесь не найден рабочий стол, обои которого устанавливает программа</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: it forgets the wallpaper at logout, so the next login shows its own again</source>
+        <extracomment>%1 is the backend&apos;s name (sway, x11, ...), which stays English</extracomment>
+        <translation>в %1 нечего возвращать: обои забываются при выходе из сеанса, так что при следующем входе снова будут свои</translation>
+    </message>
+    <message>
+        <source>nothing to restore on %1: the program cannot read what it showed</source>
+        <translation>в %1 нечего возвращать: программа не может прочитать, что там было</translation>
+    </message>
+    <message>
+        <source>no wallpaper of %1 was kept (%2): the program has not changed it, or it was restored already</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file it would be kept in</extracomment>
+        <translation>обои %1 не сохранены (%2): программа их не меняла, или они уже возвращены</translation>
+    </message>
+    <message>
+        <source>nothing to give back on %1: it showed the calendar wallpaper already when the program first changed it; choose a wallpaper in the desktop&apos;s settings</source>
+        <translation>в %1 нечего возвращать: там уже были обои с календарём, когда программа впервые их сменила; выберите обои в настройках рабочего стола</translation>
+    </message>
+    <message>
+        <source>restored the wallpaper of %1</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...)</extracomment>
+        <translation>обои %1 возвращены</translation>
+    </message>
+    <message>
+        <source>no tray program runs, and none is installed at %1</source>
+        <translation>программа в системном лотке не запущена, и в %1 она не установлена</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>не удалось запустить %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>after a file&apos;s name</comment>
+        <translation>не читается: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

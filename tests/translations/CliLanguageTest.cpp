@@ -1,6 +1,7 @@
 // pellucarion-diri-cli speaks the user's language; what a script reads stays as it is.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ CliRun cli(const QString &language, const QStringList &args)
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), language);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PD_CLI_PATH), args);
@@ -56,6 +59,19 @@ TEST(CliLanguage, HelpAndMessagesInTheUsersLanguage)
     EXPECT_TRUE(size.err.startsWith(QStringLiteral("pellucarion-diri-cli resize: «0x5» no es un tamaño ANCHOxALTO")))
         << size.err.toStdString();
 
+    // doctor's report: the labels and what follows them, the values in one column.
+    const CliRun doctor = cli(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("doctor")});
+    const QRegularExpressionMatch monitors =
+        QRegularExpression(QStringLiteral("^(Bildschirme: +)keine Anzeige \\(das Hintergrundbild wird in 1920x1080 gemacht\\)$"),
+                           QRegularExpression::MultilineOption)
+            .match(doctor.out);
+    const QRegularExpressionMatch settings =
+        QRegularExpression(QStringLiteral("^(Einstellungen: +)/\\S+/pellucarionlite.cfg noch nicht geschrieben \\(Voreinstellungen\\)$"),
+                           QRegularExpression::MultilineOption)
+            .match(doctor.out);
+    ASSERT_TRUE(monitors.hasMatch() && settings.hasMatch()) << doctor.out.toStdString();
+    EXPECT_EQ(monitors.capturedLength(1), settings.capturedLength(1)) << doctor.out.toStdString();
+
     const CliRun unknown = cli(QStringLiteral("ja_JP.UTF-8"), {QStringLiteral("frob")});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, QStringLiteral("pellucarion-diri-cli: 不明なコマンド「frob」\n"
@@ -69,6 +85,9 @@ TEST(CliLanguage, EnglishStaysTheProgramsOwnAndScriptWordsStay)
         EXPECT_EQ(wrong.err, QStringLiteral("pellucarion-diri-cli install: unknown option '--bogus'\n"
                                             "Usage: pellucarion-diri-cli install PICTURE [OPTIONS]\n"
                                             "Try 'pellucarion-diri-cli install --help'.\n"));
+        const CliRun doctor = cli(language, {QStringLiteral("doctor")});
+        EXPECT_TRUE(doctor.out.contains(QStringLiteral("\nmonitors:      no display (the wallpaper is made at 1920x1080)\n")))
+            << doctor.out.toStdString();
     }
     for (const QString &language : {QStringLiteral("de_DE.UTF-8"), QStringLiteral("ru_RU.UTF-8")}) {
         const CliRun status = cli(language, {QStringLiteral("autostart"), QStringLiteral("status")});
