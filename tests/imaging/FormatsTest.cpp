@@ -338,8 +338,9 @@ TEST_P(HeaderBomb, EndsWithTheSizeCapMessage)
         EXPECT_EQ(e.message(), GetParam().message);
     }
     // The row decoder refuses it when the header says so, else at its first read.
-    if (auto rows = openRowDecoder(formatsPath(GetParam().file)))
+    if (auto rows = openRowDecoder(formatsPath(GetParam().file))) {
         EXPECT_THROW(readAllRows(*rows), DecoderError);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

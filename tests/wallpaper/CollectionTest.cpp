@@ -249,15 +249,18 @@ TEST_P(RandomOtherThan, NeverRepeatsWhenThereIsAChoice)
         const int index = randomIndexOtherThan(count, current);
         ASSERT_GE(index, count ? 0 : -1);
         ASSERT_LT(index, int(count));
-        if (count >= 2 && current >= 0 && current < int(count))
+        if (count >= 2 && current >= 0 && current < int(count)) {
             ASSERT_NE(index, current);
+        }
         if (index >= 0)
             ++seen[std::size_t(index)];
     }
     // Every other entry is drawn.
-    for (std::size_t i = 0; i < count; ++i)
-        if (int(i) != current || count == 1)
+    for (std::size_t i = 0; i < count; ++i) {
+        if (int(i) != current || count == 1) {
             EXPECT_GT(seen[i], 0) << i;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Collection, RandomOtherThan,
