@@ -17,13 +17,26 @@ QString autostartDirectory()
     return base + QStringLiteral("/autostart/");
 }
 
-// The old entry named the icon by the old name, which is no longer installed.
-QByteArray withNewIconName(const QByteArray &entry)
+// The old entry named the icon by the old name, which is no longer installed, and started the
+// program without --autostart, so that a session without a tray would show the window at login.
+// An Exec line that starts something else (the user's own) is left as it is.
+QByteArray upgradedEntry(const QByteArray &entry)
 {
     QList<QByteArray> lines = entry.split('\n');
-    for (QByteArray &line : lines)
-        if (line.trimmed() == "Icon=pellucarion-diri")
+    for (QByteArray &line : lines) {
+        if (line.trimmed() == "Icon=pellucarion-diri") {
             line = QByteArray("Icon=") + applicationId;
+            continue;
+        }
+        if (!line.startsWith("Exec=") || line.contains(" --autostart"))
+            continue;
+        const QByteArray command = line.mid(5).trimmed();
+        const qsizetype end = command.startsWith('"') ? command.indexOf('"', 1) + 1 : command.indexOf(' ');
+        QByteArray program = end > 0 ? command.left(end) : command;
+        program.replace('"', "");
+        if (program == "pellucarion-diri" || program.endsWith("/pellucarion-diri"))
+            line = line.trimmed() + " --autostart";
+    }
     return lines.join('\n');
 }
 
@@ -58,7 +71,7 @@ bool migrateAutostartEntry(QString *error)
         if (!in.open(QIODevice::ReadOnly))
             return fail(error, QStringLiteral("cannot read %1: %2").arg(old, in.errorString()));
         QSaveFile out(current);
-        if (!out.open(QIODevice::WriteOnly) || out.write(withNewIconName(in.readAll())) < 0 || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) || out.write(upgradedEntry(in.readAll())) < 0 || !out.commit())
             return fail(error, QStringLiteral("cannot write %1: %2").arg(current, out.errorString()));
     }
     if (!QFile::remove(old))

@@ -45,7 +45,7 @@ TEST(Autostart, NamesFollowTheApplicationId)
     EXPECT_EQ(legacyAutostartEntryPath(), d.dir + QStringLiteral("/pellucarion-diri.desktop"));
 }
 
-TEST(Autostart, OldEntryIsRenamedWithTheNewIconName)
+TEST(Autostart, OldEntryIsRenamedWithTheNewIconNameAndTheLoginStart)
 {
     AutostartDir d;
     AutostartDir::write(legacyAutostartEntryPath(), oldEntry);
@@ -54,8 +54,25 @@ TEST(Autostart, OldEntryIsRenamedWithTheNewIconName)
     EXPECT_FALSE(QFile::exists(legacyAutostartEntryPath()));
     // The user's own lines (here: turned off in the desktop's settings) stay as they were.
     EXPECT_EQ(AutostartDir::read(autostartEntryPath()),
-              "[Desktop Entry]\nType=Application\nExec=\"/opt/pd/bin/pellucarion-diri\"\n"
+              "[Desktop Entry]\nType=Application\nExec=\"/opt/pd/bin/pellucarion-diri\" --autostart\n"
               "Icon=net.brastelmark.PellucarionDiri\nHidden=true\n");
+}
+
+// Only an Exec line that starts this program gets --autostart, and only once.
+TEST(Autostart, OldEntryOfAnotherCommandKeepsItsExecLine)
+{
+    const QByteArray cases[][2] = {
+        {"Exec=pellucarion-diri\n", "Exec=pellucarion-diri --autostart\n"},
+        {"Exec=\"/my programs/pellucarion-diri\" --autostart\n", "Exec=\"/my programs/pellucarion-diri\" --autostart\n"},
+        {"Exec=sh -c \"sleep 5; pellucarion-diri\"\n", "Exec=sh -c \"sleep 5; pellucarion-diri\"\n"},
+        {"Exec=/usr/bin/pellucarion-diri-cli random\n", "Exec=/usr/bin/pellucarion-diri-cli random\n"},
+    };
+    for (const auto &c : cases) {
+        AutostartDir d;
+        AutostartDir::write(legacyAutostartEntryPath(), "[Desktop Entry]\n" + c[0]);
+        ASSERT_TRUE(migrateAutostartEntry());
+        EXPECT_EQ(AutostartDir::read(autostartEntryPath()), "[Desktop Entry]\n" + c[1]) << c[0].toStdString();
+    }
 }
 
 TEST(Autostart, OldEntryBesideANewOneIsRemoved)
