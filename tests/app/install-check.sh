@@ -76,8 +76,8 @@ old_entry() {
 old_entry
 check "old entry: status on" '[ "$("$P/bin/pellucarion-diri-cli" autostart status)" = on ]'
 check "old entry renamed" '[ ! -e "$OLD" ] && [ -f "$ENTRY" ]'
-check "renamed entry: new icon name, user's lines kept" \
-    'grep -qx "Icon=$ID" "$ENTRY" && grep -qx "X-GNOME-Autostart-Delay=30" "$ENTRY" && grep -qx "Exec=\"$P/bin/pellucarion-diri\"" "$ENTRY"'
+check "renamed entry: new icon name, the login start, user's lines kept" \
+    'grep -qx "Icon=$ID" "$ENTRY" && grep -qx "X-GNOME-Autostart-Delay=30" "$ENTRY" && grep -qx "Exec=\"$P/bin/pellucarion-diri\" --autostart" "$ENTRY"'
 # Both names (an old version turned it on again after an upgrade): one entry stays.
 old_entry
 "$P/bin/pellucarion-diri-cli" autostart on >/dev/null
