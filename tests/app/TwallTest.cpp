@@ -515,7 +515,9 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
             QCoreApplication::sendEvent(FormPreview, &release);
         });
         w->SButtonPreviewClick();
-        waitForJobs();
+        // The preview opens after its job has ended: waiting for the job alone could leave it
+        // to open later, under the next iteration's watcher.
+        ASSERT_TRUE(runUntil([&] { return shown.isValid() && FormPreview == nullptr && !w->jobRunning(); }));
         EXPECT_EQ(shown, QSize(640, 480));
         EXPECT_TRUE(busy);
         EXPECT_EQ(FormPreview, nullptr);
