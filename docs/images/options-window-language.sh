@@ -7,31 +7,33 @@
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 language=${1:-de}
-export PD_SHOT_PROGRAM=$root/build/bin/pellucarion-diri
-export PD_SHOT_SAMPLES=$root/data/Images
-export PD_SHOT_OUT=$root/docs/images/options-window-$language.png
-export PD_SHOT_LANGUAGE=$language
-[ -x "$PD_SHOT_PROGRAM" ] || { echo "build the program first (cmake --build build)" >&2; exit 1; }
-exec bash "$root/tests/support/desktop-session" --tray none --fresh-home -- bash -c '
+program=$root/build/bin/pellucarion-diri
+[ -x "$program" ] || { echo "build the program first (cmake --build build)" >&2; exit 1; }
+# The script's own scratch directory: the program runs in it, the collection sits below it.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/Pellucarion Diri/Images"
+cp "$root"/data/Images/* "$scratch/Pellucarion Diri/Images/"
+bash "$root/tests/support/desktop-session" --tray none --fresh-home -- bash -c '
     set -eu
-    mkdir -p "$DSESSION_DIR/work/Pellucarion Diri/Images" "$XDG_CONFIG_HOME/Brastelmark Group"
-    cp "$PD_SHOT_SAMPLES"/* "$DSESSION_DIR/work/Pellucarion Diri/Images/"
+    program=$1 language=$2 scratch=$3 out=$4
+    mkdir -p "$XDG_CONFIG_HOME/Brastelmark Group"
     printf "[General]\nInstalledDir=Pellucarion Diri\n" >"$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
-    cd "$DSESSION_DIR/work"
-    LANGUAGE=$PD_SHOT_LANGUAGE "$PD_SHOT_PROGRAM" >"$DSESSION_DIR/program.log" 2>&1 &
-    program=$!
+    cd "$scratch"
+    LANGUAGE=$language "$program" >"$scratch/program.log" 2>&1 &
+    running=$!
     window=$(xdotool search --sync --onlyvisible --name "^Pellucarion Diri 1\\.0\$" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # Once two pictures in a row agree, the window has finished drawing.
     previous=""
     for i in $(seq 100); do
-        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$DSESSION_DIR/shot.png"
-        sum=$(md5sum <"$DSESSION_DIR/shot.png")
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$scratch/shot.png"
+        sum=$(md5sum <"$scratch/shot.png")
         [ "$sum" = "$previous" ] && break
         previous=$sum
         sleep 0.2
     done
-    cp "$DSESSION_DIR/shot.png" "$PD_SHOT_OUT"
-    kill "$program"
-    echo "wrote $PD_SHOT_OUT"
-'
+    cp "$scratch/shot.png" "$out"
+    kill "$running"
+    echo "wrote $out"
+' bash "$program" "$language" "$scratch" "$root/docs/images/options-window-$language.png"
