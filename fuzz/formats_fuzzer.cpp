@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to one of the newer formats' glue (PD_FUZZ_FORMAT: Webp, Heif, Jxl) past
 // the signature test, whole and row by row: any input must end in a picture or a DecoderError.
+#include "fuzz/PictureCheck.h"
 #include "imaging/RowDecoder.h"
 #include "imaging/formats/Formats.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -33,6 +33,18 @@ std::unique_ptr<RowDecoder> rows(std::vector<std::uint8_t> &&bytes)
 #endif
 }
 
+// Every row, one at a time; a DecoderError ends the reading.
+void readEveryRow(RowDecoder &d)
+{
+    try {
+        std::vector<std::uint8_t> row(std::size_t(d.width()) * 4);
+        std::uint8_t *r = row.data();
+        for (std::int32_t y = 0; y < d.height(); ++y)
+            d.readRows(&r, 1);
+    } catch (const DecoderError &) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -55,34 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // picture): once is enough, unless the header failed (decode's own path to the message).
 #if !PD_FUZZ_FORMAT_Webp
     if (d) {
-        try {
-            std::vector<std::uint8_t> row(std::size_t(d->width()) * 4);
-            std::uint8_t *r = row.data();
-            for (std::int32_t y = 0; y < d->height(); ++y)
-                d->readRows(&r, 1);
-        } catch (const DecoderError &) {
-        }
+        readEveryRow(*d);
         return 0;
     }
 #endif
     try {
-        const Picture p = decode(data, size);
-        if (p.width < 1 || p.height < 1 || p.isNull())
-            std::abort();
-        volatile std::uint8_t sum = 0;
-        for (std::size_t i = 0; i < p.byteCount(); i += 61)
-            sum = sum + p.data()[i];
+        checkPicture(decode(data, size), 61);
     } catch (const DecoderError &) {
     }
     // Row by row (WebP's incremental decoder is a path of its own).
-    try {
-        if (d) {
-            std::vector<std::uint8_t> row(std::size_t(d->width()) * 4);
-            std::uint8_t *r = row.data();
-            for (std::int32_t y = 0; y < d->height(); ++y)
-                d->readRows(&r, 1);
-        }
-    } catch (const DecoderError &) {
-    }
+    if (d)
+        readEveryRow(*d);
     return 0;
 }

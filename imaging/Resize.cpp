@@ -538,8 +538,8 @@ std::atomic<ResizeLoops> loopsInUse{supportedLoops()};
 
 BilinearResizer::BilinearResizer(std::int32_t sourceWidth, std::int32_t sourceHeight, std::int32_t targetWidth,
                                  std::int32_t targetHeight)
-    : sourceWidth_(sourceWidth), sourceHeight_(sourceHeight), targetWidth_(targetWidth),
-      targetHeight_(targetHeight), horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight)
+    : sourceHeight_(sourceHeight), targetWidth_(targetWidth), targetHeight_(targetHeight),
+      horizontal_(sourceWidth, targetWidth), vertical_(sourceHeight, targetHeight)
 {
     if (!Picture::sizeAllowed(targetWidth, targetHeight))
         throw std::length_error("resampling target beyond the picture size cap");

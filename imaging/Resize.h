@@ -72,7 +72,7 @@ public:
     std::int32_t rowsTaken() const { return taken_; }
 
 private:
-    std::int32_t sourceWidth_, sourceHeight_, targetWidth_, targetHeight_;
+    std::int32_t sourceHeight_, targetWidth_, targetHeight_;
     ResampleWeights horizontal_, vertical_;
     // Made when the loops in use first need them.
     std::optional<PairedWeights> paired_;

@@ -467,6 +467,15 @@ private:
     std::vector<std::uint32_t> raster_;
 };
 
+// A JPEG decoder of an open file, started; nullptr when there is no file or it does not stream.
+std::unique_ptr<RowDecoder> startedJpegRows(std::unique_ptr<File> file)
+{
+    if (!file)
+        return nullptr;
+    auto d = std::make_unique<JpegRows>(std::move(file));
+    return d->start() ? std::move(d) : nullptr;
+}
+
 } // namespace
 
 void RowDecoder::checkRowsLeft(std::int32_t count) const
@@ -502,18 +511,10 @@ std::unique_ptr<RowDecoder> openRowDecoder(const std::string &path)
                                     ? declaredOrientation(format, fileSource(file->fd), std::uint64_t(file->size))
                                     : 1;
         switch (format) {
-        case PictureFormat::Jpeg: {
-            auto d = std::make_unique<JpegRows>(std::move(file));
+        case PictureFormat::Jpeg:
             // A turned JPEG is decoded whole before its first upright row: two decoders share it.
-            auto another = [path]() -> std::unique_ptr<RowDecoder> {
-                auto f = openFile(path);
-                if (!f)
-                    return nullptr;
-                auto second = std::make_unique<JpegRows>(std::move(f));
-                return second->start() ? std::move(second) : nullptr;
-            };
-            return d->start() ? orientRows(std::move(d), orientation, another) : nullptr;
-        }
+            return orientRows(startedJpegRows(std::move(file)), orientation,
+                              [path] { return startedJpegRows(openFile(path)); });
         case PictureFormat::Png: {
             auto d = std::make_unique<PngRows>(std::move(file));
             return d->start() ? orientRows(std::move(d), orientation) : nullptr;

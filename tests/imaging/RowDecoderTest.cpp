@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <jpeglib.h>
 #include <png.h>
 #include <thread>
@@ -405,22 +406,56 @@ TEST_P(RowSkip, PastTheEnd)
 INSTANTIATE_TEST_SUITE_P(Files, RowSkip, ::testing::ValuesIn(generatedCases),
                          [](const ::testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
 
+// The files the damage tests cut in half.
+const FileCase truncatedCases[] = {
+    FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
+    FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
+    FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .progressive = true},
+    FileCase{.name = "png", .kind = Kind::Png}};
+
+// The file of case c, 300 x 200, written in dir and cut to half its length.
+std::string writeHalfFile(const QTemporaryDir &dir, const FileCase &c)
+{
+    const std::string file = QFile::encodeName(dir.path()).toStdString() + "/" + c.name;
+    writeFile(file, c, 300, 200);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    return file;
+}
+
+// A 40 x 100 LZW TIFF of 10-row strips, the strips given filled with codes the LZW decoder refuses.
+void writeTiffWithDamagedStrips(const std::string &file, std::initializer_list<int> strips)
+{
+    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW},
+              40, 100);
+    std::vector<std::uint64_t> offsets, sizes;
+    {
+        TIFF *tif = TIFFOpen(file.c_str(), "r");
+        ASSERT_TRUE(tif);
+        std::uint64_t *o = nullptr, *n = nullptr;
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &o));
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &n));
+        for (int strip : strips) {
+            offsets.push_back(o[strip]);
+            sizes.push_back(n[strip]);
+        }
+        TIFFClose(tif);
+    }
+    QFile f(QFile::decodeName(QByteArray::fromStdString(file)));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        ASSERT_TRUE(f.seek(qint64(offsets[i])));
+        ASSERT_EQ(f.write(QByteArray(qsizetype(sizes[i]), char(0xFF))), qint64(sizes[i]));
+    }
+}
+
 // Damage in the rows passed over is met by the formats that decode them.
 TEST(RowSkipDamage, TruncatedFileWhileSkipping)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string base = QFile::encodeName(dir.path()).toStdString();
-    const FileCase cases[] = {
-        FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
-        FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
-        FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .progressive = true},
-        FileCase{.name = "png", .kind = Kind::Png}};
-    for (const FileCase &c : cases) {
+    for (const FileCase &c : truncatedCases) {
         SCOPED_TRACE(c.name);
-        const std::string file = base + "/" + c.name;
-        writeFile(file, c, 300, 200);
-        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        const std::string file = writeHalfFile(dir, c);
         auto d = openRowDecoder(file);
         if (c.progressive) {
             // Every scan is read when decoding starts: the damage is found there and the file is
@@ -439,27 +474,8 @@ TEST(RowSkipDamage, TiffSkipsDamagedStripsUnread)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string file = QFile::encodeName(dir.path()).toStdString() + "/strips.tif";
-    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW},
-              40, 100);
-    // Strips 2 and 8 (rows 20-29 and 80-89) filled with codes the LZW decoder refuses.
-    std::uint64_t offsets[2] = {}, sizes[2] = {};
-    {
-        TIFF *tif = TIFFOpen(file.c_str(), "r");
-        ASSERT_TRUE(tif);
-        std::uint64_t *o = nullptr, *n = nullptr;
-        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &o));
-        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &n));
-        offsets[0] = o[2], sizes[0] = n[2], offsets[1] = o[8], sizes[1] = n[8];
-        TIFFClose(tif);
-    }
-    {
-        QFile f(QFile::decodeName(QByteArray::fromStdString(file)));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(f.seek(qint64(offsets[i])));
-            ASSERT_EQ(f.write(QByteArray(qsizetype(sizes[i]), char(0xFF))), qint64(sizes[i]));
-        }
-    }
+    // Strips 2 and 8: rows 20-29 and 80-89.
+    ASSERT_NO_FATAL_FAILURE(writeTiffWithDamagedStrips(file, {2, 8}));
     auto d = openRowDecoder(file);
     ASSERT_TRUE(d);
     std::vector<std::uint8_t> row(40 * 4);
@@ -482,17 +498,9 @@ TEST(RowDecoderDamage, TruncatedFileFailsWhileReading)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string base = QFile::encodeName(dir.path()).toStdString();
-    const FileCase cases[] = {
-        FileCase{.name = "jpeg420", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2},
-        FileCase{.name = "jpeg444_restart", .kind = Kind::Jpeg, .restartMcus = 3},
-        FileCase{.name = "jpeg420_progressive", .kind = Kind::Jpeg, .lumaH = 2, .lumaV = 2, .progressive = true},
-        FileCase{.name = "png", .kind = Kind::Png}};
-    for (const FileCase &c : cases) {
+    for (const FileCase &c : truncatedCases) {
         SCOPED_TRACE(c.name);
-        const std::string file = base + "/" + c.name;
-        writeFile(file, c, 300, 200);
-        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        const std::string file = writeHalfFile(dir, c);
         auto d = openRowDecoder(file);
         if (c.progressive) {
             EXPECT_FALSE(d);
@@ -515,25 +523,8 @@ TEST(RowDecoderDamage, TiffDamagedStripFailsWhenRead)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string file = QFile::encodeName(dir.path()).toStdString() + "/strips.tif";
-    writeTiff(file, FileCase{.name = "tiff", .kind = Kind::Tiff, .rowsPerStrip = 10, .compression = COMPRESSION_LZW},
-              40, 100);
-    // Strip 2 (rows 20-29) filled with codes the LZW decoder refuses.
-    std::uint64_t offset = 0, size = 0;
-    {
-        TIFF *tif = TIFFOpen(file.c_str(), "r");
-        ASSERT_TRUE(tif);
-        std::uint64_t *o = nullptr, *n = nullptr;
-        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &o));
-        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &n));
-        offset = o[2], size = n[2];
-        TIFFClose(tif);
-    }
-    {
-        QFile f(QFile::decodeName(QByteArray::fromStdString(file)));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(qint64(offset)));
-        ASSERT_EQ(f.write(QByteArray(qsizetype(size), char(0xFF))), qint64(size));
-    }
+    // Strip 2: rows 20-29.
+    ASSERT_NO_FATAL_FAILURE(writeTiffWithDamagedStrips(file, {2}));
     auto d = openRowDecoder(file);
     ASSERT_TRUE(d);
     std::vector<std::uint8_t> row(40 * 4);
