@@ -67,7 +67,6 @@ std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &a
 
 // -v: the program's own log (the pd.* categories, debug included) goes to stderr.
 void cliSetVerbose();
-bool cliVerbose();
 Q_DECLARE_LOGGING_CATEGORY(lcCli) // pd.cli
 
 class BitmapComposer;

@@ -33,8 +33,6 @@ void cliSetVerbose()
     QLoggingCategory::setFilterRules(QStringLiteral("pd.*.debug=true"));
 }
 
-bool cliVerbose() { return verboseOutput; }
-
 std::vector<CliCommand> &cliCommands()
 {
     static std::vector<CliCommand> commands;
