@@ -46,6 +46,9 @@ struct CliRegistration {
     }
 };
 
+// A path the program's libraries hand back (file-system bytes) as text for the user.
+QString decodedPath(const std::string &bytes);
+
 QTextStream &cliOut();
 QTextStream &cliErr();
 // Prints "pellucarion-diri-cli COMMAND: MESSAGE" and a hint to --help on stderr; returns 2.

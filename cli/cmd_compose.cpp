@@ -12,7 +12,6 @@
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cerrno>
@@ -82,13 +81,13 @@ int composeForMonitors(const Options &o)
                                                                 desktop && desktop->spansMonitors());
         for (std::size_t i = 0; i < made.files.size(); ++i) {
             if (made.layout.monitors.empty())
-                cliOut() << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+                cliOut() << decodedPath(made.files[i]) << "\n";
             else
                 cliOut() << describeMonitor(made.layout.monitors[i]) << "\t"
-                         << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+                         << decodedPath(made.files[i]) << "\n";
         }
         if (!made.spanned.empty())
-            cliOut() << Cli::tr("all monitors") << "\t" << QFile::decodeName(QByteArray::fromStdString(made.spanned)) << "\n";
+            cliOut() << Cli::tr("all monitors") << "\t" << decodedPath(made.spanned) << "\n";
         cliOut().flush();
     } catch (const std::exception &e) {
         return failure(QString::fromLocal8Bit(e.what()));
