@@ -14,11 +14,10 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -47,15 +46,9 @@ struct Options {
 // mkdir -p on the path's bytes, so that a name that is not UTF-8 is made as given.
 bool makeDirectories(const std::string &path)
 {
-    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
-        const std::string part = path.substr(0, at);
-        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
-            return false;
-        if (at == std::string::npos)
-            break;
-    }
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
 }
 
 // --monitors: what install would write for the monitors of this moment, into o.output.
