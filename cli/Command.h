@@ -46,6 +46,9 @@ struct CliRegistration {
     }
 };
 
+// A path the program's libraries hand back (file-system bytes) as text for the user.
+QString decodedPath(const std::string &bytes);
+
 QTextStream &cliOut();
 QTextStream &cliErr();
 // Prints "pellucarion-diri-cli COMMAND: MESSAGE" and a hint to --help on stderr; returns 2.
@@ -67,7 +70,6 @@ std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &a
 
 // -v: the program's own log (the pd.* categories, debug included) goes to stderr.
 void cliSetVerbose();
-bool cliVerbose();
 Q_DECLARE_LOGGING_CATEGORY(lcCli) // pd.cli
 
 class BitmapComposer;

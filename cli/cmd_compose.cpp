@@ -12,14 +12,12 @@
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -48,15 +46,9 @@ struct Options {
 // mkdir -p on the path's bytes, so that a name that is not UTF-8 is made as given.
 bool makeDirectories(const std::string &path)
 {
-    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
-        const std::string part = path.substr(0, at);
-        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
-            return false;
-        if (at == std::string::npos)
-            break;
-    }
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
 }
 
 // --monitors: what install would write for the monitors of this moment, into o.output.
@@ -82,13 +74,13 @@ int composeForMonitors(const Options &o)
                                                                 desktop && desktop->spansMonitors());
         for (std::size_t i = 0; i < made.files.size(); ++i) {
             if (made.layout.monitors.empty())
-                cliOut() << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+                cliOut() << decodedPath(made.files[i]) << "\n";
             else
                 cliOut() << describeMonitor(made.layout.monitors[i]) << "\t"
-                         << QFile::decodeName(QByteArray::fromStdString(made.files[i])) << "\n";
+                         << decodedPath(made.files[i]) << "\n";
         }
         if (!made.spanned.empty())
-            cliOut() << Cli::tr("all monitors") << "\t" << QFile::decodeName(QByteArray::fromStdString(made.spanned)) << "\n";
+            cliOut() << Cli::tr("all monitors") << "\t" << decodedPath(made.spanned) << "\n";
         cliOut().flush();
     } catch (const std::exception &e) {
         return failure(QString::fromLocal8Bit(e.what()));

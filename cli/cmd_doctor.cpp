@@ -19,8 +19,6 @@
 
 namespace {
 
-QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
 // Terminal columns: East Asian wide characters take two.
 int columns(const QString &text)
 {
@@ -152,7 +150,7 @@ int runDoctor(const cmdline::Arguments &)
     }
 
     // The files.
-    const QString settings = decoded(settingsFilePath());
+    const QString settings = decodedPath(settingsFilePath());
     ConfigRecord record;
     if (!QFileInfo::exists(settings)) {
         line("settings:", Cli::tr("%1 not written yet (defaults)").arg(settings));
@@ -169,13 +167,13 @@ int runDoctor(const cmdline::Arguments &)
             line("settings:", Cli::tr("%1 valid; picture %2, installed %3")
                                                   .arg(settings,
                                                        record.currentImage.empty() ? Cli::tr("none")
-                                                                                   : decoded(record.currentImage),
+                                                                                   : decodedPath(record.currentImage),
                                                        QDate(record.installYear, record.installMonth, record.installDay)
                                                            .toString(Qt::ISODate)));
         }
     }
     const std::string wallpaper = wallpaperFilePath();
-    const QString wallpaperText = decoded(wallpaper);
+    const QString wallpaperText = decodedPath(wallpaper);
     const bool wallpaperMade = QFileInfo::exists(wallpaperText);
     if (!wallpaperMade) {
         line("wallpaper:", Cli::tr("%1 not made yet").arg(wallpaperText));

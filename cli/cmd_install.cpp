@@ -71,12 +71,10 @@ cmdline::Table installTable(const char *command, const char *summary, const char
 
 namespace {
 
-QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
 // The path as bus text, when the text names exactly these bytes.
 std::optional<QString> busText(const std::string &bytes)
 {
-    const QString text = decoded(bytes);
+    const QString text = decodedPath(bytes);
     if (QFile::encodeName(text).toStdString() != bytes)
         return std::nullopt;
     return text;
@@ -148,7 +146,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
                 if (!listed)
                     return failure(Cli::tr("Cannot make a wallpaper of %1: the collection directory does not "
                                            "answer (is it on a network drive that is gone?)")
-                                       .arg(decoded(operandBytes[0])));
+                                       .arg(decodedPath(operandBytes[0])));
                 const std::vector<std::string> &names = *listed;
                 // As the tray program's own change: never the picture it shows now.
                 ConfigRecord shown;
@@ -156,7 +154,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
                 const std::string dir = absolute(operandBytes[0]);
                 const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, dir, shown.currentImage));
                 if (index < 0)
-                    return failure(Cli::tr("no pictures in '%1'").arg(decoded(operandBytes[0])));
+                    return failure(Cli::tr("no pictures in '%1'").arg(decodedPath(operandBytes[0])));
                 picture = joinPath(dir, names[std::size_t(index)]);
             } else {
                 picture = absolute(operandBytes[0]);
@@ -201,14 +199,14 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
             refreshCurrentWallpaper(Config, Config.collectionDir, redrawEnv);
             if (!set)
                 return failure(Cli::tr("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
-                                   .arg(decoded(Config.collectionDir)));
+                                   .arg(decodedPath(Config.collectionDir)));
             installed = Config.currentImage;
         } else if (random || mode == InstallMode::Next) {
             std::srand(unsigned(std::time(nullptr)));
             const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
             if (installed.empty())
-                return failure(Cli::tr("no pictures in '%1'").arg(QFile::decodeName(QByteArray::fromStdString(dir))));
+                return failure(Cli::tr("no pictures in '%1'").arg(decodedPath(dir)));
         } else {
             installed = absolute(operandBytes[0]);
             installWallpaper(Config, installed, env);
@@ -222,7 +220,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
     }
     if (!Config.save())
         return failure(Cli::tr("the wallpaper is set, but the settings file %1 could not be written")
-                           .arg(QFile::decodeName(QByteArray::fromStdString(settingsFilePath()))));
+                           .arg(decodedPath(settingsFilePath())));
     if (trayToReload) {
         // Otherwise the tray program would write its own picture back over this one.
         const TrayReply reply = TrayClient::call(QStringLiteral("Reload"), {}, 60000);
@@ -230,7 +228,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
             return failure(Cli::tr("the wallpaper is set, but the tray program did not read the settings file again: %1")
                                .arg(reply.message));
     }
-    return printInstalled(verbose, decoded(installed));
+    return printInstalled(verbose, decodedPath(installed));
 }
 
 static int runInstall(const cmdline::Arguments &args) { return runInstallCommand(args, InstallMode::Picture); }

@@ -6,8 +6,6 @@
 #include "settings/Config.h"
 #include "wallpaper/MonitorFiles.h"
 
-#include <QFile>
-
 namespace {
 
 int runMonitors(const cmdline::Arguments &)
@@ -21,6 +19,7 @@ int runMonitors(const cmdline::Arguments &)
         }
     }
     const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
+    const std::string wallpaper = wallpaperFilePath();
     if (layout.monitors.empty()) {
         const QSize size = primaryScreenSize();
         //: %1 is the backend's name (gnome, xfce, none, ...), which stays English; %2x%3 the size
@@ -29,20 +28,20 @@ int runMonitors(const cmdline::Arguments &)
                         .arg(size.width())
                         .arg(size.height())
                  << "\t"
-                 << QFile::decodeName(QByteArray::fromStdString(wallpaperFilePath())) << "\n";
+                 << decodedPath(wallpaper) << "\n";
         cliOut().flush();
         return 0;
     }
     //: %1 is who reported them (RandR, sway, Plasma, Qt), %2 the backend's name (gnome, xfce, ...); both stay English
     cliOut() << Cli::tr("Monitors reported by %1 (wallpaper set by %2):").arg(layout.source, desktopBackendName(backend))
              << "\n";
-    const std::vector<std::string> files = monitorFilePaths(layout, wallpaperFilePath());
+    const std::vector<std::string> files = monitorFilePaths(layout, wallpaper);
     for (std::size_t i = 0; i < layout.monitors.size(); ++i)
         cliOut() << "  " << describeMonitor(layout.monitors[i]) << "\t"
-                 << QFile::decodeName(QByteArray::fromStdString(files[i])) << "\n";
+                 << decodedPath(files[i]) << "\n";
     if (layout.monitors.size() > 1 && desktop && desktop->spansMonitors())
         cliOut() << "  " << Cli::tr("all monitors, spanned") << "\t"
-                 << QFile::decodeName(QByteArray::fromStdString(spannedFilePath(wallpaperFilePath()))) << "\n";
+                 << decodedPath(spannedFilePath(wallpaper)) << "\n";
     cliOut().flush();
     return 0;
 }

@@ -7,8 +7,6 @@
 #include "platform/DesktopWallpaper.h"
 #include "service/TrayService.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QFile>
 
 namespace {
@@ -17,11 +15,7 @@ int runRestore(const cmdline::Arguments &)
 {
     // The tray program first: it would set its wallpaper again.
     if (TrayClient::running()) {
-        QDBusMessage exit = QDBusMessage::createMethodCall(QLatin1String(trayservice::serviceName),
-                                                           QLatin1String(trayservice::objectPath),
-                                                           QLatin1String(trayservice::interfaceName), QStringLiteral("Exit"));
-        exit.setAutoStartService(false);
-        QDBusConnection::sessionBus().send(exit);
+        TrayClient::send(QStringLiteral("Exit"));
         if (!TrayClient::waitUntilGone(10000))
             return failure(Cli::tr("the tray program did not end; end it from its menu (Exit), then run restore again"));
         cliOut() << Cli::tr("tray program ended") << "\n";

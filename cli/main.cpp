@@ -33,13 +33,13 @@ void cliSetVerbose()
     QLoggingCategory::setFilterRules(QStringLiteral("pd.*.debug=true"));
 }
 
-bool cliVerbose() { return verboseOutput; }
-
 std::vector<CliCommand> &cliCommands()
 {
     static std::vector<CliCommand> commands;
     return commands;
 }
+
+QString decodedPath(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 QTextStream &cliOut()
 {
@@ -262,7 +262,7 @@ int runGenerate(const cmdline::Arguments &args)
     const QString text = what == QLatin1String("man") ? cmdline::manPage(p)
         : what == QLatin1String("bash")               ? cmdline::bashCompletion(p)
                                                       : cmdline::zshCompletion(p);
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(args.positionalBytes(1))));
+    QSaveFile file(decodedPath(args.positionalBytes(1)));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         return failure(QStringLiteral("cannot write %1: %2").arg(args.positionals().at(1), file.errorString()));
     return 0;

@@ -54,6 +54,11 @@ TrayReply TrayClient::call(const QString &method, const QVariantList &args, int 
     return r;
 }
 
+void TrayClient::send(const QString &method)
+{
+    QDBusConnection::sessionBus().send(methodCall(QLatin1String(trayservice::interfaceName), method));
+}
+
 QVariant TrayClient::property(const QString &name)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -52,6 +52,8 @@ public:
     // gives reached == false, so that the caller can work alone.
     static TrayReply call(const QString &method, const QVariantList &args = {},
                           int timeoutMs = trayservice::installTimeoutMs);
+    // Sends a method call and does not wait for the answer (Exit: the program may end first).
+    static void send(const QString &method);
     // Reads a property; an invalid QVariant when no tray program answers.
     static QVariant property(const QString &name);
     // Whether some process owns the name now.
