@@ -1,6 +1,7 @@
 #include "platform/MonitorWatch.h"
 
 #include "platform/Backends.h"
+#include "platform/XcbScreen.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -42,20 +43,13 @@ namespace {
 
 std::unique_ptr<MonitorWatch::X11> watchX11()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    const XcbScreen display = connectXcbScreen();
+    if (!display.c)
         return nullptr;
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return nullptr;
-    }
+    xcb_connection_t *c = display.c;
     auto x = std::make_unique<MonitorWatch::X11>();
     x->c = c;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    const xcb_window_t root = it.data->root;
+    const xcb_window_t root = display.screen->root;
     // Other clients select on the root too; the event mask is per client, so ours adds to theirs.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);

@@ -2,6 +2,7 @@
 
 #include "platform/Backends.h"
 #include "platform/DesktopWallpaper.h"
+#include "platform/XcbScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -74,18 +75,11 @@ MonitorLayout randrMonitorsWithOutputs(std::vector<QStringList> *outputs)
 {
     if (outputs)
         outputs->clear();
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    const XcbScreen x = connectXcbScreen();
+    if (!x.c)
         return {};
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return {};
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    const xcb_screen_t *screen = it.data;
+    xcb_connection_t *c = x.c;
+    const xcb_screen_t *screen = x.screen;
     std::vector<Monitor> monitors;
     QString source = QStringLiteral("RandR");
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_randr_id);

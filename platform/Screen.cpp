@@ -1,5 +1,7 @@
 #include "platform/Screen.h"
 
+#include "platform/XcbScreen.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -7,19 +9,11 @@
 
 static QSize x11ScreenSize()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    const XcbScreen x = connectXcbScreen();
+    if (!x.c)
         return {};
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    QSize size;
-    if (!xcb_connection_has_error(c)) {
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screenNumber && it.rem; ++i)
-            xcb_screen_next(&it);
-        if (it.rem)
-            size = QSize(it.data->width_in_pixels, it.data->height_in_pixels);
-    }
-    xcb_disconnect(c);
+    const QSize size(x.screen->width_in_pixels, x.screen->height_in_pixels);
+    xcb_disconnect(x.c);
     return size;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Backends.h"
+#include "platform/XcbScreen.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -26,18 +27,11 @@ struct X11Layout {
 X11Layout x11Layout()
 {
     X11Layout layout;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    const XcbScreen x = connectXcbScreen();
+    if (!x.c)
         return layout;
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return layout;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    const xcb_window_t root = it.data->root;
+    xcb_connection_t *c = x.c;
+    const xcb_window_t root = x.screen->root;
 
     xcb_randr_get_screen_resources_current_reply_t *res =
         xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), nullptr);

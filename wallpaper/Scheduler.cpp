@@ -54,14 +54,11 @@ bool redrawCurrentWallpaper(ConfigRecord &config, const InstallEnvironment &env)
 {
     if (!currentPictureOpens(config.currentImage))
         return false;
-    const std::int32_t lastInstall = config.lastInstallTime;
-    struct Keep {
-        ConfigRecord &config;
-        std::int32_t lastInstall;
-        ~Keep() { config.lastInstallTime = lastInstall; }
-    } keep{config, lastInstall};
-    installWallpaper(config, config.currentImage, env);
-    return true;
+    // The wallpaper shows today's calendar from here on, even when the desktop then refuses it.
+    config.installDay = env.today.day();
+    config.installMonth = env.today.month();
+    config.installYear = env.today.year();
+    return redrawWallpaper(config, env);
 }
 
 namespace {

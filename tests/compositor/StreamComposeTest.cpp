@@ -40,6 +40,14 @@ QImage busyPicture(int w, int h, bool alpha)
     return img;
 }
 
+// A JPEG cut in half at path: the decoder fails part way through.
+void writeCutJpeg(const QString &path)
+{
+    busyPicture(300, 200, false).save(path, "JPG", 90);
+    const QByteArray bytes = pdtest::readFile(path);
+    pdtest::writeFile(path, bytes.left(bytes.size() / 2));
+}
+
 std::string fixture(const char *name)
 {
     return QFile::encodeName(pdtest::sourceDir() + "/tests/imaging/fixtures/" + name).toStdString();
@@ -274,9 +282,7 @@ TEST(StreamCompose, FileSetFailuresWriteNothing)
 {
     QTemporaryDir dir;
     const QString cut = dir.filePath("cut.jpg");
-    busyPicture(300, 200, false).save(cut, "JPG", 90);
-    const QByteArray bytes = pdtest::readFile(cut);
-    pdtest::writeFile(cut, bytes.left(bytes.size() / 2));
+    writeCutJpeg(cut);
     const QString a = dir.filePath("a.bmp"), b = dir.filePath("b.bmp");
     pdtest::writeFile(a, "old a");
     pdtest::writeFile(b, "old b");
@@ -306,9 +312,7 @@ TEST(StreamCompose, FileFailuresKeepTheOldWallpaper)
 {
     QTemporaryDir dir;
     const QString cut = dir.filePath("cut.jpg");
-    busyPicture(300, 200, false).save(cut, "JPG", 90);
-    const QByteArray bytes = pdtest::readFile(cut);
-    pdtest::writeFile(cut, bytes.left(bytes.size() / 2));
+    writeCutJpeg(cut);
     const std::string cutFile = QFile::encodeName(cut).toStdString();
     std::string expected;
     try {
@@ -358,9 +362,7 @@ TEST(StreamCompose, DamagedJpegFailsWithTheDecodersMessage)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("cut.jpg");
-    busyPicture(300, 200, false).save(path, "JPG", 90);
-    QByteArray bytes = pdtest::readFile(path);
-    pdtest::writeFile(path, bytes.left(bytes.size() / 2));
+    writeCutJpeg(path);
     const std::string file = QFile::encodeName(path).toStdString();
 
     std::string expected;

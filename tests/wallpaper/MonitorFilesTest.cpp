@@ -1,12 +1,13 @@
 // Each monitor's wallpaper file beside Pellucarion.bmp, and the files of monitors that are gone.
 #include "wallpaper/MonitorFiles.h"
 
+#include "TestSupport.h"
 #include "WallpaperTestSupport.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
+using pdtest::namesIn;
 using pdtest::TempCollection;
 
 namespace {
@@ -17,15 +18,6 @@ MonitorLayout layoutOf(std::vector<const char *> names, std::size_t primary)
     for (std::size_t i = 0; i < names.size(); ++i)
         monitors.push_back({QString::fromUtf8(names[i]), QRect(int(i) * 100, 0, 100, 100), 1, i == primary});
     return tidyMonitors(monitors, "test");
-}
-
-std::vector<std::string> namesIn(const std::string &dir)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(MonitorFiles, PrimaryKeepsTheWallpaperFileOthersAreNamedAfterTheirMonitor)
