@@ -62,10 +62,11 @@ base=$(threads)
 
 # Sixty reloads in a row, each listing the tree again: one listing at a time, and the program
 # answers meanwhile.
-for i in $(seq 1 60); do method Reload >/dev/null 2>&1 & done
+callers=()
+for i in $(seq 1 60); do method Reload >/dev/null 2>&1 & callers+=($!); done
 most=$base
 for i in $(seq 1 40); do t=$(threads); [ "$t" -gt "$most" ] && most=$t; sleep 0.05; done
-wait
+wait "${callers[@]}"
 [ "$most" -le $((base + 2)) ] && ok "listings one at a time: $base threads, at most $most" \
     || bad "threads pile up: $base before, $most during the reloads"
 method Show --timeout 5 >/dev/null && ok "Show answers after the reloads" || bad "Show did not answer within 5 s"
@@ -73,11 +74,12 @@ method Show --timeout 5 >/dev/null && ok "Show answers after the reloads" || bad
 # A flood of installations: the same picture merges, past the cap the answer is Busy, and the
 # program still answers.
 before=$(calls)
-for i in $(seq 1 20); do method Install "$PICS/p$i.png" --timeout 120 >"$DSESSION_DIR/flood.$i" 2>&1 & done
-for i in $(seq 1 10); do method Install "$PICS/p1.png" --timeout 120 >"$DSESSION_DIR/same.$i" 2>&1 & done
+callers=()
+for i in $(seq 1 20); do method Install "$PICS/p$i.png" --timeout 120 >"$DSESSION_DIR/flood.$i" 2>&1 & callers+=($!); done
+for i in $(seq 1 10); do method Install "$PICS/p1.png" --timeout 120 >"$DSESSION_DIR/same.$i" 2>&1 & callers+=($!); done
 sleep 1
 method Show --timeout 5 >/dev/null && ok "Show answers during the flood" || bad "Show did not answer during the flood"
-wait
+wait "${callers[@]}"
 busy=$(grep -l "Error.Busy" "$DSESSION_DIR"/flood.* 2>/dev/null | wc -l)
 done_=$(grep -l "^('$PICS/p" "$DSESSION_DIR"/flood.* "$DSESSION_DIR"/same.* 2>/dev/null | wc -l)
 made=$(($(calls) - before))

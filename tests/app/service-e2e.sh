@@ -83,7 +83,7 @@ case $(prop LastError) in "Cannot make a wallpaper of $DSESSION_DIR/broken.jpg"*
 # The failure changed nothing: the picture the desktop shows stays current, and redraws go on.
 [ "$(prop CurrentPicture)" = "$PICS/b field.bmp" ] && ok "a failed install keeps CurrentPicture" \
     || bad "CurrentPicture after a failed install: $(prop CurrentPicture)"
-out=$("$CLI" redraw 2>&1) && [ "$out" = "$PICS/b field.bmp" ] && ok "redraw after a failed install" \
+out=$("$CLI" redraw -v 2>/dev/null) && [ "$out" = "$PICS/b field.bmp" ] && ok "redraw after a failed install" \
     || bad "redraw after a failed install: '$out'"
 # --screen makes the tool work alone; the tray program then reads the settings file again.
 before=$(calls)
