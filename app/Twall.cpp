@@ -2,21 +2,15 @@
 
 #include "app/FormCalendar.h"
 #include "app/FormPreview.h"
-#include "app/JobRunner.h"
-#include "app/TrayServiceAdaptor.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
-#include "platform/MonitorWatch.h"
-#include "platform/DesktopWallpaper.h"
-#include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Scheduler.h"
-#include "wallpaper/StandardEnvironment.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -25,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -35,18 +30,6 @@
 #include <stdexcept>
 
 Twall *wall = nullptr;
-
-namespace {
-// What the window's own installations do when they end: a failure is told to the user.
-Twall::InstallDone reportFailure(Twall *w)
-{
-    return [w](const InstallResult &r) {
-        // Shown once the job has ended: a message box left open must not hold up the queue.
-        if (r.error && r.reported)
-            QTimer::singleShot(0, w, [w, message = QString::fromLocal8Bit(r.error->describe())] { w->showError(message); });
-    };
-}
-} // namespace
 
 namespace {
 
@@ -93,7 +76,9 @@ std::string toBytes(const QString &s) { return QFile::encodeName(s).toStdString(
 
 } // namespace
 
-Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Twall::Twall(QWidget *parent, WallpaperController *controller)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      controller_(controller ? controller : new WallpaperController(this))
 {
     wall = this;
     setObjectName(QStringLiteral("wall"));
@@ -193,31 +178,31 @@ Twall::Twall(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, [this] { house::guard([this] { Timer1Timer(); }); });
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(3000);
-    connect(Timer2, &QTimer::timeout, this, [this] { house::guard([this] { Timer2Timer(); }); });
+    Timer2 = controller_->schedulerTimer();
     Timer1->start();
     Timer2->start();
     trayWait = new QTimer(this);
     trayWait->setInterval(250);
     connect(trayWait, &QTimer::timeout, this, [this] { house::guard([this] { trayWaitTick(); }); });
 
-    monitorSettle_ = new QTimer(this);
-    monitorSettle_->setSingleShot(true);
-    monitorSettle_->setInterval(monitorSettleMs);
-    connect(monitorSettle_, &QTimer::timeout, this, [this] { house::guard([this] { monitorsSettled(); }); });
-    connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
-
     house::setErrorReporter([this](const QString &message) { showError(message); });
 
-    jobs_ = new JobRunner(this);
-    connect(jobs_, &JobRunner::busyChanged, this, [this](bool busy) {
-        setBusyLook(busy);
-        emit stateChanged();
-        // The next request over the bus, once this job is over.
-        if (!busy)
-            QMetaObject::invokeMethod(this, [this] { runQueued(); }, Qt::QueuedConnection);
+    controller_->inputs = [this] {
+        return WallpaperController::Inputs{directoryText(), house::buttonChecked(SButtonStretch)};
+    };
+    controller_->windowShown = [this] { return optionsShown(); };
+    connect(controller_, &WallpaperController::busyChanged, this, [this](bool busy) { setBusyLook(busy); });
+    // Shown once the job has ended: a message box left open must not hold up the queue.
+    connect(controller_, &WallpaperController::failed, this,
+            [this](const QString &message) { QTimer::singleShot(0, this, [this, message] { showError(message); }); });
+    connect(controller_, &WallpaperController::listed, this, [this](const CollectionScanner::Listing &l) { listed(l); });
+    connect(controller_, &WallpaperController::jobEnded, this, [this](const InstallResult &r) { showListed(r); });
+    connect(controller_, &WallpaperController::settingsReloaded, this, [this] {
+        settingsToControls();
+        scanCollection();
     });
+    connect(controller_, &WallpaperController::showRequested, this, [this] { house::guard([this] { showFromService(); }); });
+    connect(controller_, &WallpaperController::exitRequested, this, [this] { Close1Click(); });
     qApp->installEventFilter(this);
 
     // Seeded here, before FormCreate, so the start-up choice already draws from it.
@@ -255,32 +240,7 @@ void Twall::FormCreate()
     Config.load();
     settingsToControls();
     scanCollection();
-    knownMonitors_ = findMonitors();
-    const auto now = static_cast<std::int32_t>(std::time(nullptr));
-    Config.startTime = now;
-    Config.lastInstallTime = now;
-    emit stateChanged();
-    if (Config.changePolicy != 0)
-        installRandomWallpaper();
-    else
-        restoreAfterLogin();
-}
-
-void Twall::restoreAfterLogin()
-{
-    // Where the desktop forgets the wallpaper with the session, today's is set again at once:
-    // the file as it is when it was made today, composed anew otherwise.
-    if (Config.currentImage.empty())
-        return;
-    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
-                                                  : !wallpaperOutlivesSession(chooseDesktopBackend(DesktopProbe::current()));
-    if (!sessionBound)
-        return;
-    const InstallEnvironment env = installEnvironment();
-    const bool madeToday = env.today.day() == Config.installDay && env.today.month() == Config.installMonth
-        && env.today.year() == Config.installYear;
-    const bool fileThere = QFileInfo(QFile::decodeName(QByteArray::fromStdString(env.wallpaperFile))).isFile();
-    runInstallation({madeToday && fileThere ? InstallRequest::Reapply : InstallRequest::Refresh, {}}, reportFailure(this));
+    controller_->startUp();
 }
 
 void Twall::Timer1Timer()
@@ -313,29 +273,23 @@ void Twall::trayWaitTick()
     }
 }
 
-void Twall::Timer2Timer()
+void Twall::Timer2Timer() { controller_->schedulerTick(); }
+
+void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, {}); }
+
+bool Twall::runInstallation(const InstallRequest &request, WallpaperController::Done done, bool queue)
 {
-    // Only while the window is hidden; a run that finds the job thread busy waits for the next
-    // tick (the scheduler's own guard, one level up).
-    if (optionsShown() || jobRunning())
-        return;
-    // Most ticks have nothing to do: those stay on this thread.
-    if (!scheduler_.due(Config, installEnvironment()))
-        return;
-    runInstallation({InstallRequest::Schedule, {}}, reportFailure(this));
+    const auto admitted = controller_->request(request, std::move(done), queue);
+    return admitted != WallpaperController::Admission::Dropped && admitted != WallpaperController::Admission::Busy;
 }
 
-void Twall::monitorsSettled()
+void Twall::setBusyLook(bool busy)
 {
-    MonitorLayout now = findMonitors();
-    if (now == knownMonitors_)
-        return;
-    knownMonitors_ = std::move(now);
-    // Behind a job under way (an installation made for the old layout, say).
-    runInstallation({InstallRequest::Monitors, {}}, reportFailure(this), true);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
-
-void Twall::refreshCurrentWallpaper() { runInstallation({InstallRequest::Refresh, {}}, reportFailure(this)); }
 
 bool Twall::optionsShown() const { return isVisible() && !isMinimized(); }
 
@@ -452,14 +406,8 @@ void Twall::CalendarOptions1Click()
     updateTrayMenu();
 }
 
-void Twall::calendarOptionsChanged()
-{
-    try {
-        redrawCurrentWallpaper(Config, installEnvironment());
-    } catch (const InstallError &e) {
-        throw std::runtime_error(e.describe());
-    }
-}
+// Through the job queue, behind a job under way; changes in a row merge into one redraw.
+void Twall::calendarOptionsChanged() { controller_->request({InstallRequest::Calendar, {}}, {}); }
 
 void Twall::iconClick() { ShowOptions1Click(); }
 void Twall::iconMouseDown() { updateTrayMenu(); }
@@ -528,7 +476,7 @@ void Twall::SButtonPreviewClick()
     const InstallEnvironment env = installEnvironment();
     auto bitmap = std::make_shared<QImage>();
     auto failure = std::make_shared<QString>();
-    jobs_->start(
+    controller_->runTask(
         [path, env, bitmap, failure] {
             try {
                 *bitmap = ::composeWallpaper(path, 640, 480,
@@ -566,7 +514,7 @@ void Twall::SButtonInstallClick()
 void Twall::SButtonChangingClick()
 {
     house::setButtonCaption(SButtonChanging, policyCaption(cyclePolicy(Config)));
-    emit stateChanged();
+    emit controller_->stateChanged(); // the bus shows the policy
 }
 
 void Twall::EditDirectoryChange() { scanCollection(); }
@@ -631,17 +579,16 @@ void Twall::controlsToSettings()
     Config.stretch = house::buttonChecked(SButtonStretch);
 }
 
-void Twall::scanCollection()
+void Twall::scanCollection() { controller_->scan(directoryText()); }
+
+void Twall::listed(const CollectionScanner::Listing &listing)
 {
-    const std::string dir = directoryText();
-    // A scan of subfolders lets the window's events through meanwhile, and a newer scan (a key
-    // typed in the directory field) may finish inside it: only the newest fills the list.
-    const std::uint64_t generation = ++scanGeneration_;
-    const std::optional<std::vector<std::string>> names = scanConfiguredCollection(dir);
-    if (generation != scanGeneration_)
+    // A listing of a directory the field no longer names is old news.
+    const std::string &dir = listing.directory;
+    if (dir != directoryText())
         return;
-    fillList(names.value_or(std::vector<std::string>{}), dir, Config.currentImage);
-    if (names) {
+    fillList(listing.names.value_or(std::vector<std::string>{}), dir, Config.currentImage);
+    if (listing.names) {
         silentDir_.reset();
         return;
     }
@@ -676,32 +623,14 @@ void Twall::fillList(const std::vector<std::string> &names, const std::string &d
 
 void Twall::installRandomWallpaper()
 {
-    runInstallation({InstallRequest::Random, {}}, [this](const InstallResult &r) {
-        showListed(r);
-        reportFailure(this)(r);
-    });
+    runInstallation({InstallRequest::Random, {}}, {});
 }
 
 void Twall::installWallpaper(const std::string &path)
 {
     if (path.empty())
         return;
-    runInstallation({InstallRequest::Picture, path}, reportFailure(this));
-}
-
-QImage Twall::composeWallpaper(const std::string &path, int width, int height)
-{
-    const InstallEnvironment env = installEnvironment();
-    return ::composeWallpaper(path, width, height,
-                              composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
-}
-
-InstallEnvironment Twall::installEnvironment() const
-{
-    InstallEnvironment env = standardInstallEnvironment(house::buttonChecked(SButtonStretch), primaryScreenSize());
-    if (adjustEnvironment)
-        adjustEnvironment(env);
-    return env;
+    runInstallation({InstallRequest::Picture, path}, {});
 }
 
 void Twall::showError(const QString &message)
@@ -712,6 +641,38 @@ void Twall::showError(const QString &message)
     } else {
         icon->showMessage(QString::fromStdString(productTitle), message, QSystemTrayIcon::Warning, 15000);
     }
+}
+
+bool Twall::eventFilter(QObject *watched, QEvent *event)
+{
+    // While a job runs, the window's controls drop clicks and keys rather than keep them for
+    // later: a click on the policy bar must not change the policy seconds afterwards.
+    if (controller_->busy() && watched->isWidgetType() && watched != this) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() == this && !qobject_cast<QLabel *>(widget)) {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    if (watched == listBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            house::guard([this] { SButtonInstallClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Twall::paintEvent(QPaintEvent *)

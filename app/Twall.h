@@ -1,6 +1,7 @@
 #pragma once
-// The options window and the program's hub: its controls hold the live collection directory,
-// picture list and stretch switch; the tray icon and its menu show and hide it.
+// The options window and the tray icon with its menu: the face of the wallpaper controller. Its
+// controls hold the live collection directory, picture list and stretch switch, which the
+// controller reads when a job starts.
 
 #include <QImage>
 #include <QLabel>
@@ -11,41 +12,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/WallpaperController.h"
 #include "dialogs/HouseStyle.h"
-#include "platform/Monitors.h"
 #include "wallpaper/Installer.h"
-#include "wallpaper/Scheduler.h"
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 
-class JobRunner;
-
-// One installation asked of the window: a picture, a random one of the collection, today's
-// calendar on the current picture, or one scheduler run.
-struct InstallRequest {
-    enum Kind { Picture, Random, Refresh, Schedule, Reapply, Monitors }; // Reapply: the wallpaper file as it is;
-    // Monitors: the current picture drawn again for a new monitor layout
-    Kind kind = Picture;
-    std::string picture; // Picture: the path
-};
-
-struct InstallResult {
-    std::string picture;               // installed (or tried); empty when nothing was
-    std::optional<InstallError> error; // the installation failed
-    bool reported = false;             // the failure is one to tell the user (a scheduler repeats none)
-    std::vector<std::string> scanned;  // Random: the collection as listed for the choice
-    bool listed = false;               // scanned is set
-    std::string directory;             // the collection directory the job was given
-    std::string previous;              // the current picture before the job
-};
-
 class Twall : public QWidget {
     Q_OBJECT
 public:
-    explicit Twall(QWidget *parent = nullptr);
+    // Without a controller the window makes its own.
+    explicit Twall(QWidget *parent = nullptr, WallpaperController *controller = nullptr);
     ~Twall() override;
 
     // Controls, as designed.
@@ -58,7 +37,8 @@ public:
     QMenu *PopupMenu1;
     QAction *ShowOptions1, *CalendarOptions1, *Upgradetofullversion1, *VisitHomePage1, *DownloadWallpapers1,
         *ConsultOnlineHelp1, *Close1;
-    QTimer *Timer1, *Timer2;
+    QTimer *Timer1;
+    QTimer *Timer2; // the controller's scheduler tick
     // Without a notification area at start: checks for one that comes up a moment after us.
     QTimer *trayWait = nullptr;
     int savedFormHeight = 0;
@@ -71,11 +51,6 @@ public:
     void FormCreate();
     void Timer1Timer();
     void Timer2Timer();
-    // The monitors changed and settled: today's wallpaper is composed anew for them, without
-    // touching the current picture, the install date or the timer.
-    void monitorsSettled();
-    // Quiet time after the last monitor event before the layout is read.
-    static constexpr int monitorSettleMs = 500;
 
     // Window and tray handlers.
     void SButton1Click();  // Hide
@@ -104,33 +79,17 @@ public:
     void controlsToSettings();
     void updateTrayMenu();
 
-    // Collection, installation and composition. The installations run on the job thread and
-    // report their failures when they end.
+    // Collection, installation and composition: asked of the controller. Installations run on
+    // its job thread and report their failures when they end.
     void scanCollection();
     void installRandomWallpaper();
     void installWallpaper(const std::string &path);
     void refreshCurrentWallpaper();
-    QImage composeWallpaper(const std::string &path, int width, int height);
 
-    // Starts request on the job thread; done gets the result on this thread. While another job
-    // runs: with queue, it runs after that one (calls over the session bus); without, it is
-    // dropped and false returned (a click while busy is ignored, not kept for later).
-    using InstallDone = std::function<void(const InstallResult &)>;
-    bool runInstallation(const InstallRequest &request, InstallDone done, bool queue = false);
-    // Runs action now, or after the running job and those queued before it.
-    void afterJobs(std::function<void()> action);
-    // A job (installation, preview) is running.
-    bool jobRunning() const;
-    // The last installation's failure as told to the user; empty after a success.
-    const QString &lastError() const { return lastError_; }
-    // Ends the running job's hanging desktop call at exit; leaves the process at once when the
-    // job cannot finish within a moment (files are replaced atomically, so they stay whole).
-    void finishJobsForExit();
-    // Reads the settings file again into the record and the controls.
-    void reloadSettings();
-    // Records the last installation in the settings file, as the command-line tool does when it
-    // works alone; the rest of the file stays as it was (unsaved changes of the window too).
-    bool storeInstallation();
+    WallpaperController *controller() const { return controller_; }
+    // A click's request: dropped (false) while a job runs; with queue, it waits its turn.
+    bool runInstallation(const InstallRequest &request, WallpaperController::Done done, bool queue = false);
+    bool jobRunning() const { return controller_->busy(); }
     // Show over the session bus: shows the window, or raises it when it is shown.
     void showFromService();
     // Puts a random installation's listing of the collection into the picture list, when the
@@ -152,22 +111,9 @@ public:
 
     // Whether the desktop has a notification area; tests may decide it instead.
     static bool trayAvailable();
-    // The installation as it would run now: the stretch box, the screen, today, the desktop.
-    InstallEnvironment installEnvironment() const;
-    // Lets tests keep the installation away from the real desktop.
-    std::function<void(InstallEnvironment &)> adjustEnvironment;
     static void overrideTrayAvailable(std::optional<bool> available);
-    // Whether this session's desktop forgets the wallpaper at logout; tests may decide it.
-    std::function<bool()> sessionBoundDesktop;
-    // At start-up under "Never Change": today's wallpaper set again on such a desktop.
-    void restoreAfterLogin();
-
-signals:
-    // An installation ended with picture as the wallpaper.
-    void wallpaperChanged(const QString &picture);
-    // Something the session-bus properties show may have changed (a job began or ended, the
-    // policy, the settings read again).
-    void stateChanged();
+    // The installation as it would run now: the stretch box, the screen, today, the desktop.
+    InstallEnvironment installEnvironment() const { return controller_->environment(); }
 
 protected:
     // Drops input to the window while a job runs; Enter in the list installs the selected picture.
@@ -191,26 +137,18 @@ private:
     // Writes the settings file; a failure is told to the user once, until a save succeeds again.
     void saveSettings();
     void trayWaitTick();
+    void listed(const CollectionScanner::Listing &listing);
 
     static constexpr int trayWaitLimit = 12; // quarter seconds
     int trayWaitTicks_ = 0;
-    std::uint64_t scanGeneration_ = 0; // the newest scan of the collection started
-    QTimer *monitorSettle_ = nullptr;
-    MonitorLayout knownMonitors_; // the layout the wallpaper was last made for
 
     std::optional<std::string> silentDir_; // the collection directory that did not answer, told once
     std::string shownDirBytes_;
     QString shownDirText_;
     bool ending_ = false;
     bool settingsSaveReported_ = false;
-    Scheduler scheduler_;
-    JobRunner *jobs_ = nullptr;
-    std::deque<std::function<void()>> queued_;
-    QString lastError_;
-    void runQueued();
+    WallpaperController *controller_ = nullptr;
     void setBusyLook(bool busy);
-    InstallResult performInstallation(const InstallRequest &request, ConfigRecord &config, const std::string &directory,
-                                      const InstallEnvironment &env);
     house::WindowDragger dragger_;
 };
 

@@ -11,8 +11,9 @@
 // session bus to show its window.
 
 #include "app/PdApplication.h"
-#include "app/TrayServiceAdaptor.h"
 #include "app/Twall.h"
+#include "core/TrayServiceAdaptor.h"
+#include "core/WallpaperController.h"
 #include "dialogs/HouseStyle.h"
 #include "platform/Autostart.h"
 #include "platform/SingleInstance.h"
@@ -137,14 +138,18 @@ int main(int argc, char **argv)
     // After an upgrade the session's autostart entry may still have the old name.
     migrateAutostartEntry();
 
-    Twall window;
+    WallpaperController controller;
+    Twall window(nullptr, &controller);
     window.start = start;
-    // Reachable on the session bus from here on (the command-line tool, a second start).
-    auto *service = new TrayServiceAdaptor(&window);
-    service->publish();
+    auto *service = new TrayServiceAdaptor(&controller, [] { return Twall::trayAvailable(); });
     // An error here skips the rest of the start-up; the program still runs in the tray.
     house::guard([&] { window.FormCreate(); });
-    app.exec();
-    window.finishJobsForExit();
+    // Reachable on the session bus once start-up is over (the command-line tool, a second start):
+    // a call cannot come in halfway through it.
+    service->publish();
+    // An Exit that came during start-up (a message box's loop serves the bus) has already ended it.
+    if (!controller.exiting())
+        app.exec();
+    controller.finishJobsForExit();
     return 0;
 }

@@ -29,6 +29,8 @@ static_assert(std::string_view(serviceName) == applicationId && std::string_view
 inline constexpr char errorFailed[] = "net.brastelmark.PellucarionDiri.Error.Failed";
 // Next or Redraw found no picture to install.
 inline constexpr char errorNoPictures[] = "net.brastelmark.PellucarionDiri.Error.NoPictures";
+// Too many requests wait already; the caller may try again later.
+inline constexpr char errorBusy[] = "net.brastelmark.PellucarionDiri.Error.Busy";
 // Install was given something that is not a path.
 inline constexpr char errorInvalidPath[] = "net.brastelmark.PellucarionDiri.Error.InvalidPath";
 

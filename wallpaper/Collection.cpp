@@ -4,13 +4,9 @@
 #include "settings/Config.h"
 #include "wallpaper/Logging.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QSettings>
 #include <QString>
-#include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -98,9 +94,12 @@ struct TreeWalk {
     std::set<std::pair<dev_t, ino_t>> seen; // folders read already: links to them are not followed again
     std::vector<std::string> found;          // relative paths
     std::size_t foldersLeft = maxCollectionEntries; // a tree of empty folders ends too
+    const std::atomic<bool> *cancelled = nullptr;
 
     void walk(const std::string &base, const std::string &relative)
     {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+            return;
         std::vector<std::string> entries;
         std::set<std::string> plainFiles; // no need to ask whether these are folders
         const std::string path = relative.empty() ? base : joinPath(base, relative);
@@ -143,13 +142,15 @@ std::vector<std::string> sortedForTheList(const std::vector<std::string> &names)
 
 } // namespace
 
-std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders)
+std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders,
+                                        const std::atomic<bool> *cancelled)
 {
     std::vector<std::string> names;
     if (directoryText.empty())
         return names;
     if (includeSubfolders) {
         TreeWalk tree;
+        tree.cancelled = cancelled;
         struct stat st;
         if (::stat(directoryText.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             tree.seen.insert({st.st_dev, st.st_ino});
@@ -202,28 +203,6 @@ namespace {
 std::mutex stuckMutex;
 std::set<std::pair<std::string, bool>> stuckScans; // listings that outlived their time limit and still run
 
-// runWithin, but on the thread of a running event loop that loop serves events meanwhile. The
-// worker touches no Qt object, so one that outlives the application does no harm.
-template <class T>
-std::optional<T> runWithinServingEvents(int ms, std::function<T()> work)
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return runWithin<T>(ms, std::move(work));
-    const auto state = startWork(std::move(work));
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (state->finished())
-            loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    poll.start(10);
-    if (!state->finished())
-        loop.exec();
-    std::lock_guard lock(state->mutex);
-    return std::move(state->result);
-}
 } // namespace
 
 std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms,
@@ -243,7 +222,7 @@ std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &
         stuckScans.erase(key);
         return listed;
     };
-    auto names = includeSubfolders ? runWithinServingEvents(ms, work) : runWithin(ms, work);
+    auto names = runWithin(ms, work);
     if (!names) {
         std::lock_guard lock(stuckMutex);
         if (!*finished)

@@ -6,6 +6,7 @@
 // valid UTF-8 comes back exactly as it is on disk.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,7 +29,10 @@ constexpr std::size_t maxCollectionEntries = 100000;
 // includeSubfolders: the pictures of every folder below too, as paths relative to directoryText
 // ("2024/summer/a.jpg"). Each folder is read once however many links lead to it (so link loops
 // end), unreadable folders are passed over, and at most maxCollectionEntries are listed.
-std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders = false);
+// cancelled: checked between folders; once it is set the walk stops and what it found so far is
+// returned (the caller throws it away).
+std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders = false,
+                                        const std::atomic<bool> *cancelled = nullptr);
 
 // The opt-in setting IncludeSubfolders=true of QSettings("Brastelmark Group", "Pellucarion Diri").
 extern const char *const includeSubfoldersKey;
@@ -36,9 +40,8 @@ bool includeSubfoldersSetting();
 
 // scanCollection with a time limit: std::nullopt when the directory has not been listed within
 // ms milliseconds (a network mount that is gone). Until that listing ends, later calls for the
-// same directory give std::nullopt at once instead of waiting again. Called on the thread of a
-// running Qt event loop, a scan of subfolders lets that loop serve events meanwhile (so a window
-// stays responsive; callers must expect to be re-entered).
+// same directory give std::nullopt at once instead of waiting again. It blocks: a window lists
+// the collection through the controller's scanner instead.
 std::optional<std::vector<std::string>> scanCollectionWithin(const std::string &directoryText, int ms,
                                                              bool includeSubfolders = false);
 // How long a listing is waited for: the one folder, and a tree of subfolders.

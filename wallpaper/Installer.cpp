@@ -1,12 +1,14 @@
 #include "Installer.h"
 
 #include "Collection.h"
-#include "Scheduler.h"
+
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 
 InstallError::InstallError(std::string picture, Stage stage, const std::string &message)
     : std::runtime_error(message), picture_(std::move(picture)), stage_(stage)
@@ -104,7 +106,7 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
     composeAndSet(picture, env, [&] { setDesktopAndStamp(config, picture, env); });
 }
 
-bool redrawWallpaper(const ConfigRecord &config, const InstallEnvironment &env)
+bool recomposeForMonitors(const ConfigRecord &config, const InstallEnvironment &env)
 {
     const std::string picture = config.currentImage;
     if (!currentPictureOpens(picture))
@@ -203,4 +205,31 @@ bool installSelectedWallpaper(ConfigRecord &config, const std::string &directory
         return false;
     installWallpaper(config, joinPath(directoryText, selectedName), env);
     return true;
+}
+
+bool currentPictureOpens(const std::string &path)
+{
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false; // not even opened: a device or FIFO could block or have side effects
+    return canOpenForReading(path);
+}
+
+void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)
+{
+    if (currentPictureOpens(config.currentImage))
+        installWallpaper(config, config.currentImage, env);
+    else
+        installRandomWallpaper(config, directoryText, env);
+}
+
+bool redrawForCalendarSettings(ConfigRecord &config, const InstallEnvironment &env)
+{
+    if (!currentPictureOpens(config.currentImage))
+        return false;
+    // The wallpaper shows today's calendar from here on, even when the desktop then refuses it.
+    config.installDay = env.today.day();
+    config.installMonth = env.today.month();
+    config.installYear = env.today.year();
+    return recomposeForMonitors(config, env);
 }

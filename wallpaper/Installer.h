@@ -73,7 +73,7 @@ void installWallpaper(ConfigRecord &config, const std::string &picture, const In
 // not an installation, so nothing in config changes (not the picture, the install date or
 // lastInstallTime). Returns false, doing nothing, when there is no current picture or it cannot
 // be opened. Throws InstallError.
-bool redrawWallpaper(const ConfigRecord &config, const InstallEnvironment &env);
+bool recomposeForMonitors(const ConfigRecord &config, const InstallEnvironment &env);
 
 // Rescans directoryText and installs rand() % count of the sorted list; nothing when the list is
 // empty. A directory that does not answer within collectionScanLimitMs throws InstallError. The scan is returned in *scanned when given, for the picture list.
@@ -85,3 +85,18 @@ std::string installRandomWallpaper(ConfigRecord &config, const std::string &dire
 // nothing, when no name is selected (the window then says "Please select an image.").
 bool installSelectedWallpaper(ConfigRecord &config, const std::string &directoryText,
                               const std::string &selectedName, const InstallEnvironment &env);
+
+// The refresh's test whether the current picture is still there: a regular file that can be
+// opened for reading. Never blocks; a directory, a FIFO or a device named like a picture counts
+// as gone, so the refresh falls back to a random picture instead of failing on it every day.
+bool currentPictureOpens(const std::string &path);
+
+// refreshCurrentWallpaper: re-installs config.currentImage (the calendar follows today), or a
+// random picture of directoryText when the current one cannot be opened. Throws InstallError.
+void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env);
+
+// After a calendar setting has changed: composes and sets config.currentImage again with today's
+// calendar, as an installation does, but keeps lastInstallTime, so that the timed changes keep
+// their pace. No other picture is ever taken: without a current picture that opens, nothing
+// happens and the result is false. Throws InstallError.
+bool redrawForCalendarSettings(ConfigRecord &config, const InstallEnvironment &env);

@@ -1,11 +1,9 @@
 #include "Scheduler.h"
 
-#include "platform/Files.h"
 #include "wallpaper/Logging.h"
 
 #include <algorithm>
 #include <ctime>
-#include <sys/stat.h>
 
 std::int32_t policyInterval(std::int32_t policy)
 {
@@ -34,33 +32,6 @@ const char *cyclePolicy(ConfigRecord &config)
     return policyCaptions[std::size_t(config.changePolicy)];
 }
 
-bool currentPictureOpens(const std::string &path)
-{
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false; // not even opened: a device or FIFO could block or have side effects
-    return canOpenForReading(path);
-}
-
-void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)
-{
-    if (currentPictureOpens(config.currentImage))
-        installWallpaper(config, config.currentImage, env);
-    else
-        installRandomWallpaper(config, directoryText, env);
-}
-
-bool redrawCurrentWallpaper(ConfigRecord &config, const InstallEnvironment &env)
-{
-    if (!currentPictureOpens(config.currentImage))
-        return false;
-    // The wallpaper shows today's calendar from here on, even when the desktop then refuses it.
-    config.installDay = env.today.day();
-    config.installMonth = env.today.month();
-    config.installYear = env.today.year();
-    return redrawWallpaper(config, env);
-}
-
 namespace {
 
 std::int32_t nowOf(const InstallEnvironment &env)
@@ -70,10 +41,17 @@ std::int32_t nowOf(const InstallEnvironment &env)
 
 } // namespace
 
+bool Scheduler::dateRuleWaits(const QDate &today, std::int32_t now) const
+{
+    return failedDateAttempt_ && failedDateAttempt_->day == today
+        && std::int64_t(now) < std::int64_t(failedDateAttempt_->at) + dateRetrySeconds;
+}
+
 bool Scheduler::due(const ConfigRecord &config, const InstallEnvironment &env) const
 {
     const QDate today = env.today;
-    if (today.day() != config.installDay || today.month() != config.installMonth || today.year() != config.installYear)
+    if ((today.day() != config.installDay || today.month() != config.installMonth || today.year() != config.installYear)
+        && !dateRuleWaits(today, nowOf(env)))
         return true;
     const std::int32_t interval = policyInterval(config.changePolicy);
     if (interval <= 0)
@@ -105,7 +83,7 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
     const std::int32_t installedBefore = config.lastInstallTime;
 
     try {
-        if (newDay) {
+        if (newDay && !dateRuleWaits(today, nowOf(env))) {
             qCInfo(lcScheduler) << "a new day:" << today.toString(Qt::ISODate) << "- the calendar is redrawn";
             run.rule = SchedulerRun::DateRule;
             refreshCurrentWallpaper(config, input.directoryText, env);
@@ -128,9 +106,11 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
         // The desktop's refusal does not depend on the picture.
         Failure failure{e.stage() == InstallError::Desktop ? std::string() : e.picture(), e.what(), today,
                         installedBefore, config.lastInstallTime};
+        // The record may keep the stamp of before the failure, or take the one the failure left.
         const bool repeated = lastFailure_ && lastFailure_->picture == failure.picture
             && lastFailure_->message == failure.message && lastFailure_->day == failure.day
-            && lastFailure_->installedAfter == failure.installedBefore;
+            && (lastFailure_->installedAfter == failure.installedBefore
+                || lastFailure_->installedBefore == failure.installedBefore);
         lastFailure_ = failure;
         if (repeated)
             qCDebug(lcScheduler) << "the same failure again; not reported:" << e.what();
@@ -139,6 +119,15 @@ SchedulerRun Scheduler::tick(ConfigRecord &config, const SchedulerInput &input, 
             if (report)
                 report(e);
         }
+    }
+    if (run.rule == SchedulerRun::DateRule) {
+        // Failed, or nothing to show: not again on every tick.
+        const bool stale = today.day() != config.installDay || today.month() != config.installMonth
+            || today.year() != config.installYear;
+        if (stale || run.error)
+            failedDateAttempt_ = DateAttempt{today, nowOf(env)};
+        else
+            failedDateAttempt_.reset();
     }
     return run;
 }

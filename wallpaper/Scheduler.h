@@ -23,21 +23,6 @@ std::int32_t nextPolicy(std::int32_t policy);
 // SButtonChangingClick: advances config.changePolicy and returns its caption.
 const char *cyclePolicy(ConfigRecord &config);
 
-// The refresh's test whether the current picture is still there: a regular file that can be
-// opened for reading. Never blocks; a directory, a FIFO or a device named like a picture counts
-// as gone, so the refresh falls back to a random picture instead of failing on it every day.
-bool currentPictureOpens(const std::string &path);
-
-// refreshCurrentWallpaper: re-installs config.currentImage (the calendar follows today), or a
-// random picture of directoryText when the current one cannot be opened. Throws InstallError.
-void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env);
-
-// After a calendar setting has changed: composes and sets config.currentImage again with today's
-// calendar, as an installation does, but keeps lastInstallTime, so that the timed changes keep
-// their pace. No other picture is ever taken: without a current picture that opens, nothing
-// happens and the result is false. Throws InstallError.
-bool redrawCurrentWallpaper(ConfigRecord &config, const InstallEnvironment &env);
-
 // What one tick of the scheduler is given: the window's state at that moment.
 struct SchedulerInput {
     bool windowVisible = false;
@@ -57,10 +42,11 @@ struct SchedulerRun {
 //
 // Failures: a failed installation clears the guard like any other end of a run, so later runs go
 // on. It is reported once: the same picture failing with the same message on the same day, with
-// no other installation in between (lastInstallTime unchanged since that failure), is not
-// reported again; a refusal of the desktop counts as the same failure whatever the picture. Nothing retries on every tick
-// either: a failed date redraw has already stamped today (as any installation does), and after a
-// failed timed change the next timed attempt waits one more interval.
+// no other installation in between, is not reported again; a refusal of the desktop counts as the
+// same failure whatever the picture. A failed job leaves the record as it was, so nothing may
+// retry on every tick: a date redraw that did not bring today's calendar waits dateRetrySeconds
+// (timed changes go on meanwhile), and after a failed timed change the next timed attempt waits
+// one more interval.
 class Scheduler {
 public:
     using Report = std::function<void(const InstallError &)>;
@@ -70,6 +56,7 @@ public:
     SchedulerRun tick(ConfigRecord &config, const SchedulerInput &input, const Report &report = {});
 
     bool running() const { return running_; }
+    static constexpr std::int32_t dateRetrySeconds = 1800;
     // Whether a run now would install anything (a new day, or a timed change due); lets the
     // caller skip handing an idle run to another thread. Not while a run is in progress.
     bool due(const ConfigRecord &config, const InstallEnvironment &env) const;
@@ -86,4 +73,10 @@ private:
     bool running_ = false;
     std::optional<Failure> lastFailure_;
     std::optional<std::int32_t> failedTimedAttempt_; // when the last timed change failed
+    struct DateAttempt {
+        QDate day;
+        std::int32_t at = 0;
+    };
+    std::optional<DateAttempt> failedDateAttempt_; // the last date redraw that left the date stale
+    bool dateRuleWaits(const QDate &today, std::int32_t now) const;
 };

@@ -26,7 +26,7 @@ protected:
         QFile::remove(QString::fromStdString(settingsFilePath()));
         Twall::overrideTrayAvailable(true);
         w = std::make_unique<Twall>();
-        w->adjustEnvironment = [](InstallEnvironment &env) { env.setDesktop = [](const std::string &) {}; };
+        w->controller()->adjustEnvironment = [](InstallEnvironment &env) { env.setDesktop = [](const std::string &) {}; };
         w->FormCreate();
         w->Timer1Timer();
         w->ShowOptions1Click();

@@ -68,9 +68,9 @@ protected:
     {
         w = std::make_unique<Twall>();
         if (sessionBound)
-            w->sessionBoundDesktop = [b = *sessionBound] { return b; };
+            w->controller()->sessionBoundDesktop = [b = *sessionBound] { return b; };
         // The desktop is never touched; the wallpaper file is written to the test's data dir.
-        w->adjustEnvironment = [this](InstallEnvironment &env) {
+        w->controller()->adjustEnvironment = [this](InstallEnvironment &env) {
             env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
         };
         w->FormCreate();
@@ -129,7 +129,9 @@ protected:
         watch->start();
     }
     // Waits for the running installation, if any, to end.
-    void waitForJobs() { ASSERT_TRUE(runUntil([&] { return !w->jobRunning(); })); }
+    void waitForJobs() { ASSERT_TRUE(runUntil([&] { return !w->jobRunning() && !w->controller()->scanner().scanning(); })); }
+    // Waits for the picture list to be filled by the listing under way.
+    void waitForScan() { ASSERT_TRUE(runUntil([&] { return !w->controller()->scanner().scanning(); })); }
     QByteArray settingsBytes() const
     {
         QFile f(QString::fromStdString(settingsFilePath()));
@@ -282,6 +284,7 @@ TEST_F(TwallTest, HideSavesTheControlsAndExitDoesNot)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     house::setButtonChecked(w->SButtonStretch, false);
     w->Close1Click();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settingsFilePath())));
@@ -379,6 +382,7 @@ TEST_F(TwallTest, BrowseTakesTheChosenDirectoryOnOkOnly)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     const QString other = dir + QStringLiteral("/other");
     // Which button closes the dialog after moving its list to "other".
     const std::pair<const char *, bool> ways[] = {{"Cancel", false}, {"OK", true}};
@@ -394,6 +398,7 @@ TEST_F(TwallTest, BrowseTakesTheChosenDirectoryOnOkOnly)
             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         });
         w->SButtonBrowseClick();
+        waitForScan();
         EXPECT_TRUE(busy) << button;
         EXPECT_FALSE(Config.busy) << button;
         EXPECT_EQ(FormSelDir, nullptr) << button;
@@ -414,6 +419,8 @@ TEST_F(TwallTest, SettingsToControlsAndBack)
     EXPECT_FALSE(house::buttonChecked(w->SButtonStretch));
 
     w->EditDirectory->setText(QStringLiteral("/somewhere/else"));
+
+    waitForScan();
     house::setButtonChecked(w->SButtonStretch, true);
     w->controlsToSettings();
     EXPECT_EQ(Config.collectionDir, "/somewhere/else");
@@ -454,9 +461,11 @@ TEST_F(TwallTest, ScanListsPicturesSortedAndSelectsTheCurrentOne)
     start();
     Config.currentImage = bytes(dir + QStringLiteral("/b.png"));
     w->EditDirectory->setText(dir); // the change handler scans
+    waitForScan();
     EXPECT_EQ(listed(), (QStringList{"A.JPG", "b.png", "c.jpeg"}));
     EXPECT_EQ(w->selectedName(), "b.png");
     w->EditDirectory->setText(dir + QStringLiteral("/")); // spelled differently: no selection
+    waitForScan();
     EXPECT_EQ(w->selectedName(), "");
 }
 
@@ -482,6 +491,7 @@ TEST_F(TwallTest, InstallMakesThePictureCurrentAndWritesTheWallpaper)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     w->listBox->setCurrentRow(0);
     w->SButtonInstallClick();
     waitForJobs();
@@ -503,6 +513,7 @@ TEST_F(TwallTest, PreviewShows640x480AndClosesOnAnyButton)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     w->listBox->setCurrentRow(0);
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QSize shown;
@@ -531,6 +542,7 @@ TEST_F(TwallTest, PreviewClosesOnEsc)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     w->listBox->setCurrentRow(0);
     bool opened = false;
     whenShown([] { return FormPreview != nullptr; }, [&] {
@@ -549,6 +561,7 @@ TEST_F(TwallTest, AnUnreadablePictureIsReportedByNameAndTheProgramGoesOn)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     w->listBox->setCurrentRow(0);
     const QString picture = dir + QStringLiteral("/broken.jpg");
     // The picture named, then the decoder's own words.
@@ -623,6 +636,7 @@ TEST_F(TwallTest, KeyboardAloneChoosesAndInstallsAPicture)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     ASSERT_TRUE(runUntil([&] { return QApplication::activeWindow() == w.get(); }));
     EXPECT_EQ(QApplication::focusWidget(), w->listBox) << "the list has the focus when the window opens";
 
@@ -682,6 +696,7 @@ TEST_F(TwallTest, EnterInTheListWithoutASelectionAsksForOne)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir); // empty: nothing to select
+    waitForScan();
     const auto seen = messageFrom([&] { QTest::keyClick(w->listBox, Qt::Key_Return); });
     EXPECT_EQ(seen.second, QStringLiteral("Please select an image."));
 }
@@ -692,6 +707,7 @@ TEST_F(TwallTest, AssistiveToolsSeeEveryControlNamedWithItsRole)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     house::setButtonChecked(w->SButtonStretch, true);
     const auto tree = pdtest::accessibleTree(w.get());
     ASSERT_FALSE(tree.empty());
@@ -784,6 +800,7 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
     addPicture(QStringLiteral("sky.png"));
     start();
     w->EditDirectory->setText(dir);
+    waitForScan();
     w->listBox->setCurrentRow(0);
     w->SButtonInstallClick();
     waitForJobs();
@@ -809,6 +826,8 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
         const QImage previewBefore = FormCalendar->preview();
         click(FormCalendar->buttons.at(2)); // Corner: top right -> top left
         caption = house::buttonCaption(FormCalendar->buttons.at(2));
+        // The redraw runs on the job thread, the window open meanwhile.
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
         after = darkenedOfInstalled();
         previewMoved = !previewBefore.isNull() && FormCalendar->preview() != previewBefore;
         click(FormCalendar->SButtonClose);
@@ -870,8 +889,10 @@ public:
         env.composeToFile = [this, inner](const std::string &p, const InstallEnvironment &e, const std::string &f) {
             std::unique_lock lock(mutex_);
             entered_ = true;
+            ++entries_;
             changed_.notify_all();
-            changed_.wait(lock, [this] { return released_; });
+            // Bounded, so that a composition started on the window's own thread cannot hang the test.
+            changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
             lock.unlock();
             inner(p, e, f);
         };
@@ -880,6 +901,11 @@ public:
     {
         std::lock_guard lock(mutex_);
         return entered_;
+    }
+    int entries()
+    {
+        std::lock_guard lock(mutex_);
+        return entries_;
     }
     void release()
     {
@@ -892,19 +918,50 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool entered_ = false, released_ = false;
+    int entries_ = 0;
 };
+
+TEST_F(TwallTest, ACalendarSettingRedrawsBehindTheRunningJobNotBesideIt)
+{
+    addPicture(QStringLiteral("sky.png"));
+    addPicture(QStringLiteral("sea.png"));
+    start();
+    const std::string sky = bytes(dir + QStringLiteral("/sky.png")), sea = bytes(dir + QStringLiteral("/sea.png"));
+    ASSERT_TRUE(w->runInstallation({InstallRequest::Picture, sky}, {}));
+    waitForJobs();
+    HeldInstallation held;
+    w->controller()->adjustEnvironment = [&](InstallEnvironment &env) {
+        env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
+        held.hold(env);
+    };
+    desktopSet.clear();
+    ASSERT_TRUE(w->runInstallation({InstallRequest::Picture, sea}, {}, true));
+    ASSERT_TRUE(runUntil([&] { return held.entered(); }));
+    // Three clicks in the Calendar options window while the installation runs: the window's
+    // thread composes nothing itself, and the redraws wait and merge into one.
+    for (int i = 0; i < 3; ++i)
+        w->calendarOptionsChanged();
+    EXPECT_EQ(held.entries(), 1);
+    EXPECT_TRUE(desktopSet.empty());
+    held.release();
+    waitForJobs();
+    EXPECT_EQ(held.entries(), 2);
+    EXPECT_EQ(desktopSet.size(), 2u);
+    EXPECT_EQ(Config.currentImage, sea); // the redraw drew the picture installed before it
+}
 
 TEST_F(TwallTest, WhileAnInstallationRunsTheWindowAnswersButItsControlsIgnoreClicks)
 {
     addPicture(QStringLiteral("sky.png"));
     start();
     HeldInstallation held;
-    w->adjustEnvironment = [&](InstallEnvironment &env) {
+    w->controller()->adjustEnvironment = [&](InstallEnvironment &env) {
         env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
         held.hold(env);
     };
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     w->listBox->setCurrentRow(0);
     const int policy = Config.changePolicy;
     click(w->SButtonInstall);
@@ -939,7 +996,7 @@ TEST_F(TwallTest, RequestsOverTheBusWaitForTheRunningInstallationClicksDoNot)
     addPicture(QStringLiteral("sea.png"));
     start();
     HeldInstallation held;
-    w->adjustEnvironment = [&](InstallEnvironment &env) {
+    w->controller()->adjustEnvironment = [&](InstallEnvironment &env) {
         env.setDesktop = [this](const std::string &file) { desktopSet.push_back(file); };
         held.hold(env);
     };
@@ -951,7 +1008,7 @@ TEST_F(TwallTest, RequestsOverTheBusWaitForTheRunningInstallationClicksDoNot)
     EXPECT_FALSE(w->runInstallation({InstallRequest::Picture, sea}, note));      // a click: dropped
     EXPECT_TRUE(w->runInstallation({InstallRequest::Picture, sea}, note, true)); // the bus: queued
     bool reloaded = false;
-    w->afterJobs([&] { reloaded = true; });
+    w->controller()->afterJobs([&] { reloaded = true; });
     QCoreApplication::processEvents();
     EXPECT_TRUE(order.empty());
     EXPECT_FALSE(reloaded);
@@ -1014,6 +1071,7 @@ TEST_F(TwallTest, ARequestOverTheBusNeedNotWaitForThePreviewOrAnErrorBoxToClose)
     start();
     w->ShowOptions1Click();
     w->EditDirectory->setText(dir);
+    waitForScan();
     const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
     for (const char *selected : {"sky.png", "broken.jpg"}) {
         SCOPED_TRACE(selected);

@@ -80,6 +80,11 @@ rc_tray=$?
     || bad "failure: $rc_alone '$(cat "$DSESSION_DIR/alone.err")' vs $rc_tray '$(cat "$DSESSION_DIR/tray.err")'"
 case $(prop LastError) in "Cannot make a wallpaper of $DSESSION_DIR/broken.jpg"*) ok "LastError says it" ;;
 *) bad "LastError '$(prop LastError)'" ;; esac
+# The failure changed nothing: the picture the desktop shows stays current, and redraws go on.
+[ "$(prop CurrentPicture)" = "$PICS/b field.bmp" ] && ok "a failed install keeps CurrentPicture" \
+    || bad "CurrentPicture after a failed install: $(prop CurrentPicture)"
+out=$("$CLI" redraw -v 2>/dev/null) && [ "$out" = "$PICS/b field.bmp" ] && ok "redraw after a failed install" \
+    || bad "redraw after a failed install: '$out'"
 # --screen makes the tool work alone; the tray program then reads the settings file again.
 before=$(calls)
 "$CLI" install --screen 640x480 "$PICS/a sky.png" && [ "$(calls)" = $((before + 1)) ] \

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -49,14 +51,15 @@ Picture readAllRows(RowDecoder &d)
     return p;
 }
 
-std::string firstDifference(const Picture &got, const Picture &want)
+// tolerance: how far a byte may be from the reference's.
+std::string firstDifference(const Picture &got, const Picture &want, int tolerance = 0)
 {
     if (got.width != want.width || got.height != want.height)
         return "size " + std::to_string(got.width) + " x " + std::to_string(got.height) + ", want " +
                std::to_string(want.width) + " x " + std::to_string(want.height);
     for (std::int32_t r = 0; r < got.height; ++r)
         for (std::int32_t x = 0; x < got.width * 4; ++x)
-            if (got.pictureRow(r)[x] != want.pictureRow(r)[x])
+            if (std::abs(int(got.pictureRow(r)[x]) - int(want.pictureRow(r)[x])) > tolerance)
                 return "row " + std::to_string(r) + " byte " + std::to_string(x) + ": " +
                        std::to_string(got.pictureRow(r)[x]) + ", want " + std::to_string(want.pictureRow(r)[x]);
     return {};
@@ -237,6 +240,9 @@ struct FormatCase {
     const char *file;
     const char *pam; // the reference pixels; empty: a solid colour
     PictureFormat format;
+    // JPEG XL decodes lossy pictures in floating point on the processor's own vector unit, so
+    // the last bit may differ from the reference made on another machine.
+    int tolerance = 0;
 };
 
 class NewerFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -248,7 +254,7 @@ TEST_P(NewerFormat, IsToldByContentAndDecodesToItsReference)
     EXPECT_EQ(detectFormat(bytes.data(), bytes.size()), c.format);
     const Picture got = decodeMemory(bytes.data(), bytes.size());
     if (*c.pam) {
-        EXPECT_EQ(firstDifference(got, reference(c.pam)), "");
+        EXPECT_EQ(firstDifference(got, reference(c.pam), c.tolerance), "");
         return;
     }
     // The first frame of the animation, a solid orange.
@@ -300,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"heic_irot_imir.heic", "heic_irot_imir.pam", PictureFormat::Heif},
                       FormatCase{"avif_lossy.avif", "avif_lossy.pam", PictureFormat::Avif},
                       FormatCase{"jxl_lossless_alpha.jxl", "jxl_lossless_alpha.pam", PictureFormat::Jxl},
-                      FormatCase{"jxl_lossy.jxl", "jxl_lossy.pam", PictureFormat::Jxl},
+                      FormatCase{"jxl_lossy.jxl", "jxl_lossy.pam", PictureFormat::Jxl, 2},
                       FormatCase{"jxl_orient_6.jxl", "upright.pam", PictureFormat::Jxl},
                       FormatCase{"jxl_animated.jxl", "", PictureFormat::Jxl}),
     [](const auto &info) {

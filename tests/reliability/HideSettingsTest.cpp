@@ -22,7 +22,7 @@ protected:
         std::filesystem::remove_all(settingsFilePath(), ec);
         Twall::overrideTrayAvailable(true);
         w = std::make_unique<Twall>();
-        w->adjustEnvironment = [](InstallEnvironment &env) { env.setDesktop = [](const std::string &) {}; };
+        w->controller()->adjustEnvironment = [](InstallEnvironment &env) { env.setDesktop = [](const std::string &) {}; };
         w->FormCreate();
         w->Timer1Timer();
     }

@@ -263,7 +263,7 @@ TEST(Installer, RedrawForNewMonitorsChangesNoSetting)
     const ConfigRecord before = config;
     steps.clock = 99999;
     steps.today = QDate(2000, 11, 20);
-    ASSERT_TRUE(redrawWallpaper(config, steps.environment(config)));
+    ASSERT_TRUE(recomposeForMonitors(config, steps.environment(config)));
     ASSERT_EQ(steps.calls.size(), 3u);
     EXPECT_EQ(steps.calls[0].step, "compose");
     EXPECT_EQ(steps.calls[0].argument, config.currentImage);
@@ -278,7 +278,7 @@ TEST(Installer, RedrawForNewMonitorsChangesNoSetting)
     for (const std::string &gone : {std::string(), dir.path() + "/gone.png", dir.directory("folder.png")}) {
         FakeSteps none;
         config.currentImage = gone;
-        EXPECT_FALSE(redrawWallpaper(config, none.environment(config))) << gone;
+        EXPECT_FALSE(recomposeForMonitors(config, none.environment(config))) << gone;
         EXPECT_TRUE(none.calls.empty()) << gone;
     }
 
@@ -287,7 +287,7 @@ TEST(Installer, RedrawForNewMonitorsChangesNoSetting)
     failing.failDesktop = true;
     config.currentImage = dir.file("current.png");
     try {
-        redrawWallpaper(config, failing.environment(config));
+        recomposeForMonitors(config, failing.environment(config));
         FAIL() << "the desktop's refusal was not reported";
     } catch (const InstallError &e) {
         EXPECT_EQ(e.stage(), InstallError::Desktop);

@@ -329,7 +329,7 @@ TEST_F(SchedulerFixture, RedrawAfterASettingKeepsThePictureAndThePace)
 {
     setInstallDate(steps.today.addDays(-1));
     steps.clock = tenOClock + 100;
-    EXPECT_TRUE(redrawCurrentWallpaper(config, steps.environment(config)));
+    EXPECT_TRUE(redrawForCalendarSettings(config, steps.environment(config)));
     EXPECT_EQ(steps.installed(), std::vector<std::string>{current});
     EXPECT_EQ(steps.count("desktop"), 1);
     EXPECT_EQ(config.currentImage, current);
@@ -338,7 +338,7 @@ TEST_F(SchedulerFixture, RedrawAfterASettingKeepsThePictureAndThePace)
 
     // A desktop that refuses: reported, and still the same pace.
     steps.failDesktop = true;
-    EXPECT_THROW(redrawCurrentWallpaper(config, steps.environment(config)), InstallError);
+    EXPECT_THROW(redrawForCalendarSettings(config, steps.environment(config)), InstallError);
     EXPECT_EQ(config.lastInstallTime, tenOClock);
 }
 
@@ -346,7 +346,7 @@ TEST_F(SchedulerFixture, RedrawWithoutACurrentPictureTakesNoOther)
 {
     for (const std::string &gone : {std::string(), collection.path() + "/deleted.png"}) {
         config.currentImage = gone;
-        EXPECT_FALSE(redrawCurrentWallpaper(config, steps.environment(config)));
+        EXPECT_FALSE(redrawForCalendarSettings(config, steps.environment(config)));
         EXPECT_TRUE(steps.calls.empty());
         EXPECT_EQ(config.currentImage, gone);
     }

@@ -1,6 +1,6 @@
-#include "app/TrayServiceAdaptor.h"
+#include "core/TrayServiceAdaptor.h"
 
-#include "app/Twall.h"
+#include "core/WallpaperController.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
 
@@ -17,11 +17,12 @@ QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray:
 
 } // namespace
 
-TrayServiceAdaptor::TrayServiceAdaptor(Twall *window) : QDBusAbstractAdaptor(window), window_(window)
+TrayServiceAdaptor::TrayServiceAdaptor(WallpaperController *controller, std::function<bool()> tray)
+    : QDBusAbstractAdaptor(controller), controller_(controller), tray_(std::move(tray))
 {
     setAutoRelaySignals(false);
-    connect(window, &Twall::wallpaperChanged, this, &TrayServiceAdaptor::WallpaperChanged);
-    connect(window, &Twall::stateChanged, this, &TrayServiceAdaptor::notifyProperties);
+    connect(controller, &WallpaperController::wallpaperChanged, this, &TrayServiceAdaptor::WallpaperChanged);
+    connect(controller, &WallpaperController::stateChanged, this, &TrayServiceAdaptor::notifyProperties);
 }
 
 void TrayServiceAdaptor::notifyProperties()
@@ -52,7 +53,7 @@ bool TrayServiceAdaptor::publish()
         qCWarning(lcService) << "no session bus, so no service:" << bus.lastError().message();
         return false;
     }
-    if (!bus.registerObject(QLatin1String(trayservice::objectPath), window_, QDBusConnection::ExportAdaptors)) {
+    if (!bus.registerObject(QLatin1String(trayservice::objectPath), controller_, QDBusConnection::ExportAdaptors)) {
         qCWarning(lcService) << "cannot register the object:" << bus.lastError().message();
         return false;
     }
@@ -68,7 +69,7 @@ bool TrayServiceAdaptor::publish()
 
 QString TrayServiceAdaptor::currentPicture() const { return decoded(Config.currentImage); }
 int TrayServiceAdaptor::policy() const { return Config.changePolicy; }
-QString TrayServiceAdaptor::lastError() const { return window_->lastError(); }
+QString TrayServiceAdaptor::lastError() const { return controller_->lastError(); }
 
 QString TrayServiceAdaptor::installDate() const
 {
@@ -76,28 +77,28 @@ QString TrayServiceAdaptor::installDate() const
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
-bool TrayServiceAdaptor::busy() const { return window_->jobRunning(); }
-bool TrayServiceAdaptor::tray() const { return Twall::trayAvailable(); }
+bool TrayServiceAdaptor::busy() const { return controller_->busy(); }
+bool TrayServiceAdaptor::tray() const { return tray_ && tray_(); }
 
 void TrayServiceAdaptor::Show()
 {
     qCDebug(lcService) << "Show";
-    window_->showFromService();
+    emit controller_->showRequested();
 }
 
 void TrayServiceAdaptor::reply(const QDBusMessage &message, const InstallResult &result, bool random)
 {
     QDBusMessage answer;
+    const QString directory = decoded(controller_->collectionDirectory());
     if (result.error) {
         answer = message.createErrorReply(QLatin1String(trayservice::errorFailed),
                                           QString::fromLocal8Bit(result.error->describe()));
     } else if (result.picture.empty()) {
         answer = message.createErrorReply(
             QLatin1String(trayservice::errorNoPictures),
-            random ? tr("no pictures in '%1'").arg(decoded(window_->directoryText()))
-                   : tr("nothing to redraw: the current picture is gone and there are no pictures in '%1'")
-                         .arg(decoded(window_->directoryText())));
-    } else if (!window_->storeInstallation()) {
+            random ? tr("no pictures in '%1'").arg(directory)
+                   : tr("nothing to redraw: the current picture is gone and there are no pictures in '%1'").arg(directory));
+    } else if (!controller_->storeInstallation()) {
         answer = message.createErrorReply(QLatin1String(trayservice::errorFailed),
                                           tr("the wallpaper is set, but the settings file %1 could not be written")
                                               .arg(decoded(settingsFilePath())));
@@ -107,25 +108,36 @@ void TrayServiceAdaptor::reply(const QDBusMessage &message, const InstallResult 
     QDBusConnection::sessionBus().send(answer);
 }
 
+void TrayServiceAdaptor::queue(const QDBusMessage &message, const InstallRequest &request, bool random)
+{
+    message.setDelayedReply(true);
+    const auto admitted = controller_->request(
+        request, [this, message, random](const InstallResult &r) { reply(message, r, random); }, true);
+    if (admitted == WallpaperController::Admission::Busy) {
+        QDBusConnection::sessionBus().send(message.createErrorReply(
+            QLatin1String(trayservice::errorBusy),
+            tr("too many requests are waiting; try again when the running ones are done")));
+    } else if (admitted == WallpaperController::Admission::Dropped) {
+        QDBusConnection::sessionBus().send(
+            message.createErrorReply(QLatin1String(trayservice::errorFailed), tr("the program is ending")));
+    }
+}
+
 QString TrayServiceAdaptor::Next(const QDBusMessage &message)
 {
     qCDebug(lcService) << "Next";
-    message.setDelayedReply(true);
-    window_->runInstallation({InstallRequest::Random, {}},
-                             [this, message](const InstallResult &r) {
-                                 window_->showListed(r);
-                                 reply(message, r, true);
-                             },
-                             true);
+    InstallRequest request{InstallRequest::Random, {}};
+    request.answered = true;
+    queue(message, request, true);
     return {};
 }
 
 QString TrayServiceAdaptor::Redraw(const QDBusMessage &message)
 {
     qCDebug(lcService) << "Redraw";
-    message.setDelayedReply(true);
-    window_->runInstallation({InstallRequest::Refresh, {}}, [this, message](const InstallResult &r) { reply(message, r, false); },
-                             true);
+    InstallRequest request{InstallRequest::Refresh, {}};
+    request.answered = true;
+    queue(message, request, false);
     return {};
 }
 
@@ -138,23 +150,20 @@ void TrayServiceAdaptor::Install(const QString &path, const QDBusMessage &messag
             QLatin1String(trayservice::errorInvalidPath), tr("'%1' is not an absolute path").arg(path)));
         return;
     }
-    message.setDelayedReply(true);
-    window_->runInstallation({InstallRequest::Picture, bytes}, [this, message](const InstallResult &r) { reply(message, r, false); },
-                             true);
+    InstallRequest request{InstallRequest::Picture, bytes};
+    request.answered = true;
+    queue(message, request, false);
 }
 
 void TrayServiceAdaptor::Reload(const QDBusMessage &message)
 {
     qCDebug(lcService) << "Reload";
     message.setDelayedReply(true);
-    window_->afterJobs([this, message] {
-        window_->reloadSettings();
-        QDBusConnection::sessionBus().send(message.createReply());
-    });
+    controller_->reloadSettings([message] { QDBusConnection::sessionBus().send(message.createReply()); });
 }
 
 void TrayServiceAdaptor::Exit()
 {
     qCDebug(lcService) << "Exit";
-    QMetaObject::invokeMethod(window_, [w = window_] { w->Close1Click(); }, Qt::QueuedConnection);
+    controller_->exit();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The tray program's object on the session bus (service/TrayService.h gives the interface): each
-// method does what the window or the tray menu does, through the same functions.
+// method asks the controller what the window or the tray menu asks it.
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QString>
 #include <QVariantMap>
 
-class Twall;
+#include <functional>
+
+class WallpaperController;
+struct InstallResult;
 
 class TrayServiceAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
@@ -19,10 +22,11 @@ class TrayServiceAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool Busy READ busy)
     Q_PROPERTY(bool Tray READ tray)
 public:
-    explicit TrayServiceAdaptor(Twall *window);
+    // tray: whether the program has a notification-area icon.
+    TrayServiceAdaptor(WallpaperController *controller, std::function<bool()> tray);
 
-    // Takes the name on the session bus and serves the window there. False when there is no
-    // bus or the name is taken; the program then runs without the service.
+    // Takes the name on the session bus and serves the controller there. False when there is
+    // no bus or the name is taken; the program then runs without the service.
     bool publish();
 
     QString currentPicture() const;
@@ -55,6 +59,9 @@ private:
     // since the last time.
     void notifyProperties();
     QVariantMap sent_;
-    void reply(const QDBusMessage &message, const struct InstallResult &result, bool random);
-    Twall *window_;
+    void reply(const QDBusMessage &message, const InstallResult &result, bool random);
+    // Queues a job whose answer is the reply; a full queue answers Busy at once.
+    void queue(const QDBusMessage &message, const struct InstallRequest &request, bool random);
+    WallpaperController *controller_;
+    std::function<bool()> tray_;
 };

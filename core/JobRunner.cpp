@@ -1,4 +1,4 @@
-#include "app/JobRunner.h"
+#include "core/JobRunner.h"
 
 #include <QThread>
 #include <chrono>
