@@ -4,7 +4,7 @@
 #include "commandline/Generators.h"
 #include "compositor/RowStream.h"
 
-#include "platform/TempFiles.h"
+#include "fileio/AtomicFile.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
 #include "translations/Translations.h"
@@ -55,28 +55,12 @@ QTextStream &cliErr()
 
 bool writeFileBytes(const std::string &path, const QByteArray &data, QString *error)
 {
-    std::string temp;
-    const int fd = createLockedTemporary(path, temp);
-    bool ok = fd >= 0;
-    for (qsizetype done = 0; ok && done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += n > 0 ? n : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    const int saved = errno;
-    if (fd >= 0)
-        ::close(fd);
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(fd >= 0 && saved ? saved : errno));
-        if (fd >= 0)
-            ::unlink(temp.c_str());
-    }
-    return ok;
+    // A file the user named: made as any tool makes files, and written through a symbolic link.
+    if (fileio::replaceFile(path, data.constData(), std::size_t(data.size()), fileio::FileKind::UserOutput))
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 int usageError(const char *command, const QString &message)

@@ -1,6 +1,9 @@
 #include "settings/Config.h"
 
-#include "platform/TempFiles.h"
+#include "fileio/AtomicFile.h"
+#include "fileio/FileRecord.h"
+#include "fileio/Io.h"
+#include "fileio/TempFiles.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
 
@@ -24,6 +27,7 @@ const std::string productTitle = std::string(productName) + " " + productVersion
 const char *const organizationName = "Brastelmark Group";
 const char *const settingsFileName = "pellucarionlite.cfg";
 const char *const wallpaperFileName = "Pellucarion.bmp";
+const char *const monitorRecordFileName = "Pellucarion-monitors.list";
 // Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
     QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
@@ -157,7 +161,7 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
     loadOptions();
 
     std::string data;
-    if (!settingsfile::readSmallFile(settingsFile, data, settingsFileSize)) {
+    if (!fileio::readFileHead(settingsFile, data, settingsFileSize)) {
         collectionDir = joinPath(installDir, "Images");
         return;
     }
@@ -214,7 +218,7 @@ bool ConfigRecord::saveTo(const std::string &settingsFile) const
     putInt(buf + offInstallDay, installDay);
     putInt(buf + offInstallMonth, installMonth);
     putInt(buf + offInstallYear, installYear);
-    return settingsfile::replaceFile(settingsFile, buf, sizeof buf);
+    return fileio::replaceFile(settingsFile, buf, sizeof buf, fileio::FileKind::Settings);
 }
 
 void removeStaleTemporaryFiles()
@@ -222,8 +226,11 @@ void removeStaleTemporaryFiles()
     const std::string dir = dataDirectory();
     removeStaleTemporaries(dir, settingsFileName);
     removeStaleTemporaries(dir, wallpaperFileName);
+    removeStaleTemporaries(dir, monitorRecordFileName);
+    for (const std::string &name : fileio::readFileRecord(joinPath(dir, monitorRecordFileName)))
+        removeStaleTemporaries(dir, name);
     // A settings file linked elsewhere is saved beside the file the link leads to.
-    const std::filesystem::path target = settingsfile::followLinks(settingsFilePath());
+    const std::filesystem::path target = fileio::followLinks(settingsFilePath());
     if (!target.empty() && target != std::filesystem::path(settingsFilePath()))
         removeStaleTemporaries(target.parent_path().string(), target.filename().string());
 }

@@ -69,6 +69,9 @@ extern const std::string productTitle;     // "Pellucarion Diri 1.0"
 extern const char *const organizationName; // "Brastelmark Group"
 extern const char *const settingsFileName; // "pellucarionlite.cfg"
 extern const char *const wallpaperFileName; // "Pellucarion.bmp"
+// Beside the wallpaper: the names of the other monitors' files and the spanned picture the program
+// wrote, the only ones it ever removes or sweeps the temporaries of.
+extern const char *const monitorRecordFileName; // "Pellucarion-monitors.list"
 extern const std::array<const char *, 5> policyCaptions;
 // The calendar is this part of the wallpaper height (times 0.6) wide, by the size setting.
 inline constexpr std::array<float, 4> calendarSizeFactors = {0.4f, 0.6f, 0.8f, 1.0f};
@@ -84,7 +87,8 @@ std::string settingsFilePath();   // dataDirectory() + "/" + settingsFileName
 std::string wallpaperFilePath();  // dataDirectory() + "/" + wallpaperFileName
 
 // Removes the temporaries that a save cut short (a kill, a power loss) left beside the settings
-// file and the wallpaper bitmap, leaving those that another running copy is writing. At start-up.
+// file, the wallpaper bitmap and each monitor's file of the record, leaving those that another
+// running copy is writing. At start-up.
 void removeStaleTemporaryFiles();
 
 // The installation directory as the program finds it: the InstalledDir setting under

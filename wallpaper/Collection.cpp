@@ -1,6 +1,6 @@
 #include "Collection.h"
 
-#include "platform/TimeLimit.h"
+#include "fileio/TimeLimit.h"
 #include "settings/Config.h"
 #include "wallpaper/Logging.h"
 

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 const char *const calendarMonitorsKey = "CalendarMonitors";
@@ -125,8 +127,16 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
             const MonitorLayout layout = !e.everyMonitor ? MonitorLayout()
                 : plan->desktop                          ? plan->desktop->monitors()
                                                          : findMonitors(DesktopBackend::None);
-            MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout,
-                                                              plan->desktop && plan->desktop->spansMonitors());
+            // Recorded before they are written, so that a file or temporary a crash leaves is known.
+            const bool spanned = plan->desktop && plan->desktop->spansMonitors();
+            if (layout.monitors.size() > 1) {
+                std::vector<std::string> files = monitorFilePaths(layout, file);
+                if (spanned)
+                    files.push_back(spannedFilePath(file));
+                if (!recordMonitorFiles(file, files))
+                    throw BmpWriteError("Cannot write " + monitorRecordPath(file) + ": " + std::strerror(errno));
+            }
+            MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout, spanned);
             std::vector<std::string> keep = made.files;
             keep.push_back(made.spanned);
             removeStaleMonitorFiles(file, keep);
