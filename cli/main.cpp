@@ -7,6 +7,8 @@
 #include "fileio/AtomicFile.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "translations/Translations.h"
 
 #include <QFile>
@@ -202,6 +204,19 @@ cmdline::Table helpTable()
 
 cmdline::Program program()
 {
+    // The names as the program spells them; the lines break where they always did.
+    const std::string data = std::string("$XDG_DATA_HOME/") + product::dataFolder + "/";
+    const std::string stem = std::string(product::wallpaperFileName).substr(0, std::string(product::wallpaperFileName).rfind('.'));
+    static const std::string filesSection =
+        data + product::settingsFileName + " (default\n~/.local/share/" + product::dataFolder
+        + "/): the settings file, which install, random, next and\nredraw update.\n\n" + data + product::wallpaperFileName
+        + ": the wallpaper; " + stem + "-NAME.bmp beside\nit for each other monitor.\n\n$XDG_STATE_HOME/" + product::dataFolder
+        + "/: what each desktop showed before the first change, which\nrestore gives back.\n\n~/.config/" + product::organization
+        + "/" + product::name + ".conf: " + settingskeys::wallpaperCommand
+        + ", a program and its\narguments with %f for the file, which sets the wallpaper instead of the desktop's own way;\n"
+          "the calendar settings, which the calendar flags stand in for.\n\n"
+          "/usr/lib/systemd/user/pellucarion-diri-redraw.timer: a daily redraw, for\n"
+          "systemctl --user enable --now pellucarion-diri-redraw.timer.";
     static std::vector<cmdline::Table> tables;
     tables.clear();
     for (const CliCommand *c : sortedCommands())
@@ -219,18 +234,7 @@ cmdline::Program program()
                        {}, toolOptions,
                        {{"EXIT STATUS", "0 success, 1 the operation failed (one line on standard error saying why), 2 usage\n"
                                         "error."},
-                        {"FILES", "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg (default\n"
-                                  "~/.local/share/pellucarion-diri/): the settings file, which install, random, next and\n"
-                                  "redraw update.\n\n"
-                                  "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper; Pellucarion-NAME.bmp beside\n"
-                                  "it for each other monitor.\n\n"
-                                  "$XDG_STATE_HOME/pellucarion-diri/: what each desktop showed before the first change, which\n"
-                                  "restore gives back.\n\n"
-                                  "~/.config/Brastelmark Group/Pellucarion Diri.conf: WallpaperCommand, a program and its\n"
-                                  "arguments with %f for the file, which sets the wallpaper instead of the desktop's own way;\n"
-                                  "the calendar settings, which the calendar flags stand in for.\n\n"
-                                  "/usr/lib/systemd/user/pellucarion-diri-redraw.timer: a daily redraw, for\n"
-                                  "systemctl --user enable --now pellucarion-diri-redraw.timer."},
+                        {"FILES", filesSection.c_str()},
                         {"SEE ALSO", "pellucarion-diri(1), systemctl(1)"}},
                        leadingOptions};
     for (const auto &t : tables)

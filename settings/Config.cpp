@@ -5,6 +5,8 @@
 #include "fileio/Io.h"
 #include "fileio/TempFiles.h"
 #include "settings/Options.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -21,13 +23,13 @@
 
 ConfigRecord Config;
 
-const char *const productName = "Pellucarion Diri";
-const char *const productVersion = "1.0";
+const char *const productName = product::name;
+const char *const productVersion = product::version;
 const std::string productTitle = std::string(productName) + " " + productVersion;
-const char *const organizationName = "Brastelmark Group";
-const char *const settingsFileName = "pellucarionlite.cfg";
-const char *const wallpaperFileName = "Pellucarion.bmp";
-const char *const monitorRecordFileName = "Pellucarion-monitors.list";
+const char *const organizationName = product::organization;
+const char *const settingsFileName = product::settingsFileName;
+const char *const wallpaperFileName = product::wallpaperFileName;
+const char *const monitorRecordFileName = product::monitorRecordFileName;
 // Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
     QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
@@ -102,7 +104,7 @@ bool has(const std::string &data, int offset, int size) { return data.size() >= 
 // edited by hand is taken whole: QSettings would split it at a ',' or cut it at a ';'.
 std::optional<std::string> installedDirSetting()
 {
-    const QString key = QStringLiteral("InstalledDir");
+    const QString key = QString::fromLatin1(settingskeys::installedDir);
     for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
         for (const QString &application : {QString::fromUtf8(productName), QString()}) {
             QSettings store(QSettings::NativeFormat, scope, QString::fromUtf8(organizationName), application);
@@ -130,7 +132,7 @@ std::string dataDirectory()
 {
     const char *xdg = std::getenv("XDG_DATA_HOME");
     std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeDirectory() + "/.local/share";
-    return base + "/pellucarion-diri";
+    return base + "/" + product::dataFolder;
 }
 
 std::string settingsFilePath() { return dataDirectory() + "/" + settingsFileName; }

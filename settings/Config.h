@@ -4,6 +4,8 @@
 // Strings hold the bytes of the local 8-bit encoding (UTF-8 on Linux), exactly as the file
 // stores them: a path is kept as the file system's bytes and never re-encoded.
 
+#include "settings/Product.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,9 +63,8 @@ struct ConfigRecord {
 extern ConfigRecord Config;
 
 extern const char *const productName;      // "Pellucarion Diri"
-// The desktop entry, icons, metainfo and autostart entry are named by it, and it is the tray
-// program's name on the session bus (service/TrayService.h checks that they agree).
-inline constexpr char applicationId[] = "net.brastelmark.PellucarionDiri";
+// The product's identity and file names are spelled in settings/Product.h.
+inline constexpr const char *applicationId = product::applicationId;
 extern const char *const productVersion;   // "1.0"
 extern const std::string productTitle;     // "Pellucarion Diri 1.0"
 extern const char *const organizationName; // "Brastelmark Group"

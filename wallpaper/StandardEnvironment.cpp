@@ -4,8 +4,10 @@
 #include "compositor/Compositor.h"
 #include "platform/DesktopState.h"
 #include "platform/DesktopWallpaper.h"
-#include "wallpaper/MonitorFiles.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"
+#include "wallpaper/MonitorFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,7 +18,7 @@
 #include <cstring>
 #include <ctime>
 
-const char *const calendarMonitorsKey = "CalendarMonitors";
+const char *const calendarMonitorsKey = settingskeys::calendarMonitors;
 
 namespace {
 
@@ -83,7 +85,7 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
 
 bool calendarOnEveryMonitorSetting()
 {
-    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
     return settings.value(QLatin1String(calendarMonitorsKey)).toString().trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
 }
 
