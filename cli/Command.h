@@ -57,7 +57,8 @@ int usageError(const char *command, const QString &message);
 int failure(const QString &message);
 
 // Writes data to path (the file-system bytes of an argument) through a locked temporary beside it,
-// renamed over the old file once complete. Returns false with errno's reason in error.
+// renamed over the old file once complete: as any tool makes a file (0666 less the umask, or the
+// replaced file's mode), through a symbolic link. Returns false with errno's reason in error.
 bool writeFileBytes(const std::string &path, const QByteArray &data, QString *error);
 
 struct ConfigRecord;

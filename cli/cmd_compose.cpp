@@ -7,13 +7,12 @@
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
 #include "platform/DesktopWallpaper.h"
+#include "platform/Screen.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -23,14 +22,6 @@ namespace {
 
 const char *const name = "compose";
 static_assert(cmdline::kMaxPixels == Picture::kMaxPixels, "a size on the command line is a picture the program can hold");
-
-QSize primaryScreenSize()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return QSize(1920, 1080);
-    return screen->size() * screen->devicePixelRatio();
-}
 
 struct Options {
     QString picture, output;

@@ -175,13 +175,8 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
     for (const OptionSetting *setting : given)
         setting->set(Config, setting->get(flagged));
     const bool oneScreen = screen.has_value();
-    if (!screen) {
-        // Without a display the platform is offscreen, whose screen is made up.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            screen = QSize(1920, 1080);
-        else
-            screen = primaryScreenSize();
-    }
+    if (!screen)
+        screen = primaryScreenSize();
     InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
     env.everyMonitor = !oneScreen;
     if (calendarEverywhere)

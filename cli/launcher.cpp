@@ -5,7 +5,8 @@
 #include "Launch.h"
 
 #include "compositor/RowStream.h"
-#include "imaging/Picture.h"
+#include "fileio/InstalledFiles.h"
+#include "fileio/Limits.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
 
@@ -39,8 +40,8 @@ bool parseSize(const std::string &text, int &width, int &height)
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos || !parseNumber(text, 0, x, width) || !parseNumber(text, x + 1, text.size(), height))
         return false;
-    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767
-        && std::int64_t(width) * height <= Picture::kMaxPixels;
+    return width >= 1 && height >= 1 && width <= limits::kMaxSizeSide && height <= limits::kMaxSizeSide
+        && std::int64_t(width) * height <= limits::kMaxSizePixels;
 }
 
 // YYYY-MM-DD, a real day; only the month matters to the layout.
@@ -155,17 +156,6 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     }
 }
 
-std::string moduleDirectoryBase()
-{
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    std::string path(self, std::size_t(n));
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash) + "/../";
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -174,7 +164,13 @@ int main(int argc, char **argv)
     if (argc > 2 && std::strcmp(argv[1], "compose") == 0)
         early = startEarly(argc - 2, argv + 2);
 
-    const std::string module = moduleDirectoryBase() + PD_CLI_MODULE;
+    // Only from beside the executable: a relative path would be looked up in the working directory.
+    const std::string module = fileio::installedFile(PD_CLI_MODULE);
+    if (module.empty()) {
+        std::fprintf(stderr, "pellucarion-diri-cli: cannot load %s: no absolute path to it, /proc/self/exe is unreadable\n",
+                     PD_CLI_MODULE);
+        return 1;
+    }
     void *handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry = handle ? reinterpret_cast<PellucarionDiriCliMain>(::dlsym(handle, "pellucarionDiriCliMain"))
                               : nullptr;

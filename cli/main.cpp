@@ -4,9 +4,11 @@
 #include "commandline/Generators.h"
 #include "compositor/RowStream.h"
 
-#include "platform/TempFiles.h"
+#include "fileio/AtomicFile.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "translations/Translations.h"
 
 #include <QFile>
@@ -55,28 +57,12 @@ QTextStream &cliErr()
 
 bool writeFileBytes(const std::string &path, const QByteArray &data, QString *error)
 {
-    std::string temp;
-    const int fd = createLockedTemporary(path, temp);
-    bool ok = fd >= 0;
-    for (qsizetype done = 0; ok && done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += n > 0 ? n : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    const int saved = errno;
-    if (fd >= 0)
-        ::close(fd);
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(fd >= 0 && saved ? saved : errno));
-        if (fd >= 0)
-            ::unlink(temp.c_str());
-    }
-    return ok;
+    // A file the user named: made as any tool makes files, and written through a symbolic link.
+    if (fileio::replaceFile(path, data.constData(), std::size_t(data.size()), fileio::FileKind::UserOutput))
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 int usageError(const char *command, const QString &message)
@@ -218,6 +204,19 @@ cmdline::Table helpTable()
 
 cmdline::Program program()
 {
+    // The names as the program spells them; the lines break where they always did.
+    const std::string data = std::string("$XDG_DATA_HOME/") + product::dataFolder + "/";
+    const std::string stem = std::string(product::wallpaperFileName).substr(0, std::string(product::wallpaperFileName).rfind('.'));
+    static const std::string filesSection =
+        data + product::settingsFileName + " (default\n~/.local/share/" + product::dataFolder
+        + "/): the settings file, which install, random, next and\nredraw update.\n\n" + data + product::wallpaperFileName
+        + ": the wallpaper; " + stem + "-NAME.bmp beside\nit for each other monitor.\n\n$XDG_STATE_HOME/" + product::dataFolder
+        + "/: what each desktop showed before the first change, which\nrestore gives back.\n\n~/.config/" + product::organization
+        + "/" + product::name + ".conf: " + settingskeys::wallpaperCommand
+        + ", a program and its\narguments with %f for the file, which sets the wallpaper instead of the desktop's own way;\n"
+          "the calendar settings, which the calendar flags stand in for.\n\n"
+          "/usr/lib/systemd/user/pellucarion-diri-redraw.timer: a daily redraw, for\n"
+          "systemctl --user enable --now pellucarion-diri-redraw.timer.";
     static std::vector<cmdline::Table> tables;
     tables.clear();
     for (const CliCommand *c : sortedCommands())
@@ -235,18 +234,7 @@ cmdline::Program program()
                        {}, toolOptions,
                        {{"EXIT STATUS", "0 success, 1 the operation failed (one line on standard error saying why), 2 usage\n"
                                         "error."},
-                        {"FILES", "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg (default\n"
-                                  "~/.local/share/pellucarion-diri/): the settings file, which install, random, next and\n"
-                                  "redraw update.\n\n"
-                                  "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper; Pellucarion-NAME.bmp beside\n"
-                                  "it for each other monitor.\n\n"
-                                  "$XDG_STATE_HOME/pellucarion-diri/: what each desktop showed before the first change, which\n"
-                                  "restore gives back.\n\n"
-                                  "~/.config/Brastelmark Group/Pellucarion Diri.conf: WallpaperCommand, a program and its\n"
-                                  "arguments with %f for the file, which sets the wallpaper instead of the desktop's own way;\n"
-                                  "the calendar settings, which the calendar flags stand in for.\n\n"
-                                  "/usr/lib/systemd/user/pellucarion-diri-redraw.timer: a daily redraw, for\n"
-                                  "systemctl --user enable --now pellucarion-diri-redraw.timer."},
+                        {"FILES", filesSection.c_str()},
                         {"SEE ALSO", "pellucarion-diri(1), systemctl(1)"}},
                        leadingOptions};
     for (const auto &t : tables)

@@ -9,6 +9,8 @@
 // (translations/), the man pages and the completion stay English. Names, value names and words
 // are the same in every language.
 
+#include "fileio/Limits.h"
+
 #include <QDate>
 #include <QSize>
 #include <QString>
@@ -32,8 +34,8 @@ enum class Kind {
 };
 
 // Every size on a command line: a BMP and QImage side, and the decoder's cap on pixels.
-inline constexpr int kMaxSide = 32767;
-inline constexpr qint64 kMaxPixels = qint64(1) << 28;
+inline constexpr int kMaxSide = limits::kMaxSizeSide;
+inline constexpr qint64 kMaxPixels = limits::kMaxSizePixels;
 
 struct Option {
     char shortName;          // '\0' for none

@@ -1,6 +1,7 @@
 #include "compositor/BmpFile.h"
 
-#include "platform/TempFiles.h"
+#include "fileio/AtomicFile.h"
+#include "fileio/Io.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,38 +41,6 @@ void put32(std::uint8_t *p, std::uint32_t v)
     if (err != 0)
         message += std::string(" (") + std::strerror(err) + ")";
     throw BmpWriteError(message);
-}
-
-bool writeAllAt(int fd, const std::uint8_t *data, std::size_t size, std::uint64_t offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, off_t(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        offset += std::uint64_t(n);
-        size -= std::size_t(n);
-    }
-    return true;
-}
-
-// Writes the file's data out to the disk and waits for it, before the rename can reach the
-// journal: after a crash the name holds the old wallpaper or the whole new one. Only this file's
-// data: an fsync would also wait for the journal, which on ext4 holds every other file's unwritten
-// data (hundreds of milliseconds on a busy disk) for a picture that can always be made again.
-bool writeOut(int fd)
-{
-    if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0)
-        return true;
-    // File systems without it: the full flush.
-    return (errno == EINVAL || errno == ESPIPE || errno == ENOSYS) && ::fdatasync(fd) == 0;
 }
 
 constexpr std::uint32_t headerBytes = fileHeaderSize + infoHeaderSize;
@@ -149,28 +118,17 @@ BmpFileWriter::BmpFileWriter(const std::string &path, int width, int height)
     put32(info + 28, std::uint32_t(pixelsPerMetre));
 
     // Locked while it is written, so that a start-up sweep leaves it alone.
-    fd_ = createLockedTemporary(path, tempPath_);
-    if (fd_ < 0)
+    file_ = std::make_unique<fileio::AtomicFile>(path, fileio::FileKind::Wallpaper);
+    if (!file_->open())
         fail(path, "cannot create a temporary file", errno);
-    // mkstemp makes the file private; a wallpaper is read by the desktop as any picture is.
-    ::fchmod(fd_, 0644);
+    fd_ = file_->fd();
     // Rows arrive out of order; the headers go first so that every later write fills a hole.
-    if (!writeAllAt(fd_, header, sizeof header, 0)) {
-        const int err = errno;
-        ::unlink(tempPath_.c_str());
-        ::close(fd_);
-        fail(path, "writing failed", err);
-    }
+    if (!fileio::pwriteAll(fd_, header, sizeof header, 0))
+        fail(path, "writing failed", errno);
 }
 
-BmpFileWriter::~BmpFileWriter()
-{
-    // Removed while still locked: a sweep never sees it unlocked.
-    if (!committed_ && !tempPath_.empty())
-        ::unlink(tempPath_.c_str());
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+// An uncommitted temporary goes with file_, removed while still locked: a sweep never sees it free.
+BmpFileWriter::~BmpFileWriter() = default;
 
 void BmpFileWriter::writeRows(int y, int count, const std::uint8_t *first, std::size_t stride,
                               std::vector<std::uint8_t> &scratch, bool startWriting)
@@ -190,7 +148,7 @@ void BmpFileWriter::writeRows(int y, int count, const std::uint8_t *first, std::
         std::memset(dst + pixelBytes, 0, rowBytes_ - pixelBytes);
     }
     const std::uint64_t offset = headerBytes + std::uint64_t(height_ - y - count) * rowBytes_;
-    if (!writeAllAt(fd_, scratch.data(), bytes, offset))
+    if (!fileio::pwriteAll(fd_, scratch.data(), bytes, offset))
         fail(path_, "writing failed", errno);
     if (startWriting)
         startWriteback(y, count);
@@ -217,14 +175,14 @@ void BmpFileWriter::writeSpan(int y, int x, int count, const std::uint8_t *pixel
         scratch.resize(bytes);
     packRow(pixels, scratch.data(), std::size_t(count));
     const std::uint64_t offset = headerBytes + std::uint64_t(height_ - 1 - y) * rowBytes_ + std::uint64_t(x) * 3;
-    if (!writeAllAt(fd_, scratch.data(), bytes, offset))
+    if (!fileio::pwriteAll(fd_, scratch.data(), bytes, offset))
         fail(path_, "writing failed", errno);
 }
 
 void BmpFileWriter::flushWritten()
 {
     if (fd_ >= 0)
-        writeOut(fd_);
+        file_->flushWritten();
 }
 
 void BmpFileWriter::releaseReplacedFile() const
@@ -245,13 +203,8 @@ void BmpFileWriter::commit()
         throw std::logic_error("BmpFileWriter: nothing to commit");
     if (rowsWritten_ != height_)
         throw std::logic_error("BmpFileWriter: rows missing");
-    if (!writeOut(fd_))
-        fail(path_, "flushing to disk failed", errno);
-    // Renamed while still locked: under its temporary name it is never free for a sweep.
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
-        fail(path_, "replacing the file failed", errno);
+    fd_ = -1; // closed by the commit, whatever it gives
+    if (!file_->commit())
+        fail(path_, file_->flushFailed() ? "flushing to disk failed" : "replacing the file failed", errno);
     committed_ = true;
-    const int fd = fd_;
-    fd_ = -1;
-    ::close(fd); // the data is on the disk already; a late error could not undo the rename
 }

@@ -4,9 +4,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace fileio {
+class AtomicFile;
+}
 
 // A bitmap could not be written: the message names the path and the cause.
 class BmpWriteError : public std::runtime_error {
@@ -54,7 +59,8 @@ public:
     void commit();
 
 private:
-    std::string path_, tempPath_;
+    std::string path_;
+    std::unique_ptr<fileio::AtomicFile> file_;
     int fd_ = -1;
     int width_, height_;
     std::size_t rowBytes_;

@@ -1,6 +1,6 @@
 #include "dialogs/FormSelDir.h"
 
-#include "platform/TimeLimit.h"
+#include "fileio/TimeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "imaging/Decoder.h"
 
+#include "fileio/Io.h"
+
 #include "imaging/DecoderInternal.h"
 #include "imaging/FormatModule.h"
 #include "imaging/Orientation.h"
@@ -157,60 +159,27 @@ Picture decodeMemory(const std::uint8_t *data, std::size_t size)
     fail(DecoderError::UnknownFileType, "Unknown file type.");
 }
 
-namespace {
-
-struct Fd {
-    int fd;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// Whole files are read into memory; a cap keeps a huge file from exhausting it. The largest
-// picture allowed holds 1 GiB of pixels, and no sane file of it is much larger.
-constexpr std::int64_t kMaxFileSize = std::int64_t(2) << 30;
-
-} // namespace
-
 Picture decodeFile(const std::string &path)
 {
     const std::string openFailed = "Opening " + path + " failed";
-    // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
-    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (f.fd < 0)
-        fail(DecoderError::OpenFailed, openFailed);
-    struct stat st;
-    if (::fstat(f.fd, &st) != 0)
-        fail(DecoderError::OpenFailed, openFailed);
-    if (!S_ISREG(st.st_mode))
+    // Whole files are read into memory; the size cap keeps a huge one from exhausting it.
+    const fileio::ReadFile f = fileio::openRegularFile(path);
+    if (f.error() == fileio::ReadFile::Error::NotRegular)
         fail(DecoderError::OpenFailed, openFailed + ": not a regular file.");
-    if (st.st_size > kMaxFileSize)
+    if (f.error() == fileio::ReadFile::Error::TooLarge)
         fail(DecoderError::TooLarge, openFailed + ": the file is too large.");
-    // Back to blocking reads for a regular file.
-    const int flags = ::fcntl(f.fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!f)
+        fail(DecoderError::OpenFailed, openFailed);
 
     std::vector<std::uint8_t> bytes;
     try {
-        bytes.resize(std::size_t(st.st_size));
+        bytes.resize(std::size_t(f.size()));
     } catch (const std::bad_alloc &) {
         fail(DecoderError::TooLarge, openFailed + ": out of memory.");
     }
     std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(f.fd, bytes.data() + got, bytes.size() - got);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(DecoderError::OpenFailed, openFailed);
-        }
-        if (r == 0) // the file shrank meanwhile: decode what is there
-            break;
-        got += std::size_t(r);
-    }
-    bytes.resize(got);
+    if (!fileio::readFull(f.fd(), bytes.data(), bytes.size(), got))
+        fail(DecoderError::OpenFailed, openFailed);
+    bytes.resize(got); // the file shrank meanwhile: decode what is there
     return decodeMemory(bytes.data(), bytes.size());
 }

@@ -1,5 +1,6 @@
 #include "imaging/FormatModule.h"
 
+#include "fileio/InstalledFiles.h"
 #include "imaging/DecoderInternal.h"
 #include "imaging/RowDecoder.h"
 
@@ -21,24 +22,18 @@ struct Loaded {
     std::string error;
 };
 
-// Beside the program as installed: <prefix>/bin/X and <prefix>/<libdir>/pellucarion-diri/, the
-// same in the build tree.
-std::string modulePath()
-{
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path(self, n > 0 ? std::size_t(n) : 0);
-    const auto slash = path.rfind('/');
-    const std::string base = slash == std::string::npos ? std::string() : path.substr(0, slash) + "/../";
-    return base + PD_FORMATS_MODULE;
-}
-
 const Loaded &loaded()
 {
     static Loaded result;
     static std::once_flag once;
     std::call_once(once, [] {
-        const std::string path = modulePath();
+        // Beside the program as installed, the same in the build tree; never a relative path,
+        // which would be looked up in the working directory.
+        const std::string path = fileio::installedFile(PD_FORMATS_MODULE);
+        if (path.empty()) {
+            result.error = std::string("no absolute path to ") + PD_FORMATS_MODULE + ": /proc/self/exe is unreadable";
+            return;
+        }
         // Never unloaded: its row decoders and pictures may outlive any caller.
         void *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {

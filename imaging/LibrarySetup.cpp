@@ -1,5 +1,6 @@
 #include "imaging/LibrarySetup.h"
 
+#include "fileio/Limits.h"
 #include "imaging/DecoderInternal.h"
 
 #include <cstdarg>
@@ -9,10 +10,6 @@
 namespace imaging_detail {
 
 namespace {
-
-// Each progressive scan may walk every block of the picture even when its data is a few bytes;
-// real files have about ten scans.
-constexpr int kMaxScans = 100;
 
 [[noreturn]] void jpegOnError(j_common_ptr cinfo)
 {
@@ -35,7 +32,7 @@ void jpegOnMessage(j_common_ptr cinfo, int level)
 
 void jpegOnProgress(j_common_ptr cinfo)
 {
-    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > limits::kMaxJpegScans) {
         auto *err = reinterpret_cast<JpegErrorManager *>(cinfo->err);
         std::snprintf(err->message, sizeof err->message, "Too many scans.");
         std::longjmp(err->jump, 1);

@@ -1,5 +1,6 @@
 #include "imaging/Orientation.h"
 
+#include "fileio/Io.h"
 #include "imaging/DecoderInternal.h"
 #include "imaging/RowDecoder.h"
 
@@ -294,14 +295,7 @@ ByteSource fileSource(int fd)
 {
     return [fd](std::uint64_t offset, void *out, std::size_t n) -> std::size_t {
         std::size_t got = 0;
-        while (got < n) {
-            const ssize_t r = ::pread(fd, static_cast<char *>(out) + got, n - got, off_t(offset + got));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
-            got += std::size_t(r);
-        }
+        fileio::preadFull(fd, out, n, offset, got);
         return got;
     };
 }

@@ -6,6 +6,8 @@
 // Size cap: each side at most kMaxSide and width * height at most kMaxPixels (1 GiB of pixels);
 // decoders refuse larger pictures with a "too large" message before allocating anything.
 
+#include "fileio/Limits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,8 +22,8 @@ struct PictureBufferRelease {
 };
 
 struct Picture {
-    static constexpr std::int32_t kMaxSide = 65535;
-    static constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
+    static constexpr std::int32_t kMaxSide = limits::kMaxPictureSide;
+    static constexpr std::int64_t kMaxPixels = limits::kMaxPicturePixels;
 
     std::int32_t width = 0, height = 0;
 

@@ -2,6 +2,7 @@
 // memory, and no picture buffer at all.
 #include "imaging/RowDecoder.h"
 
+#include "fileio/Io.h"
 #include "imaging/DecoderInternal.h"
 #include "imaging/FormatModule.h"
 #include "imaging/LibrarySetup.h"
@@ -26,32 +27,18 @@ using namespace imaging_detail;
 
 namespace {
 
-constexpr std::int64_t kMaxFileSize = std::int64_t(2) << 30;
 constexpr std::size_t kReadBuffer = 64 * 1024;
 
 struct File {
+    fileio::ReadFile opened;
     int fd = -1;
     std::int64_t size = 0;
-    File() = default;
-    File(const File &) = delete;
-    File &operator=(const File &) = delete;
-    ~File()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    // Whole reads; fewer bytes only at the end of the file.
+    // Whole reads; fewer bytes only at the end of the file (or at an error, which the decoder
+    // then meets as a cut file).
     std::size_t read(void *buf, std::size_t n)
     {
         std::size_t got = 0;
-        while (got < n) {
-            const ssize_t r = ::read(fd, static_cast<char *>(buf) + got, n - got);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
-            got += std::size_t(r);
-        }
+        fileio::readFull(fd, buf, n, got);
         return got;
     }
 };
@@ -60,16 +47,11 @@ struct File {
 std::unique_ptr<File> openFile(const std::string &path)
 {
     auto f = std::make_unique<File>();
-    f->fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (f->fd < 0)
+    f->opened = fileio::openRegularFile(path);
+    if (!f->opened)
         return nullptr;
-    struct stat st;
-    if (::fstat(f->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize)
-        return nullptr;
-    const int flags = ::fcntl(f->fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(f->fd, F_SETFL, flags & ~O_NONBLOCK);
-    f->size = st.st_size;
+    f->fd = f->opened.fd();
+    f->size = f->opened.size();
     return f;
 }
 
@@ -328,15 +310,7 @@ tmsize_t tiffRead(thandle_t h, void *buf, tmsize_t n)
     if (n <= 0)
         return 0;
     std::size_t got = 0;
-    while (got < std::size_t(n)) {
-        const ssize_t r = ::pread(s->file->fd, static_cast<char *>(buf) + got, std::size_t(n) - got,
-                                  off_t(s->pos + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        got += std::size_t(r);
-    }
+    fileio::preadFull(s->file->fd, buf, std::size_t(n), s->pos, got);
     if (got < std::size_t(n))
         s->text.pastEnd = true;
     s->pos += got;

@@ -1,4 +1,5 @@
 #include "platform/Backends.h"
+#include "settings/Product.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -83,6 +84,6 @@ std::unique_ptr<DesktopWallpaper> makeCommandWallpaper(const QString &name, cons
 
 QStringList userWallpaperCommand()
 {
-    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
     return QProcess::splitCommand(settings.value(QLatin1String(wallpaperCommandKey)).toString().trimmed());
 }

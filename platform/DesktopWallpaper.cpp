@@ -1,6 +1,9 @@
 #include "platform/DesktopWallpaper.h"
+
 #include "platform/Backends.h"
 #include "platform/Logging.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -9,7 +12,7 @@
 #include <QStandardPaths>
 #include <gio/gio.h>
 
-const char *const wallpaperCommandKey = "WallpaperCommand";
+const char *const wallpaperCommandKey = settingskeys::wallpaperCommand;
 
 DesktopError::DesktopError(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -171,7 +174,7 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
     switch (backend) {
     case DesktopBackend::None: break;
     case DesktopBackend::Command:
-        return makeCommandWallpaper(QStringLiteral("WallpaperCommand"), userWallpaperCommand());
+        return makeCommandWallpaper(QString::fromLatin1(settingskeys::wallpaperCommand), userWallpaperCommand());
     case DesktopBackend::Gnome: return makeGSettingsWallpaper(GSettingsDesktop::Gnome);
     case DesktopBackend::Cinnamon: return makeGSettingsWallpaper(GSettingsDesktop::Cinnamon);
     case DesktopBackend::Mate: return makeGSettingsWallpaper(GSettingsDesktop::Mate);
@@ -199,7 +202,7 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
     const DesktopBackend backend = chooseDesktopBackend(probe, &why);
     qCDebug(lcDesktop).noquote() << "backend" << desktopBackendName(backend) << "because" << why;
     if (backend == DesktopBackend::None) {
-        const QString settingsFile = QSettings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri")).fileName();
+        const QString settingsFile = QSettings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name)).fileName();
         throw DesktopError(QCoreApplication::translate("DesktopError", "No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
                                                                        "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
                                .arg(probe.currentDesktop.isEmpty() ? QStringLiteral("unset") : probe.currentDesktop,

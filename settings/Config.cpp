@@ -1,7 +1,12 @@
 #include "settings/Config.h"
 
-#include "platform/TempFiles.h"
+#include "fileio/AtomicFile.h"
+#include "fileio/FileRecord.h"
+#include "fileio/Io.h"
+#include "fileio/TempFiles.h"
 #include "settings/Options.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -18,12 +23,13 @@
 
 ConfigRecord Config;
 
-const char *const productName = "Pellucarion Diri";
-const char *const productVersion = "1.0";
+const char *const productName = product::name;
+const char *const productVersion = product::version;
 const std::string productTitle = std::string(productName) + " " + productVersion;
-const char *const organizationName = "Brastelmark Group";
-const char *const settingsFileName = "pellucarionlite.cfg";
-const char *const wallpaperFileName = "Pellucarion.bmp";
+const char *const organizationName = product::organization;
+const char *const settingsFileName = product::settingsFileName;
+const char *const wallpaperFileName = product::wallpaperFileName;
+const char *const monitorRecordFileName = product::monitorRecordFileName;
 // Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
     QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
@@ -98,7 +104,7 @@ bool has(const std::string &data, int offset, int size) { return data.size() >= 
 // edited by hand is taken whole: QSettings would split it at a ',' or cut it at a ';'.
 std::optional<std::string> installedDirSetting()
 {
-    const QString key = QStringLiteral("InstalledDir");
+    const QString key = QString::fromLatin1(settingskeys::installedDir);
     for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
         for (const QString &application : {QString::fromUtf8(productName), QString()}) {
             QSettings store(QSettings::NativeFormat, scope, QString::fromUtf8(organizationName), application);
@@ -126,7 +132,7 @@ std::string dataDirectory()
 {
     const char *xdg = std::getenv("XDG_DATA_HOME");
     std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeDirectory() + "/.local/share";
-    return base + "/pellucarion-diri";
+    return base + "/" + product::dataFolder;
 }
 
 std::string settingsFilePath() { return dataDirectory() + "/" + settingsFileName; }
@@ -157,7 +163,7 @@ void ConfigRecord::loadFrom(const std::string &settingsFile)
     loadOptions();
 
     std::string data;
-    if (!settingsfile::readSmallFile(settingsFile, data, settingsFileSize)) {
+    if (!fileio::readFileHead(settingsFile, data, settingsFileSize)) {
         collectionDir = joinPath(installDir, "Images");
         return;
     }
@@ -214,7 +220,7 @@ bool ConfigRecord::saveTo(const std::string &settingsFile) const
     putInt(buf + offInstallDay, installDay);
     putInt(buf + offInstallMonth, installMonth);
     putInt(buf + offInstallYear, installYear);
-    return settingsfile::replaceFile(settingsFile, buf, sizeof buf);
+    return fileio::replaceFile(settingsFile, buf, sizeof buf, fileio::FileKind::Settings);
 }
 
 void removeStaleTemporaryFiles()
@@ -222,8 +228,11 @@ void removeStaleTemporaryFiles()
     const std::string dir = dataDirectory();
     removeStaleTemporaries(dir, settingsFileName);
     removeStaleTemporaries(dir, wallpaperFileName);
+    removeStaleTemporaries(dir, monitorRecordFileName);
+    for (const std::string &name : fileio::readFileRecord(joinPath(dir, monitorRecordFileName)))
+        removeStaleTemporaries(dir, name);
     // A settings file linked elsewhere is saved beside the file the link leads to.
-    const std::filesystem::path target = settingsfile::followLinks(settingsFilePath());
+    const std::filesystem::path target = fileio::followLinks(settingsFilePath());
     if (!target.empty() && target != std::filesystem::path(settingsFilePath()))
         removeStaleTemporaries(target.parent_path().string(), target.filename().string());
 }

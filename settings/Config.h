@@ -4,6 +4,8 @@
 // Strings hold the bytes of the local 8-bit encoding (UTF-8 on Linux), exactly as the file
 // stores them: a path is kept as the file system's bytes and never re-encoded.
 
+#include "settings/Product.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,14 +63,16 @@ struct ConfigRecord {
 extern ConfigRecord Config;
 
 extern const char *const productName;      // "Pellucarion Diri"
-// The desktop entry, icons, metainfo and autostart entry are named by it, and it is the tray
-// program's name on the session bus (service/TrayService.h checks that they agree).
-inline constexpr char applicationId[] = "net.brastelmark.PellucarionDiri";
+// The product's identity and file names are spelled in settings/Product.h.
+inline constexpr const char *applicationId = product::applicationId;
 extern const char *const productVersion;   // "1.0"
 extern const std::string productTitle;     // "Pellucarion Diri 1.0"
 extern const char *const organizationName; // "Brastelmark Group"
 extern const char *const settingsFileName; // "pellucarionlite.cfg"
 extern const char *const wallpaperFileName; // "Pellucarion.bmp"
+// Beside the wallpaper: the names of the other monitors' files and the spanned picture the program
+// wrote, the only ones it ever removes or sweeps the temporaries of.
+extern const char *const monitorRecordFileName; // "Pellucarion-monitors.list"
 extern const std::array<const char *, 5> policyCaptions;
 // The calendar is this part of the wallpaper height (times 0.6) wide, by the size setting.
 inline constexpr std::array<float, 4> calendarSizeFactors = {0.4f, 0.6f, 0.8f, 1.0f};
@@ -84,7 +88,8 @@ std::string settingsFilePath();   // dataDirectory() + "/" + settingsFileName
 std::string wallpaperFilePath();  // dataDirectory() + "/" + wallpaperFileName
 
 // Removes the temporaries that a save cut short (a kill, a power loss) left beside the settings
-// file and the wallpaper bitmap, leaving those that another running copy is writing. At start-up.
+// file, the wallpaper bitmap and each monitor's file of the record, leaving those that another
+// running copy is writing. At start-up.
 void removeStaleTemporaryFiles();
 
 // The installation directory as the program finds it: the InstalledDir setting under

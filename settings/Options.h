@@ -5,6 +5,7 @@
 //
 // Plain data without Qt, so that the command-line launcher can read the flags before it loads Qt.
 
+#include "settings/SettingsKeys.h"
 #include "settings/Config.h"
 
 #include <array>
@@ -31,16 +32,16 @@ inline constexpr std::array<const char *, 4> calendarSizeWords = {"40", "60", "8
 inline bool OptionSetting::onOff() const { return words.data() == onOffWords.data(); }
 
 inline constexpr OptionSetting weekStartSetting{
-    "WeekStart", "--week-start", weekStartWords, [](const ConfigRecord &c) { return c.weekStart; },
+    settingskeys::weekStart, "--week-start", weekStartWords, [](const ConfigRecord &c) { return c.weekStart; },
     [](ConfigRecord &c, std::int32_t v) { c.weekStart = v; }};
 inline constexpr OptionSetting weekNumbersSetting{
-    "WeekNumbers", "--week-numbers", onOffWords, [](const ConfigRecord &c) { return std::int32_t(c.weekNumbers); },
+    settingskeys::weekNumbers, "--week-numbers", onOffWords, [](const ConfigRecord &c) { return std::int32_t(c.weekNumbers); },
     [](ConfigRecord &c, std::int32_t v) { c.weekNumbers = v != 0; }};
 inline constexpr OptionSetting calendarCornerSetting{
-    "CalendarCorner", "--corner", cornerWords, [](const ConfigRecord &c) { return c.calendarPosition; },
+    settingskeys::calendarCorner, "--corner", cornerWords, [](const ConfigRecord &c) { return c.calendarPosition; },
     [](ConfigRecord &c, std::int32_t v) { c.calendarPosition = v; }};
 inline constexpr OptionSetting calendarSizeSetting{
-    "CalendarSize", "--calendar-size", calendarSizeWords, [](const ConfigRecord &c) { return c.calendarSize; },
+    settingskeys::calendarSize, "--calendar-size", calendarSizeWords, [](const ConfigRecord &c) { return c.calendarSize; },
     [](ConfigRecord &c, std::int32_t v) { c.calendarSize = v; }};
 
 inline constexpr std::array<const OptionSetting *, 4> optionSettings = {

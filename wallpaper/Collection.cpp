@@ -1,7 +1,9 @@
 #include "Collection.h"
 
-#include "platform/TimeLimit.h"
+#include "fileio/TimeLimit.h"
 #include "settings/Config.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"
 
 #include <QFile>
@@ -21,7 +23,7 @@
 
 const std::array<const char *, 14> pictureExtensions = {"png", "tga", "tiff", "jpeg", "jfif", "pcx", "bmp",
                                                         "jpg", "tif", "webp", "avif", "heic", "heif", "jxl"};
-const char *const includeSubfoldersKey = "IncludeSubfolders";
+const char *const includeSubfoldersKey = settingskeys::includeSubfolders;
 
 namespace {
 
@@ -172,7 +174,7 @@ std::vector<std::string> scanCollection(const std::string &directoryText, bool i
 
 bool includeSubfoldersSetting()
 {
-    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
     return settings.value(QLatin1String(includeSubfoldersKey), false).toBool();
 }
 

@@ -2,7 +2,7 @@
 
 #include "Collection.h"
 
-#include "platform/Files.h"
+#include "fileio/Io.h"
 
 #include <QCoreApplication>
 
@@ -212,7 +212,7 @@ bool currentPictureOpens(const std::string &path)
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false; // not even opened: a device or FIFO could block or have side effects
-    return canOpenForReading(path);
+    return fileio::canOpenForReading(path);
 }
 
 void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)

@@ -1,8 +1,12 @@
 #include "wallpaper/MonitorFiles.h"
 
+#include "fileio/FileRecord.h"
+#include "settings/Config.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 namespace {
 
@@ -64,29 +68,45 @@ std::vector<std::string> monitorFilePaths(const MonitorLayout &layout, const std
     return files;
 }
 
+std::string monitorRecordPath(const std::string &primaryFile)
+{
+    return dirAndStem(primaryFile).first + monitorRecordFileName;
+}
+
+bool recordMonitorFiles(const std::string &primaryFile, const std::vector<std::string> &files)
+{
+    const std::string record = monitorRecordPath(primaryFile);
+    std::vector<std::string> names = fileio::readFileRecord(record);
+    const std::size_t known = names.size();
+    for (const std::string &file : files)
+        if (!file.empty() && file != primaryFile
+            && std::find(names.begin(), names.end(), fs::path(file).filename().string()) == names.end())
+            names.push_back(fs::path(file).filename().string());
+    return names.size() == known || fileio::writeFileRecord(record, names);
+}
+
 void removeStaleMonitorFiles(const std::string &primaryFile, const std::vector<std::string> &keep)
 {
-    const auto [dir, stem] = dirAndStem(primaryFile);
-    const std::string prefix = stem + "-";
-    std::set<std::string> kept;
+    const std::string dir = dirAndStem(primaryFile).first;
+    const std::string record = monitorRecordPath(primaryFile);
+    const std::string primaryName = fs::path(primaryFile).filename().string();
+    std::vector<std::string> kept;
     for (const std::string &k : keep)
-        kept.insert(fs::path(k).filename().string());
-    std::error_code error;
-    std::vector<fs::path> stale; // removed after the listing: a directory changed while read may skip names
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : fs::path(dir), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - 4, 4, ".bmp") != 0 || kept.count(name))
+        if (!k.empty() && k != primaryFile)
+            kept.push_back(fs::path(k).filename().string());
+    std::vector<std::string> left = kept;
+    for (const std::string &name : fileio::readFileRecord(record)) {
+        if (name == primaryName || std::find(kept.begin(), kept.end(), name) != kept.end())
             continue;
-        const fs::file_status status = it->symlink_status(error);
-        if (error)
-            break;
-        if (fs::is_regular_file(status) || fs::is_symlink(status))
-            stale.push_back(it->path());
+        const fs::path file = fs::path(dir.empty() ? "." : dir) / name;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        // Gone already, or a directory in its place (no file of ours): out of the record.
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status))
+            continue;
+        // What cannot go now stays in the record for the next time.
+        if (!fs::remove(file, error) && error)
+            left.push_back(name);
     }
-    for (const fs::path &file : stale) {
-        std::error_code ignored;
-        fs::remove(file, ignored);
-    }
+    fileio::writeFileRecord(record, left);
 }

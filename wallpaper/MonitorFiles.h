@@ -12,6 +12,12 @@
 std::vector<std::string> monitorFilePaths(const MonitorLayout &layout, const std::string &primaryFile);
 // The picture over every monitor, for desktops that span one picture.
 std::string spannedFilePath(const std::string &primaryFile);
-// Removes the other monitors' files and the spanned one beside primaryFile that are not in keep
-// (monitors that are gone). Nothing else is touched.
+// The record beside primaryFile of the other monitors' files and the spanned one that the program
+// wrote (see settings/Config.h, monitorRecordFileName).
+std::string monitorRecordPath(const std::string &primaryFile);
+// Adds files to the record, before they are written: a file cut short by a crash is still known.
+// False when the record could not be written (the files are then not to be written either).
+bool recordMonitorFiles(const std::string &primaryFile, const std::vector<std::string> &files);
+// Removes the files of the record that are not in keep (monitors that are gone), and leaves keep
+// in the record. A file the program did not write is never touched, whatever its name.
 void removeStaleMonitorFiles(const std::string &primaryFile, const std::vector<std::string> &keep);

@@ -4,17 +4,21 @@
 #include "compositor/Compositor.h"
 #include "platform/DesktopState.h"
 #include "platform/DesktopWallpaper.h"
-#include "wallpaper/MonitorFiles.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"
+#include "wallpaper/MonitorFiles.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
-const char *const calendarMonitorsKey = "CalendarMonitors";
+const char *const calendarMonitorsKey = settingskeys::calendarMonitors;
 
 namespace {
 
@@ -81,7 +85,7 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
 
 bool calendarOnEveryMonitorSetting()
 {
-    const QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
     return settings.value(QLatin1String(calendarMonitorsKey)).toString().trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
 }
 
@@ -125,8 +129,16 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
             const MonitorLayout layout = !e.everyMonitor ? MonitorLayout()
                 : plan->desktop                          ? plan->desktop->monitors()
                                                          : findMonitors(DesktopBackend::None);
-            MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout,
-                                                              plan->desktop && plan->desktop->spansMonitors());
+            // Recorded before they are written, so that a file or temporary a crash leaves is known.
+            const bool spanned = plan->desktop && plan->desktop->spansMonitors();
+            if (layout.monitors.size() > 1) {
+                std::vector<std::string> files = monitorFilePaths(layout, file);
+                if (spanned)
+                    files.push_back(spannedFilePath(file));
+                if (!recordMonitorFiles(file, files))
+                    throw BmpWriteError("Cannot write " + monitorRecordPath(file) + ": " + std::strerror(errno));
+            }
+            MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout, spanned);
             std::vector<std::string> keep = made.files;
             keep.push_back(made.spanned);
             removeStaleMonitorFiles(file, keep);

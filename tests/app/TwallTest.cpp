@@ -6,7 +6,7 @@
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
-#include "platform/TempFiles.h"
+#include "fileio/TempFiles.h"
 #include "settings/Config.h"
 
 #include "ImageSupport.h"

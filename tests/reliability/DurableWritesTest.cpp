@@ -2,7 +2,7 @@
 // tool installs a wallpaper. With strace: the temporary is locked before it is written, every write
 // is done before the flush to the disk begins, and the flush has finished before the rename over
 // the old file. At start-up the tool removes the temporaries a crash left, never another copy's.
-#include "platform/TempFiles.h"
+#include "fileio/TempFiles.h"
 
 #include "AsNormalUser.h"
 #include "TestSupport.h"

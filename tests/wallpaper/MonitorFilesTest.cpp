@@ -1,6 +1,8 @@
 // Each monitor's wallpaper file beside Pellucarion.bmp, and the files of monitors that are gone.
 #include "wallpaper/MonitorFiles.h"
 
+#include "settings/Config.h"
+
 #include "TestSupport.h"
 #include "WallpaperTestSupport.h"
 
@@ -46,23 +48,55 @@ TEST(MonitorFiles, GoneMonitorsFilesAreRemovedAndNothingElse)
     TempCollection dir;
     const std::string primary = dir.file("Pellucarion.bmp");
     const std::string kept = dir.file("Pellucarion-DP-1.bmp");
+    const std::string link = dir.path() + "/Pellucarion-link.bmp";
+    ASSERT_TRUE(recordMonitorFiles(primary, {primary, kept, dir.path() + "/Pellucarion-HDMI-1.bmp",
+                                             dir.path() + "/Pellucarion-all.bmp", link,
+                                             dir.path() + "/Pellucarion-dir.bmp", dir.path() + "/Pellucarion-gone.bmp"}));
     dir.file("Pellucarion-HDMI-1.bmp");
     dir.file("Pellucarion-all.bmp");
     dir.file("Pellucarion-DP-1.bmp.Xa12bc"); // another writer's temporary file
     dir.file("Pellucarion-notes.txt");
+    dir.file("Pellucarion-notes.bmp"); // the user's own, named like a monitor's
     dir.file("pellucarionlite.cfg");
     dir.file("Other-HDMI-1.bmp");
     dir.directory("Pellucarion-dir.bmp");
-    std::filesystem::create_symlink("/nonexistent", dir.path() + "/Pellucarion-link.bmp");
+    std::filesystem::create_symlink("/nonexistent", link);
     removeStaleMonitorFiles(primary, {primary, kept});
     EXPECT_EQ(namesIn(dir.path()),
               (std::vector<std::string>{"Other-HDMI-1.bmp", "Pellucarion-DP-1.bmp", "Pellucarion-DP-1.bmp.Xa12bc",
-                                        "Pellucarion-dir.bmp", "Pellucarion-notes.txt", "Pellucarion.bmp",
-                                        "pellucarionlite.cfg"}));
-    // One monitor left: every other monitor's file goes.
+                                        "Pellucarion-dir.bmp", "Pellucarion-monitors.list", "Pellucarion-notes.bmp",
+                                        "Pellucarion-notes.txt", "Pellucarion.bmp", "pellucarionlite.cfg"}));
+    // One monitor left: every other monitor's file the program wrote goes.
     removeStaleMonitorFiles(primary, {});
     EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_TRUE(std::filesystem::exists(primary));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/Pellucarion-notes.bmp"));
+}
+
+TEST(MonitorFiles, FilesNotInTheRecordAreNeverRemoved)
+{
+    TempCollection dir;
+    const std::string primary = dir.file("Pellucarion.bmp");
+    dir.file("Pellucarion-notes.bmp");
+    dir.file("Pellucarion-HDMI-1.bmp"); // left by a program that kept no record
+    removeStaleMonitorFiles(primary, {primary});
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/Pellucarion-notes.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/Pellucarion-HDMI-1.bmp"));
+}
+
+TEST(MonitorFiles, StartUpSweepsTheTemporariesOfRecordedMonitorFiles)
+{
+    TempCollection home;
+    const std::string data = home.directory("pellucarion-diri");
+    const pdtest::ScopedEnv env{{"XDG_DATA_HOME", home.path().c_str()}};
+    const std::string primary = data + "/Pellucarion.bmp";
+    ASSERT_TRUE(recordMonitorFiles(primary, {primary, data + "/Pellucarion-HDMI-1.bmp", data + "/Pellucarion-all.bmp"}));
+    // Tens of MB each, cut short by a kill: no writer holds them.
+    for (const char *name : {"Pellucarion-HDMI-1.bmp.Ab12Cd", "Pellucarion-all.bmp.Zz99zz", "Pellucarion.bmp.Qq11qq",
+                             "Pellucarion-notes.bmp.Ab12Cd"})
+        home.file(std::string("pellucarion-diri/") + name);
+    removeStaleTemporaryFiles();
+    EXPECT_EQ(namesIn(data), (std::vector<std::string>{"Pellucarion-monitors.list", "Pellucarion-notes.bmp.Ab12Cd"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The temporaries a writer makes beside the file it replaces, and the start-up sweep of those a
 // crash left behind: only names of the exact pattern, only files no writer holds.
-#include "platform/TempFiles.h"
+#include "fileio/TempFiles.h"
 
 #include "TestSupport.h"
 

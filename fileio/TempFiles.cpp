@@ -1,4 +1,4 @@
-#include "platform/TempFiles.h"
+#include "fileio/TempFiles.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,0 +1,157 @@
+#include "fileio/Io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fileio {
+
+bool readFull(int fd, void *buf, std::size_t n, std::size_t &got)
+{
+    got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, static_cast<char *>(buf) + got, n - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return false;
+        if (r == 0)
+            break;
+        got += std::size_t(r);
+    }
+    return true;
+}
+
+bool preadFull(int fd, void *buf, std::size_t n, std::uint64_t offset, std::size_t &got)
+{
+    got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, static_cast<char *>(buf) + got, n - got, off_t(offset + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return false;
+        if (r == 0)
+            break;
+        got += std::size_t(r);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void *data, std::size_t n)
+{
+    const char *p = static_cast<const char *>(data);
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0)
+            return false;
+        if (w == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        n -= std::size_t(w);
+    }
+    return true;
+}
+
+bool pwriteAll(int fd, const void *data, std::size_t n, std::uint64_t offset)
+{
+    const char *p = static_cast<const char *>(data);
+    while (n > 0) {
+        const ssize_t w = ::pwrite(fd, p, n, off_t(offset));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0)
+            return false;
+        if (w == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        offset += std::uint64_t(w);
+        n -= std::size_t(w);
+    }
+    return true;
+}
+
+ReadFile::~ReadFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+ReadFile::ReadFile(ReadFile &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), error_(other.error_)
+{
+}
+
+ReadFile &ReadFile::operator=(ReadFile &&other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+ReadFile openRegularFile(const std::string &path, std::int64_t maxSize)
+{
+    ReadFile f;
+    // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return f;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return f;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size > maxSize) {
+        f.error_ = S_ISREG(st.st_mode) ? ReadFile::Error::TooLarge : ReadFile::Error::NotRegular;
+        ::close(fd);
+        return f;
+    }
+    // Back to blocking reads for a regular file.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    f.fd_ = fd;
+    f.size_ = st.st_size;
+    f.error_ = ReadFile::Error::None;
+    return f;
+}
+
+bool canOpenForReading(const std::string &path)
+{
+    if (path.empty())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool readFileHead(const std::string &path, std::string &out, std::size_t limit)
+{
+    const ReadFile f = openRegularFile(path, INT64_MAX);
+    if (!f)
+        return false;
+    // Up to the limit whatever the size said: the file may grow while it is read.
+    out.assign(limit, '\0');
+    std::size_t got = 0;
+    readFull(f.fd(), out.data(), out.size(), got);
+    out.resize(got);
+    return true;
+}
+
+} // namespace fileio

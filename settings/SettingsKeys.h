@@ -1,0 +1,17 @@
+#pragma once
+// The keys of the settings store, QSettings(product::organization, product::name), that is
+// ~/.config/Brastelmark Group/Pellucarion Diri.conf: the one place they are spelled.
+
+namespace settingskeys {
+
+inline constexpr char installedDir[] = "InstalledDir";         // the shipped pictures and help
+inline constexpr char wallpaperCommand[] = "WallpaperCommand"; // a program setting the wallpaper, %f the file
+inline constexpr char calendarMonitors[] = "CalendarMonitors"; // "all": the calendar on every monitor
+inline constexpr char includeSubfolders[] = "IncludeSubfolders";
+// The calendar's opt-in settings (settings/Options.h).
+inline constexpr char weekStart[] = "WeekStart";
+inline constexpr char weekNumbers[] = "WeekNumbers";
+inline constexpr char calendarCorner[] = "CalendarCorner";
+inline constexpr char calendarSize[] = "CalendarSize";
+
+} // namespace settingskeys
