@@ -25,3 +25,20 @@ function(pd_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
+
+# pd_use_private_libdir(TARGET...): the installed TARGETs find the private shared library
+# through RUNPATH relative to their own file ($ORIGIN), never through the library search path or
+# the current directory. The build tree has the same layout, so they are built with that RUNPATH
+# too (CMake would otherwise pad the build tree's with empty entries, which mean the current
+# directory, to make room for the installed one).
+function(pd_use_private_libdir)
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      set(runpath "$ORIGIN/../${PD_PRIVATE_LIBDIR}")
+    else()
+      set(runpath "$ORIGIN") # the modules lie beside it
+    endif()
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "${runpath}" BUILD_WITH_INSTALL_RPATH ON)
+  endforeach()
+endfunction()

@@ -54,37 +54,36 @@ struct BitmapOutput {
 
 // A wallpaper composed straight into its bitmap file, without the whole wallpaper ever in memory.
 // The constructor starts the work on other threads; the caller draws the calendar onto the band
-// when it is ready, then completes. The methods are virtual so that code loaded later (the
-// command-line tool's Qt part) runs this object's own code.
+// when it is ready, then completes.
 class BitmapComposer {
 public:
     BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath);
     // Several files from one decoding of the picture; the methods below that take an output
     // number speak of outputs[output].
     BitmapComposer(const std::string &picture, const std::vector<BitmapOutput> &outputs);
-    virtual ~BitmapComposer(); // an uncompleted composition leaves no file behind
+    ~BitmapComposer(); // an uncompleted composition leaves no file behind
     BitmapComposer(const BitmapComposer &) = delete;
     BitmapComposer &operator=(const BitmapComposer &) = delete;
 
-    virtual const std::string &picture() const;
-    virtual std::size_t outputCount() const;
-    virtual const std::string &bmpPath(std::size_t output = 0) const;
-    virtual const StreamLayout &layout(std::size_t output = 0) const;
+    const std::string &picture() const;
+    std::size_t outputCount() const;
+    const std::string &bmpPath(std::size_t output = 0) const;
+    const StreamLayout &layout(std::size_t output = 0) const;
     // False when the picture has no row decoder (other formats, damaged headers): nothing was
     // started, and the caller composes the whole picture instead.
-    virtual bool streaming() const;
+    bool streaming() const;
     // The pixels the calendar can touch, clipped to the wallpaper.
-    virtual PixelArea area(std::size_t output = 0) const;
+    PixelArea area(std::size_t output = 0) const;
     // Waits until the rows under the calendar are in, and returns them: area().width x
     // area().height pixels of 32 bits, rows 4 * area().width bytes apart. Null when there is
     // nothing to draw on (empty area, or the composition has failed).
-    virtual std::uint8_t *waitForBand(std::size_t output = 0);
+    std::uint8_t *waitForBand(std::size_t output = 0);
     // The calendar is drawn on the band: it goes into the file.
-    virtual void bandDrawn(std::size_t output = 0);
+    void bandDrawn(std::size_t output = 0);
     // Waits for the rest, flushes the files and puts each in place. Returns false when the picture
     // turned out to be damaged (nothing is written; the whole-picture route says what is wrong).
     // Throws BmpWriteError when the file cannot be written, std::bad_alloc and the like.
-    virtual bool complete();
+    bool complete();
 
 private:
     struct Output;

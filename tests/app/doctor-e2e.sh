@@ -5,7 +5,8 @@
 set -u
 PROGRAM=$1 CLI=$2 SRC=$3
 if [ "${4:-}" != inner ]; then
-    [ -x /usr/libexec/dconf-service ] && command -v gsettings >/dev/null || { echo "SKIP: dconf"; exit 77; }
+    . "$(dirname "$0")/../support/e2e-lib.sh"
+    [ -x /usr/libexec/dconf-service ] && command -v gsettings >/dev/null || skip "dconf-service or gsettings is not installed"
     exec bash "$(dirname "$0")/../support/desktop-session" --fresh-home -- bash "$0" "$PROGRAM" "$CLI" "$SRC" inner
 fi
 . "$(dirname "$0")/../support/e2e-lib.sh"

@@ -38,6 +38,20 @@ check "zsh completion" '[ -s "$P/share/zsh/vendor-completions/_pellucarion-diri-
 check "nothing under the old name" '[ -z "$(find "$P" -name "pellucarion-diri.desktop" -o -name "pellucarion-diri.svg" -o -name "pellucarion-diri.png")" ]'
 
 check "help page" 'grep -q "<title>" "$P/share/pellucarion-diri/help/help.html"'
+# One copy of the imaging and composing code in each process: the private library, which the
+# programs and the modules find through RUNPATH relative to themselves, never in the current
+# directory (an empty entry), and which none of them carries a copy of.
+KIT=$(find "$P" -name libpellucarion-diri-kit.so)
+check "private library in <libdir>/pellucarion-diri" '[ -n "$KIT" ] && [ "$(basename "$(dirname "$KIT")")" = pellucarion-diri ]'
+for f in "$P/bin/pellucarion-diri" "$P/bin/pellucarion-diri-cli" "${KIT%/*}/pellucarion-diri-cli.so" \
+    "${KIT%/*}/pellucarion-diri-formats.so"; do
+    name=${f#"$P"/}
+    runpath=$(readelf -d "$f" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
+    check "$name needs the private library" 'readelf -d "$f" | grep -q "NEEDED.*\[libpellucarion-diri-kit.so\]"'
+    check "$name finds it relative to itself ($runpath)" \
+        '[[ $runpath == \$ORIGIN* && $runpath != *::* && $runpath != :* && $runpath != *: ]]'
+    check "$name has no copy of the imaging code" '! nm --defined-only "$f" 2>/dev/null | grep -qE " _Z(10decodeFile|14openRowDecoder)"'
+done
 # The newer formats' module, found beside the installed programs.
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 check "installed tool decodes WebP, HEIC and JPEG XL" '(for f in webp_lossy.webp heic_lossless.heic jxl_lossy.jxl; do

@@ -2,14 +2,16 @@
 # The user's own wallpaper kept before the first installation and given back byte for byte by
 # `pellucarion-diri-cli restore`, against the real desktop service in a throw-away session.
 #   restore-e2e.sh gnome|xfce|plasma PROGRAM CLI SOURCE_DIR
-# Exit 77: the desktop's service is not installed.
+# Exit 77: the desktop's service is not installed (see skip in e2e-lib.sh).
 set -u
 desktop=$1 PROGRAM=$2 CLI=$3 SRC=$4
 if [ "${5:-}" != inner ]; then
+    . "$(dirname "$0")/../support/e2e-lib.sh"
     case $desktop in
-    gnome) [ -x /usr/libexec/dconf-service ] && command -v gsettings >/dev/null || { echo "SKIP: dconf"; exit 77; } ;;
-    xfce) command -v xfconf-query >/dev/null || { echo "SKIP: xfconf"; exit 77; } ;;
-    plasma) command -v plasmashell >/dev/null || { echo "SKIP: plasmashell"; exit 77; } ;;
+    gnome) [ -x /usr/libexec/dconf-service ] && command -v gsettings >/dev/null ||
+        skip "dconf-service or gsettings is not installed" ;;
+    xfce) command -v xfconf-query >/dev/null || skip "xfconf-query is not installed" ;;
+    plasma) command -v plasmashell >/dev/null || skip "plasmashell is not installed" ;;
     esac
     exec bash "$(dirname "$0")/../support/desktop-session" --tray none --fresh-home -- \
         bash "$0" "$desktop" "$PROGRAM" "$CLI" "$SRC" inner

@@ -4,8 +4,9 @@
 set -u
 DATA=$1/data
 ID=net.brastelmark.PellucarionDiri
+. "$(dirname "$0")/../support/e2e-lib.sh"
 for tool in desktop-file-validate appstreamcli; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (packages desktop-file-utils, appstream)"; exit 77; }
+    command -v "$tool" >/dev/null || skip "$tool is missing (packages desktop-file-utils, appstream)"
 done
 fail=0
 out=$(desktop-file-validate "$DATA/$ID.desktop" 2>&1)

@@ -29,7 +29,7 @@ class OpenUrl : public ::testing::TestWithParam<OpenCase> {};
 TEST_P(OpenUrl, TellsWhetherTheAddressWasOpened)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        GTEST_SKIP() << "xdg-open (xdg-utils) is not installed";
+        GTEST_SKIP() << pdtest::missing("xdg-open (xdg-utils) is not installed");
     const OpenCase &c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -45,14 +45,15 @@ TEST_P(AutostartPath, ExecLineStartsThatProgram)
     ASSERT_TRUE(tmp.isValid());
     const std::string root = tmp.path().toStdString();
     namespace fs = std::filesystem;
-    // <prefix>/bin/pellucarion-diri-cli and its module, as installed; the tray program a recorder.
+    // <prefix>/bin/pellucarion-diri-cli and its private library directory (the module, the
+    // library), as installed; the tray program a recorder.
     const fs::path cli = PD_CLI_PATH, module = PD_CLI_MODULE_PATH;
     const fs::path prefix = fs::path(root) / c.folder;
-    const fs::path moduleHere = prefix / fs::relative(module, cli.parent_path().parent_path());
+    const fs::path libHere = prefix / fs::relative(module.parent_path(), cli.parent_path().parent_path());
     fs::create_directories(prefix / "bin");
-    fs::create_directories(moduleHere.parent_path());
+    fs::create_directories(libHere);
     fs::copy_file(cli, prefix / "bin" / cli.filename());
-    fs::copy_file(module, moduleHere);
+    fs::copy(module.parent_path(), libHere);
     const fs::path program = prefix / "bin" / "pellucarion-diri";
     std::ofstream(program) << "#!/bin/sh\nprintf '%s' \"$0\" > \"$PD_RECORD\"\n";
     fs::permissions(program, fs::perms::owner_all);

@@ -18,7 +18,7 @@ PICS=$DSESSION_DIR/pics
 NAME=net.brastelmark.PellucarionDiri
 S=org.gnome.desktop.background
 . "$(dirname "$0")/../support/e2e-lib.sh"
-[ -x /usr/libexec/dconf-service ] || { echo "SKIP: dconf-service is not installed"; exit 77; }
+[ -x /usr/libexec/dconf-service ] || skip "dconf-service is not installed"
 prop() {
     gdbus call --session -d $NAME -o /net/brastelmark/PellucarionDiri \
         -m org.freedesktop.DBus.Properties.Get $NAME "$1" 2>/dev/null | sed -E "s/^\(<'?(.*)'?>,\)$/\1/; s/'$//"

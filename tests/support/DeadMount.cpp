@@ -1,5 +1,7 @@
 #include "DeadMount.h"
 
+#include "TestSupport.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -35,8 +37,13 @@ DeadMount::DeadMount(const std::vector<std::string> &files)
         skipReason_ = "needs root to mount a file system";
         return;
     }
-    if (bindfs.isEmpty() || access("/dev/fuse", R_OK | W_OK) != 0) {
-        skipReason_ = "needs bindfs and /dev/fuse (Debian package bindfs)";
+    if (bindfs.isEmpty()) {
+        skipReason_ = pdtest::missing("needs bindfs (Debian package bindfs)");
+        return;
+    }
+    // A container without FUSE: the machine's, not a missing package.
+    if (access("/dev/fuse", R_OK | W_OK) != 0) {
+        skipReason_ = "needs /dev/fuse";
         return;
     }
     // Once per process: every mount after this stays inside the test.

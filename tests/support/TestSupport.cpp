@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include <QFile>
@@ -9,6 +10,28 @@
 namespace pdtest {
 QString sourceDir() { return qEnvironmentVariable("PD_SOURCE_DIR", QStringLiteral(".")); }
 QString binaryDir() { return qEnvironmentVariable("PD_BINARY_DIR", QStringLiteral(".")); }
+
+namespace {
+bool missingFails() { return qgetenv("CI") == "true"; }
+const char *const kMissingInCi = " (CI=true: a missing service or program fails the test; see scripts/deps/)";
+} // namespace
+
+std::string missing(const std::string &reason)
+{
+    if (missingFails())
+        ADD_FAILURE() << reason << kMissingInCi;
+    return reason;
+}
+
+int exitMissing(const std::string &reason)
+{
+    if (missingFails()) {
+        std::fprintf(stderr, "FAIL: %s%s\n", reason.c_str(), kMissingInCi);
+        return 1;
+    }
+    std::fprintf(stderr, "SKIP: %s\n", reason.c_str());
+    return 77;
+}
 
 QByteArray readFile(const QString &path)
 {

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 SESSION=$here/desktop-session
 . "$here/e2e-lib.sh"
 for tool in Xvfb dbus-daemon trayer xev xprop xwininfo dbus-send import identify; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (see scripts/deps/base.txt)"; exit 77; }
+    command -v "$tool" >/dev/null || skip "$tool is not installed (see scripts/deps/base.txt)"
 done
 T=$(mktemp -d "${TMPDIR:-/tmp}/pd-session-test.XXXXXX")
 trap 'rm -rf "$T"' EXIT

@@ -3,6 +3,18 @@
 #
 # Every wait ends as soon as its event is seen; HANG only guards against a program that hangs
 # and is no limit on how fast anything has to be.
+
+# skip REASON: a service or a program the test needs is missing here. Exit 77, which CTest counts
+# as skipped; with CI=true, where scripts/deps/ has installed everything, the same is a failure.
+# (A test that needs root skips with its own exit 77, in CI too.)
+skip() {
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: $* (CI=true: a missing service or program fails the test; see scripts/deps/)"
+        exit 1
+    fi
+    echo "SKIP: $*"
+    exit 77
+}
 HANG=${PD_E2E_HANG:-60}
 pass=0 fail=0
 ok() { echo "ok: $*"; pass=$((pass + 1)); }

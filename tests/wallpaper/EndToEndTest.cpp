@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -288,18 +287,14 @@ TEST_F(EndToEnd, SchedulerTickAfterMidnightRedrawsOntoTheDesktop)
 int main(int argc, char **argv)
 {
     // Skipped, not passed, when the session lacks what the road needs.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "SKIP: no desktop session (run inside tests/support/desktop-session)\n");
-        return 77;
-    }
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return pdtest::exitMissing("no desktop session (run inside tests/support/desktop-session)");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (run(QStringLiteral("gsettings"), {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.background"),
                                           QStringLiteral("picture-uri")})
-            .exitCode != 0) {
-        std::fprintf(stderr, "SKIP: gsettings or the org.gnome.desktop.background schema is missing "
-                             "(Debian packages libglib2.0-bin, gsettings-desktop-schemas, dconf-gsettings-backend)\n");
-        return 77;
-    }
+            .exitCode != 0)
+        return pdtest::exitMissing("gsettings or the org.gnome.desktop.background schema is missing "
+                                   "(Debian packages libglib2.0-bin, gsettings-desktop-schemas, dconf-gsettings-backend)");
     return RUN_ALL_TESTS();
 }

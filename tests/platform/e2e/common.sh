@@ -1,12 +1,13 @@
 # Shared by the wallpaper end-to-end tests. Each test runs itself again inside a throw-away
 # headless desktop (desktop-session), sets the wallpaper with pd-set-wallpaper and reads the
-# result back from the desktop's own service. Exit 77 = skipped (reason printed).
+# result back from the desktop's own service. Exit 77 = skipped (reason printed; see skip in
+# e2e-lib.sh).
 set -euo pipefail
 
 D=${PD_SET_WALLPAPER:?PD_SET_WALLPAPER must name the pd-set-wallpaper binary}
 SESSION=$(cd "${BASH_SOURCE[0]%/*}/../../support" && pwd)/desktop-session
+. "${SESSION%/*}/e2e-lib.sh"
 
-skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 need() {

@@ -3,7 +3,7 @@
 // are not UTF-8, and --help. Each case must end with the right status and a clear message, write
 // nothing it was not asked to, and never run a command. The tool runs as a child process with its
 // arguments passed as raw bytes. (Paths that are devices, FIFOs or directories:
-// NotARegularFileTest.cpp.)
+// tests/reliability/NotARegularFileTest.cpp.)
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

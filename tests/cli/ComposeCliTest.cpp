@@ -20,7 +20,7 @@ struct Result {
 Result runCompose(const QStringList &args)
 {
     QProcess p;
-    p.start(pdtest::binaryDir() + "/bin/pellucarion-diri-cli", QStringList{"compose"} + args);
+    p.start(QStringLiteral(PD_CLI_PATH), QStringList{"compose"} + args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
             QString::fromLocal8Bit(p.readAllStandardOutput())};
@@ -78,7 +78,7 @@ TEST_F(ComposeCli, DecoderMessageOnOneLine)
     EXPECT_FALSE(QFile::exists(dir.filePath("w.bmp")));
 }
 
-// Usage errors and --help: tests/reliability/CliDoorsTest.cpp.
+// Usage errors and --help: CliDoorsTest.cpp.
 
 // With the screen size given, the launcher starts composing before Qt is loaded; the tool then
 // takes that over. Started either way, the wallpaper is the same to the byte.

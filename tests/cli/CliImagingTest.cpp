@@ -26,7 +26,7 @@ CliRun cli(const QStringList &args)
     static QTemporaryDir runtime;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(env);
-    p.start(pdtest::binaryDir() + QStringLiteral("/bin/pellucarion-diri-cli"), args);
+    p.start(QStringLiteral(PD_CLI_PATH), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
 }
@@ -74,4 +74,4 @@ TEST(CliImaging, DecoderFailuresAreOneLineAndStatusOne)
     EXPECT_FALSE(QFile::exists(out));
 }
 
-// Usage errors and --help: tests/reliability/CliDoorsTest.cpp.
+// Usage errors and --help: CliDoorsTest.cpp.
