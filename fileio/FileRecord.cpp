@@ -1,5 +1,8 @@
 #include "fileio/FileRecord.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 #include "fileio/AtomicFile.h"
 #include "fileio/Io.h"
 
@@ -36,6 +39,9 @@ std::vector<std::string> readFileRecord(const std::string &recordPath)
 
 bool writeFileRecord(const std::string &recordPath, const std::vector<std::string> &names)
 {
+    // Nothing to remember: no record lies about in the data folder (one monitor never has one).
+    if (names.empty())
+        return ::unlink(recordPath.c_str()) == 0 || errno == ENOENT;
     std::string text;
     std::vector<std::string> written;
     for (const std::string &name : names) {

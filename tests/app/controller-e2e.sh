@@ -80,11 +80,12 @@ for i in $(seq 1 10); do method Install "$PICS/p1.png" --timeout 120 >"$DSESSION
 sleep 1
 method Show --timeout 5 >/dev/null && ok "Show answers during the flood" || bad "Show did not answer during the flood"
 wait "${callers[@]}"
-busy=$(grep -l "Error.Busy" "$DSESSION_DIR"/flood.* 2>/dev/null | wc -l)
+busy=$(grep -l "Error.Busy" "$DSESSION_DIR"/flood.* "$DSESSION_DIR"/same.* 2>/dev/null | wc -l)
 done_=$(grep -l "^('$PICS/p" "$DSESSION_DIR"/flood.* "$DSESSION_DIR"/same.* 2>/dev/null | wc -l)
 made=$(($(calls) - before))
-[ "$busy" -ge 1 ] && ok "$busy of 20 refused with Busy" || bad "none refused: $(cat "$DSESSION_DIR"/flood.* | sort | uniq -c)"
-[ "$made" -le 10 ] && [ $((busy + done_)) -eq 30 ] && ok "$made installations made, every call answered" \
+[ "$busy" -ge 1 ] && ok "$busy of 30 refused with Busy" || bad "none refused: $(cat "$DSESSION_DIR"/flood.* | sort | uniq -c)"
+# One running and at most 8 waiting: the rest merged or refused.
+[ "$made" -le 9 ] && [ $((busy + done_)) -eq 30 ] && ok "$made installations made, every call answered" \
     || bad "$made installations, $busy busy and $done_ done of 30 calls"
 method Exit >/dev/null 2>&1
 expect_end "Exit after the flood"

@@ -29,12 +29,18 @@ if ! no_proc true 2>"$T/err"; then
 fi
 
 cd "$T/work" || exit 1
-no_proc "$CLI" --version >"$T/out" 2>"$T/err"
+# Without /proc the loader cannot resolve $ORIGIN either, so the private library is named here
+# (absolute, as a packager's wrapper would); what is tested is the tool's own module loading.
+KIT_DIR=$(cd "$(dirname "$CLI")/../$(dirname "$RELATIVE")" && pwd)
+LD_LIBRARY_PATH=$KIT_DIR no_proc "$CLI" --version >"$T/out" 2>"$T/err"
 rc=$?
 fail=0
 [ ! -e "$PD_PLANTED_MARKER" ] || { echo "FAIL: the module in the working directory ran"; fail=1; }
 [ "$rc" = 1 ] || { echo "FAIL: exit status $rc, want 1"; fail=1; }
 grep -q "no absolute path" "$T/err" || { echo "FAIL: no clear error: $(cat "$T/out" "$T/err")"; fail=1; }
+# Without the library named, the loader refuses at once; nothing from here runs either.
+no_proc "$CLI" --version >"$T/out" 2>"$T/err" && { echo "FAIL: started without its library"; fail=1; }
+[ ! -e "$PD_PLANTED_MARKER" ] || { echo "FAIL: the module in the working directory ran"; fail=1; }
 # With /proc the tool runs as ever.
 "$CLI" --version >"$T/out" 2>&1 || { echo "FAIL: the tool does not run: $(cat "$T/out")"; fail=1; }
 [ ! -e "$PD_PLANTED_MARKER" ] || { echo "FAIL: the module in the working directory ran"; fail=1; }

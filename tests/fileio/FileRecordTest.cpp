@@ -17,6 +17,9 @@ TEST(FileRecord, KeepsPlainFileNamesOnce)
     // A record someone edited: only plain names in this directory count.
     std::ofstream(record) << "a.bmp\n../../etc/passwd\n/abs.bmp\n.\n\nb.bmp\na.bmp\n";
     EXPECT_EQ(fileio::readFileRecord(record), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+    // An empty record is no file at all.
     ASSERT_TRUE(fileio::writeFileRecord(record, {}));
     EXPECT_TRUE(fileio::readFileRecord(record).empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(record)));
+    ASSERT_TRUE(fileio::writeFileRecord(record, {}));
 }
