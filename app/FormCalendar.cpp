@@ -165,7 +165,7 @@ void TFormCalendar::renderPreview()
     if (picture_.isNull())
         return;
     const ComposeContext context = composeContextFromConfig(env_.screen, env_.today, env_.locale, env_.stretch);
-    const QImage wallpaper = composeWallpaperOf(picture_, env_.screen.width(), env_.screen.height(), context);
+    const QImage wallpaper = composeDecodedWallpaper(picture_, env_.screen.width(), env_.screen.height(), context);
     preview_ = wallpaper.scaled(previewRect_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }

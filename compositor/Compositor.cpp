@@ -1,6 +1,6 @@
 #include "compositor/Compositor.h"
 
-#include "compositor/Layout.h"
+#include "calendar/Layout.h"
 #include "controls/Image.h"
 #include "imaging/Decoder.h"
 #include "imaging/Resize.h"
@@ -97,28 +97,7 @@ QImage composeWallpaperWhole(const std::string &path, int width, int height, con
 {
     if (width < 1 || height < 1)
         throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
-    return composeWallpaperOf(decodeFile(path), width, height, context);
-}
-
-QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeContext &context)
-{
-    if (width < 1 || height < 1)
-        throw std::invalid_argument("composeWallpaper: the wallpaper needs at least one pixel each way");
-    QImage canvas = makeCanvas(width, height);
-    canvas.fill(Qt::black);
-
-    const Fit fit = fitPicture(picture.width, picture.height, width, height, context.stretch,
-                               context.calendar.layout.screen);
-    // Resampling to the picture's own size changes no pixel, so it is skipped.
-    if (fit.width != picture.width || fit.height != picture.height)
-        picture = resizeBilinear(picture, fit.width, fit.height);
-
-    // One date for the darkening and the drawing, so that both see the same month.
-    const TRect rect = calendarRect(width, height, context.calendar.layout);
-    dimCalendarArea(picture, rect, width, height);
-    blitPicture(picture, canvas, fit.x, fit.y);
-    drawCalendar(canvas, width, height, context.calendar);
-    return canvas;
+    return composeDecodedWallpaper(decodeFile(path), width, height, context);
 }
 
 QImage composeDecodedWallpaper(const Picture &picture, int width, int height, const ComposeContext &context,
@@ -130,7 +109,8 @@ QImage composeDecodedWallpaper(const Picture &picture, int width, int height, co
     canvas.fill(Qt::black);
     const Fit fit = fitPicture(picture.width, picture.height, width, height, context.stretch,
                                context.calendar.layout.screen);
-    // The darkening changes the picture: the caller's stays as it is.
+    // The darkening changes the picture: the caller's stays as it is. One date for the darkening
+    // and the drawing, so that both see the same month.
     Picture fitted = fit.width != picture.width || fit.height != picture.height
         ? resizeBilinear(picture, fit.width, fit.height)
         : picture;

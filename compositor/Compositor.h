@@ -2,7 +2,7 @@
 // Composing the calendar wallpaper: decode a picture, fit it onto a black canvas, darken it under
 // the calendar and draw the month on top.
 
-#include "compositor/Calendar.h"
+#include "calendar/Calendar.h"
 #include "compositor/RowStream.h"
 #include "imaging/Picture.h"
 
@@ -41,14 +41,11 @@ constexpr int blitStripWidth = 8;
 // The same wallpaper as composeWallpaper, by the plain route: the whole picture decoded, resampled
 // into a new picture, darkened, then transferred in strips. Every picture format takes it.
 QImage composeWallpaperWhole(const std::string &path, int width, int height, const ComposeContext &context);
-// The same from a picture decoded already (left as it is); without the calendar when calendar is
-// false (nothing darkened either).
+// The same from a picture decoded already, left as it is (a window that shows the wallpaper again
+// and again, or several monitors, decode it once); without the calendar when calendar is false
+// (nothing darkened either).
 QImage composeDecodedWallpaper(const Picture &picture, int width, int height, const ComposeContext &context,
-                               bool calendar);
-
-// The same from a picture already decoded (a window that shows the wallpaper again and again
-// decodes its picture once). picture is taken by value: it is resampled and darkened.
-QImage composeWallpaperOf(Picture picture, int width, int height, const ComposeContext &context);
+                               bool calendar = true);
 
 class RowDecoder;
 // A Format_RGB32 canvas of width x height with uninitialised pixels, in huge pages where allowed.

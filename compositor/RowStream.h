@@ -4,7 +4,7 @@
 // under the calendar and made opaque, as the strip transfer would leave it. Needs no Qt, so that
 // the command-line tool can start a composition before it has loaded Qt.
 
-#include "compositor/Geometry.h"
+#include "calendar/Geometry.h"
 
 #include <cstdint>
 #include <memory>

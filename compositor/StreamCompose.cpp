@@ -3,7 +3,7 @@
 #include "compositor/Compositor.h"
 
 #include "compositor/BmpWriter.h"
-#include "compositor/Layout.h"
+#include "calendar/Layout.h"
 #include "compositor/RowStream.h"
 #include "imaging/Decoder.h"
 #include "imaging/RowDecoder.h"

@@ -1,4 +1,4 @@
-#include "compositor/Calendar.h"
+#include "calendar/Calendar.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>

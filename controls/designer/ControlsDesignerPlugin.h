@@ -40,13 +40,13 @@ public:
     QString domXml() const override;
 };
 
-class QuillornexPlugins : public QObject, public QDesignerCustomWidgetCollectionInterface {
+class ControlsDesignerPlugins : public QObject, public QDesignerCustomWidgetCollectionInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")
     Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
 
 public:
-    explicit QuillornexPlugins(QObject *parent = nullptr);
+    explicit ControlsDesignerPlugins(QObject *parent = nullptr);
     QList<QDesignerCustomWidgetInterface *> customWidgets() const override { return widgets; }
 
 private:

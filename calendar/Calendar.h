@@ -3,7 +3,7 @@
 //
 // Text needs a QGuiApplication (fonts); nothing here shows a window.
 
-#include "compositor/Layout.h"
+#include "calendar/Layout.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "compositor/Layout.h"
+#include "calendar/Layout.h"
 
-#include "compositor/Dates.h"
+#include "calendar/Dates.h"
 #include "settings/Config.h"
 
 #include <algorithm>

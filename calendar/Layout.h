@@ -1,7 +1,7 @@
 #pragma once
 // Where the calendar lies on a wallpaper, and the darkening of the picture under it.
 
-#include "compositor/Geometry.h"
+#include "calendar/Geometry.h"
 #include "imaging/Picture.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "compositor/Dates.h"
+#include "calendar/Dates.h"
 
-#include "compositor/Geometry.h"
+#include "calendar/Geometry.h"
 
 int dayOfDate(const QDate &date)
 {

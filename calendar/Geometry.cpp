@@ -1,4 +1,4 @@
-#include "compositor/Geometry.h"
+#include "calendar/Geometry.h"
 
 #include "settings/Config.h"
 

@@ -1,6 +1,6 @@
-#include "compositor/Calendar.h"
+#include "calendar/Calendar.h"
 
-#include "compositor/Dates.h"
+#include "calendar/Dates.h"
 #include "settings/Config.h"
 
 #include <QFontMetrics>

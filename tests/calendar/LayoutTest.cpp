@@ -1,5 +1,5 @@
-#include "compositor/Dates.h"
-#include "compositor/Layout.h"
+#include "calendar/Dates.h"
+#include "calendar/Layout.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

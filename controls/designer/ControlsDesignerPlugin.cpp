@@ -1,4 +1,4 @@
-#include "controls/designer/QuillornexPlugin.h"
+#include "controls/designer/ControlsDesignerPlugin.h"
 
 #include "controls/PathPainter.h"
 #include "controls/SButton.h"
@@ -142,7 +142,7 @@ QString PathPainterPlugin::domXml() const
                           "</ui>\n");
 }
 
-QuillornexPlugins::QuillornexPlugins(QObject *parent) : QObject(parent)
+ControlsDesignerPlugins::ControlsDesignerPlugins(QObject *parent) : QObject(parent)
 {
     widgets.append(new SButtonPlugin(this));
     widgets.append(new PathPainterPlugin(this));
