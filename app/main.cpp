@@ -19,6 +19,8 @@
 #include "platform/SingleInstance.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 #include "translations/Translations.h"
 
 #include "commandline/CommandLine.h"
@@ -47,6 +49,18 @@ const cmdline::Table commandLine{
      {0, "man-page", Kind::File, "FILE", "write the man page to FILE", false, {}, true}},
     {}};
 
+// The names as the program spells them; the lines break where they always did.
+const std::string &filesSection()
+{
+    static const std::string text = std::string("$XDG_DATA_HOME/") + product::dataFolder + "/" + product::settingsFileName
+        + " (default\n~/.local/share/" + product::dataFolder + "/): the settings.\n\n$XDG_DATA_HOME/" + product::dataFolder
+        + "/" + product::wallpaperFileName + ": the wallpaper.\n\n~/.config/" + product::organization + "/" + product::name
+        + ".conf: InstalledDir, WebHost, " + settingskeys::wallpaperCommand + " and\nthe calendar settings.\n\n"
+        + "~/.config/autostart/" + product::applicationId + ".desktop: the autostart entry, made by\n"
+        + "pellucarion-diri-cli autostart on.";
+    return text;
+}
+
 const cmdline::Program manual{
     "pellucarion-diri", "calendar wallpapers from your pictures, in the notification area", productTitle.c_str(),
     "Pellucarion Diri turns a folder of pictures into calendar wallpapers. It decodes a picture, fits it\n"
@@ -63,13 +77,7 @@ const cmdline::Program manual{
     "restore, install).",
     {&commandLine},
     {},
-    {{"FILES", "$XDG_DATA_HOME/pellucarion-diri/pellucarionlite.cfg (default\n"
-               "~/.local/share/pellucarion-diri/): the settings.\n\n"
-               "$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp: the wallpaper.\n\n"
-               "~/.config/Brastelmark Group/Pellucarion Diri.conf: InstalledDir, WebHost, WallpaperCommand and\n"
-               "the calendar settings.\n\n"
-               "~/.config/autostart/net.brastelmark.PellucarionDiri.desktop: the autostart entry, made by\n"
-               "pellucarion-diri-cli autostart on."},
+    {{"FILES", filesSection().c_str()},
      {"SEE ALSO", "pellucarion-diri-cli(1)"}}};
 
 // --help, --version and the man page; the status to leave with, or -1 to start, with how.
