@@ -132,7 +132,7 @@ int run(const cmdline::Arguments &args)
             WallpaperFileComposer(std::move(started), context).finish();
         } else {
             composeWallpaperFile(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context,
-                                 cmdline::toBytes(o.output));
+                                 cmdline::toBytes(o.output), fileio::FileKind::UserOutput);
         }
     } catch (const std::exception &e) {
         // The decoder's message as it is ("Decoder error: ..."), on one line.

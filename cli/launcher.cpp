@@ -150,7 +150,7 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     placement.weekNumbers = calendar.weekNumbers;
     layout.calendar = calendarRectOn(width, height, placement);
     try {
-        return std::make_unique<BitmapComposer>(picture, layout, output);
+        return std::make_unique<BitmapComposer>(picture, layout, output, fileio::FileKind::UserOutput);
     } catch (...) {
         return nullptr; // the tool tries again and says what is wrong
     }

@@ -88,7 +88,7 @@ void packRow(const std::uint8_t *src, std::uint8_t *dst, std::size_t width)
 
 } // namespace
 
-BmpFileWriter::BmpFileWriter(const std::string &path, int width, int height)
+BmpFileWriter::BmpFileWriter(const std::string &path, int width, int height, fileio::FileKind kind)
     : path_(path), width_(width), height_(height)
 {
     if (width <= 0 || height <= 0)
@@ -118,7 +118,7 @@ BmpFileWriter::BmpFileWriter(const std::string &path, int width, int height)
     put32(info + 28, std::uint32_t(pixelsPerMetre));
 
     // Locked while it is written, so that a start-up sweep leaves it alone.
-    file_ = std::make_unique<fileio::AtomicFile>(path, fileio::FileKind::Wallpaper);
+    file_ = std::make_unique<fileio::AtomicFile>(path, kind);
     if (!file_->open())
         fail(path, "cannot create a temporary file", errno);
     fd_ = file_->fd();

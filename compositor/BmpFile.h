@@ -2,6 +2,8 @@
 // The wallpaper bitmap file, written a few rows at a time: a standard uncompressed Windows
 // bitmap, 24 bits, bottom row first. Needs no Qt.
 
+#include "fileio/AtomicFile.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -24,8 +26,10 @@ public:
 // and a writer destroyed without commit() removes it.
 class BmpFileWriter {
 public:
-    // Creates the temporary file and writes the headers. Throws BmpWriteError.
-    BmpFileWriter(const std::string &path, int width, int height);
+    // Creates the temporary file and writes the headers. kind: the wallpaper's own rule, or a
+    // file the user named (its mode from the umask, a link written through). Throws BmpWriteError.
+    BmpFileWriter(const std::string &path, int width, int height,
+                  fileio::FileKind kind = fileio::FileKind::Wallpaper);
     ~BmpFileWriter();
     BmpFileWriter(const BmpFileWriter &) = delete;
     BmpFileWriter &operator=(const BmpFileWriter &) = delete;

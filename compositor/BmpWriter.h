@@ -11,4 +11,5 @@
 // which is written out to the disk and renamed over path, so a reader (or a restart after a
 // crash) sees the old file or the whole new one. Throws BmpWriteError naming the path and the
 // cause; nothing is left behind.
-void saveBmp(const QImage &image, const std::string &path);
+void saveBmp(const QImage &image, const std::string &path,
+             fileio::FileKind kind = fileio::FileKind::Wallpaper);

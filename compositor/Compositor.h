@@ -60,8 +60,9 @@ void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeCont
 // rows are written as they come and the calendar is drawn on its own rows meanwhile. bmpPath is
 // replaced atomically. Throws what composeWallpaper throws, BmpWriteError when the file cannot be
 // written; either way the old file stays.
+// kind: the wallpaper's own file, or one the user named (the command line's output).
 void composeWallpaperFile(const std::string &picture, int width, int height, const ComposeContext &context,
-                          const std::string &bmpPath);
+                          const std::string &bmpPath, fileio::FileKind kind = fileio::FileKind::Wallpaper);
 
 // composeWallpaperFile in two steps, so that a caller can start the picture on its way before
 // it has fonts: the constructor starts decoding and resampling on other threads and needs no
@@ -70,7 +71,7 @@ void composeWallpaperFile(const std::string &picture, int width, int height, con
 class WallpaperFileComposer {
 public:
     WallpaperFileComposer(const std::string &picture, int width, int height, const ComposeContext &context,
-                          const std::string &bmpPath);
+                          const std::string &bmpPath, fileio::FileKind kind = fileio::FileKind::Wallpaper);
     // Finishes a composition started without Qt (its layout must be streamLayout's for context).
     WallpaperFileComposer(std::unique_ptr<BitmapComposer> started, const ComposeContext &context);
     ~WallpaperFileComposer();

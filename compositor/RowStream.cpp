@@ -576,6 +576,7 @@ private:
 
 struct BitmapComposer::Output {
     std::string bmpPath;
+    fileio::FileKind kind;
     StreamLayout layout;
     PixelArea area;
     std::unique_ptr<BmpFileWriter> writer;
@@ -592,8 +593,9 @@ struct BitmapComposer::State {
     std::exception_ptr error; // what stopped the worker (or the start), read after join
 };
 
-BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath)
-    : BitmapComposer(picture, std::vector<BitmapOutput>{{layout, bmpPath}})
+BitmapComposer::BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath,
+                               fileio::FileKind kind)
+    : BitmapComposer(picture, std::vector<BitmapOutput>{{layout, bmpPath, kind}})
 {
 }
 
@@ -603,7 +605,7 @@ BitmapComposer::BitmapComposer(const std::string &picture, const std::vector<Bit
     State &s = *state_;
     s.picture = picture;
     for (const BitmapOutput &o : outputs)
-        s.outputs.push_back(Output{o.bmpPath, o.layout, {}, nullptr, {}, nullptr, nullptr});
+        s.outputs.push_back(Output{o.bmpPath, o.kind, o.layout, {}, nullptr, {}, nullptr, nullptr});
     if (s.outputs.empty())
         return;
     for (const Output &o : s.outputs)
@@ -616,7 +618,7 @@ BitmapComposer::BitmapComposer(const std::string &picture, const std::vector<Bit
     try {
         for (Output &o : s.outputs) {
             o.area = calendarArea(o.layout.calendar, o.layout.width, o.layout.height);
-            o.writer = std::make_unique<BmpFileWriter>(o.bmpPath, o.layout.width, o.layout.height);
+            o.writer = std::make_unique<BmpFileWriter>(o.bmpPath, o.layout.width, o.layout.height, o.kind);
             // Huge pages where allowed: faulting in 4 KiB pages costs more here than filling them.
             // Left unset: every row of the band is copied in before anything reads it, and the
             // first touch then falls to the worker rather than to this thread before it starts.
@@ -672,6 +674,8 @@ const std::string &BitmapComposer::bmpPath(std::size_t output) const
 {
     return state_->outputs.at(output).bmpPath;
 }
+
+fileio::FileKind BitmapComposer::kind(std::size_t output) const { return state_->outputs.at(output).kind; }
 
 const StreamLayout &BitmapComposer::layout(std::size_t output) const
 {

@@ -5,6 +5,8 @@
 // the command-line tool can start a composition before it has loaded Qt.
 
 #include "calendar/Geometry.h"
+#include "fileio/AtomicFile.h"
+
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +52,7 @@ void composeRows(RowDecoder &decoder, const std::vector<RowOutput> &outputs, boo
 struct BitmapOutput {
     StreamLayout layout;
     std::string bmpPath;
+    fileio::FileKind kind = fileio::FileKind::Wallpaper; // the wallpaper's, or a file the user named
 };
 
 // A wallpaper composed straight into its bitmap file, without the whole wallpaper ever in memory.
@@ -57,7 +60,8 @@ struct BitmapOutput {
 // when it is ready, then completes.
 class BitmapComposer {
 public:
-    BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath);
+    BitmapComposer(const std::string &picture, const StreamLayout &layout, const std::string &bmpPath,
+                   fileio::FileKind kind = fileio::FileKind::Wallpaper);
     // Several files from one decoding of the picture; the methods below that take an output
     // number speak of outputs[output].
     BitmapComposer(const std::string &picture, const std::vector<BitmapOutput> &outputs);
@@ -68,6 +72,7 @@ public:
     const std::string &picture() const;
     std::size_t outputCount() const;
     const std::string &bmpPath(std::size_t output = 0) const;
+    fileio::FileKind kind(std::size_t output = 0) const;
     const StreamLayout &layout(std::size_t output = 0) const;
     // False when the picture has no row decoder (other formats, damaged headers): nothing was
     // started, and the caller composes the whole picture instead.

@@ -73,8 +73,9 @@ void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeCont
 }
 
 WallpaperFileComposer::WallpaperFileComposer(const std::string &picture, int width, int height,
-                                             const ComposeContext &context, const std::string &bmpPath)
-    : WallpaperFileComposer(std::make_unique<BitmapComposer>(picture, streamLayout(width, height, context), bmpPath),
+                                             const ComposeContext &context, const std::string &bmpPath,
+                                             fileio::FileKind kind)
+    : WallpaperFileComposer(std::make_unique<BitmapComposer>(picture, streamLayout(width, height, context), bmpPath, kind),
                             context)
 {
 }
@@ -106,13 +107,13 @@ void WallpaperFileComposer::finish()
             return;
     }
     const QImage canvas = composeWallpaperWhole(composer->picture(), layout.width, layout.height, context_);
-    saveBmp(canvas, composer->bmpPath());
+    saveBmp(canvas, composer->bmpPath(), composer->kind());
 }
 
 void composeWallpaperFile(const std::string &picture, int width, int height, const ComposeContext &context,
-                          const std::string &bmpPath)
+                          const std::string &bmpPath, fileio::FileKind kind)
 {
-    WallpaperFileComposer(picture, width, height, context, bmpPath).finish();
+    WallpaperFileComposer(picture, width, height, context, bmpPath, kind).finish();
 }
 
 ComposeContext contextForFile(const ComposeContext &context, const WallpaperFile &file)
