@@ -289,14 +289,10 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
         const int dayAscent = QFontMetrics(painter.font()).ascent();
         if (selectFont(weekNumberFontHeight(box.weekColumn))) {
             const int drop = std::max(0, dayAscent - QFontMetrics(painter.font()).ascent());
-            const QDate firstRowStart = first.addDays(-columnOf(first));
-            const int rows = (columnOf(first) + first.daysInMonth() + columns - 1) / columns;
-            for (int r = 0; r < rows; ++r) {
-                // A row spans at most two ISO weeks; the one holding four of its days holds its
-                // middle day.
-                const QDate middle = firstRowStart.addDays(qint64(r) * columns + columns / 2);
-                const int top = gridTop + r * cell;
-                drawShadowedText(painter, QString::number(middle.weekNumber()), weekdayColor,
+            const std::vector<int> weeks = isoWeeksOfRows(first, Qt::DayOfWeek(firstDay));
+            for (std::size_t r = 0; r < weeks.size(); ++r) {
+                const int top = gridTop + int(r) * cell;
+                drawShadowedText(painter, QString::number(weeks[r]), weekdayColor,
                                  TRect{rect.Left, top + drop, rect.Left + box.weekColumn, top + cell});
             }
         }

@@ -1,4 +1,5 @@
 #include "calendar/Calendar.h"
+#include "calendar/Dates.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -688,6 +689,27 @@ TEST(WeekNumbers, NoNumberInTheRowKeptEmpty)
     const QImage canvas = drawn(ctx);
     EXPECT_TRUE(inkBox(canvas, QRect(590, 144 + 4 * 52, 26, 52), greyInk).isValid());
     EXPECT_FALSE(inkBox(canvas, QRect(590, 144 + 5 * 52, 26, 52), greyInk).isValid());
+}
+
+TEST(WeekNumbers, EachRowHasItsIsoWeek)
+{
+    struct Case {
+        QDate month;
+        Qt::DayOfWeek first;
+        std::vector<int> weeks;
+    };
+    const Case cases[] = {
+        // 1 January 2027 is a Friday of 2026's week 53; Monday the 4th starts week 1.
+        {QDate(2027, 1, 1), Qt::Monday, {53, 1, 2, 3, 4}},
+        {QDate(2027, 1, 31), Qt::Sunday, {53, 1, 2, 3, 4, 5}},
+        {QDate(2026, 12, 17), Qt::Monday, {49, 50, 51, 52, 53}},
+        // 2021 began in 2020's week 53; from Saturday, the first row ends on the 1st.
+        {QDate(2021, 1, 1), Qt::Saturday, {53, 1, 2, 3, 4, 5}},
+        // February 2021 starts on a Monday: four whole rows.
+        {QDate(2021, 2, 14), Qt::Monday, {5, 6, 7, 8}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isoWeeksOfRows(c.month, c.first), c.weeks) << c.month.toString(Qt::ISODate).toStdString() << " " << c.first;
 }
 
 TEST(WeekNumbers, IsoWeeksOfTheRows)
