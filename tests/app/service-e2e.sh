@@ -122,6 +122,13 @@ out=$("$CLI" next -v) && case $out in "$PICS/"*) ok "next installs $out" ;; *) b
     || bad "next failed"
 [ "$(prop CurrentPicture)" = "$out" ] && ok "next's picture is current" || bad "CurrentPicture after next"
 out=$("$CLI" redraw -v) && [ "$out" = "$(prop CurrentPicture)" ] && ok "redraw" || bad "redraw printed '$out'"
+# Install over the bus makes the very path the wallpaper: one outside the collection, which no
+# random choice could give.
+mkdir -p "$DSESSION_DIR/elsewhere"
+cp "$SRC/tests/imaging/fixtures/png_rgb8.png" "$DSESSION_DIR/elsewhere/c lake.png"
+out=$(gdbus call --session -d $NAME -o /net/brastelmark/PellucarionDiri -m $NAME.Install "$DSESSION_DIR/elsewhere/c lake.png")
+[ "$out" = "('$DSESSION_DIR/elsewhere/c lake.png',)" ] && [ "$(prop CurrentPicture)" = "$DSESSION_DIR/elsewhere/c lake.png" ] \
+    && ok "Install over the bus installs the path asked" || bad "Install over the bus: '$out', current $(prop CurrentPicture)"
 
 # A second start with a tray shows nothing; --show shows the window of the running copy.
 before=$(program_windows)
