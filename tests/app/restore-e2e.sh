@@ -31,7 +31,8 @@ gnome)
     # The user's choice; picture-uri-dark stays unset (its default).
     gsettings set $S picture-uri "file:///home/me/Pictures/my%20lake.jpg"
     gsettings set $S picture-options zoom
-    state() { dconf dump /org/gnome/desktop/background/; gsettings get $S picture-uri-dark; }
+    # Every key of the schema, its default or what is set, as GNOME reads it.
+    state() { gsettings list-recursively $S; }
     ours() { gsettings get $S picture-uri | grep -q Pellucarion.bmp; }
     ;;
 xfce)
@@ -64,6 +65,10 @@ plasma)
 esac
 
 before=$(state)
+# The comparisons below mean nothing if the state reads as nothing.
+[ -n "$before" ] && { [ "$desktop" != gnome ] || printf '%s\n' "$before" | grep -q "picture-options 'zoom'"; } \
+    && ok "the $desktop state reads: $(printf '%s\n' "$before" | grep -c .) lines" \
+    || { bad "the $desktop state reads as nothing: '$before'"; finish; exit 1; }
 "$CLI" install --screen 640x480 "$PIC" && ours && ok "$desktop shows the calendar wallpaper" \
     || { bad "install on $desktop: $(state)"; finish; exit 1; }
 [ -s "$KEPT" ] && ok "the user's wallpaper kept in $KEPT" || bad "nothing kept"
