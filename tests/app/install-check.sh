@@ -103,24 +103,29 @@ check "off removes both names" '[ ! -e "$OLD" ] && [ ! -e "$ENTRY" ]'
 # The daily redraw's user units: installed (not enabled), the service runs the installed tool.
 U=$P/lib/systemd/user
 check "redraw service and timer" '[ -f "$U/pellucarion-diri-redraw.service" ] && [ -f "$U/pellucarion-diri-redraw.timer" ]'
-check "service runs the installed tool" 'grep -qx "ExecStart=$P/bin/pellucarion-diri-cli redraw" "$U/pellucarion-diri-redraw.service"'
+check "service runs the installed tool" 'grep -qxF "ExecStart=\"$P/bin/pellucarion-diri-cli\" redraw" "$U/pellucarion-diri-redraw.service"'
+check "service waits for the session's display" 'grep -qx "After=graphical-session.target" "$U/pellucarion-diri-redraw.service" && grep -qx "ConditionEnvironment=|DISPLAY" "$U/pellucarion-diri-redraw.service"'
 check "timer daily, catching up after a sleep" 'grep -qx "OnCalendar=\*-\*-\* 00:00:05" "$U/pellucarion-diri-redraw.timer" && grep -qx "Persistent=true" "$U/pellucarion-diri-redraw.timer"'
 if command -v systemd-analyze >/dev/null; then
     check "systemd-analyze verify" 'MANPATH=$P/share/man systemd-analyze verify "$U/pellucarion-diri-redraw.timer" "$U/pellucarion-diri-redraw.service" >"$T/verify.log" 2>&1 || { cat "$T/verify.log"; false; }'
+    # A prefix with spaces, a per cent and a dollar sign: systemd finds the tool there.
+    ODD="$T/odd dir %n \$HOME"
+    cmake --install "$BUILD" --prefix "$ODD" >/dev/null 2>&1
+    check "service under an odd prefix: systemd-analyze verify" 'MANPATH=$P/share/man systemd-analyze verify "$ODD/lib/systemd/user/pellucarion-diri-redraw.service" >"$T/verify-odd.log" 2>&1 || { cat "$T/verify-odd.log"; false; }'
 fi
 # What the service runs, against a desktop of our own (WallpaperCommand copies the bitmap).
 export XDG_DATA_HOME=$T/data
 mkdir -p "$XDG_CONFIG_HOME/Brastelmark Group"
 printf '[General]\nWallpaperCommand=cp %%f %s\n' "$T/shown.bmp" >"$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
 EXEC=$(sed -n 's/^ExecStart=//p' "$U/pellucarion-diri-redraw.service")
-$EXEC >"$T/redraw.out" 2>&1
+eval "$EXEC" >"$T/redraw.out" 2>&1
 rc=$?
 # No current picture yet: one of the collection (the bundled samples), as the tray program's midnight redraw.
 check "redraw before any install: a picture of the collection" '[ "$rc" = 0 ] && [ -s "$T/shown.bmp" ]'
 SAMPLE=$(ls "$P"/share/pellucarion-diri/Images/*.jpg | head -1)
 "$P/bin/pellucarion-diri-cli" install "$SAMPLE" --screen 64x48 >/dev/null
 rm -f "$T/shown.bmp"
-check "the service's command redraws the current picture (offscreen: 1920x1080)" '$EXEC && [ "$(identify -format %wx%h "$T/shown.bmp")" = 1920x1080 ]'
+check "the service's command redraws the current picture (offscreen: 1920x1080)" 'eval "$EXEC" && [ "$(identify -format %wx%h "$T/shown.bmp")" = 1920x1080 ]'
 
 # Without the tray program beside it, nothing is written.
 rm "$P/bin/pellucarion-diri"
