@@ -196,6 +196,21 @@ QString calendarWeekdayName(const QLocale &locale, int qtDayOfWeek)
 
 QString calendarHeader(const QLocale &locale, const QDate &date)
 {
+    // Where the locale writes the year first (Japanese, Chinese, Korean, Hungarian), its own
+    // order and marks from its long date, the year up to the month and the month's own mark:
+    // "2026年12月", not "12月  2026".
+    const QString longDate = locale.dateFormat(QLocale::LongFormat);
+    const qsizetype year = longDate.indexOf(QLatin1Char('y')), month = longDate.indexOf(QLatin1Char('M'));
+    if (year >= 0 && month > year && !longDate.left(year).contains(QLatin1Char('d'))) {
+        qsizetype end = month;
+        while (end < longDate.size() && longDate[end] == QLatin1Char('M'))
+            ++end;
+        // The mark after the month (月, 월), up to a space, a comma or the next field.
+        while (end < longDate.size() && !longDate[end].isSpace() && longDate[end] != QLatin1Char(',')
+               && !(longDate[end].unicode() < 128 && longDate[end].isLetter()))
+            ++end;
+        return locale.toString(date, longDate.mid(year, end - year));
+    }
     // The header stands alone, so the nominative month name ("Ноябрь", not "ноября").
     return locale.standaloneMonthName(monthOfDate(date), QLocale::LongFormat) + QStringLiteral("  ")
         + QStringLiteral("%1").arg(yearOfDate(date), 4, 10, QLatin1Char('0'));

@@ -110,6 +110,11 @@ TEST(CalendarText, HeaderHasTwoSpaces)
     EXPECT_EQ(calendarHeader(QLocale(QLocale::German), QDate(2010, 3, 1)), QStringLiteral("März  2010"));
     // Standing alone, the month name is in the nominative.
     EXPECT_EQ(calendarHeader(QLocale(QLocale::Russian), QDate(2000, 11, 15)), QStringLiteral("ноябрь  2000"));
+    // Where the year comes first, the locale's own order and marks.
+    EXPECT_EQ(calendarHeader(QLocale(QLocale::Japanese), QDate(2026, 12, 17)), QStringLiteral("2026年12月"));
+    EXPECT_EQ(calendarHeader(QLocale(QLocale::Chinese, QLocale::China), QDate(2026, 12, 17)), QStringLiteral("2026年12月"));
+    EXPECT_EQ(calendarHeader(QLocale(QLocale::Korean), QDate(2026, 12, 17)), QStringLiteral("2026년 12월"));
+    EXPECT_EQ(calendarHeader(QLocale(QLocale::Hungarian), QDate(2026, 12, 17)), QStringLiteral("2026. december"));
 }
 
 TEST(CalendarText, WeekdayNamesCutToTwoCharacters)
