@@ -1282,11 +1282,11 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>Hide</source>
-        <translation>Ablegen</translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Hide to System Tray</source>
-        <translation>In den Infobereich ablegen</translation>
+        <translation>Fenster ausblenden, das Programm bleibt im Infobereich</translation>
     </message>
     <message>
         <source>Close</source>

@@ -73,7 +73,7 @@ expected = [
     (pyatspi.ROLE_PUSH_BUTTON, "Anwenden"),
     (pyatspi.ROLE_PUSH_BUTTON, "Zur Vollversion von Pellucarion!"),
     (pyatspi.ROLE_LIST, "Verfügbare Hintergründe:"),
-    (pyatspi.ROLE_PUSH_BUTTON, "Ablegen"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Verbergen"),
     (pyatspi.ROLE_PUSH_BUTTON, "Beenden"),
 ]
 for role, name in expected:
