@@ -74,53 +74,78 @@ bool collectionLess(const std::string &a, const std::string &b) { return keyLess
 
 namespace {
 
-// Every entry name of a directory but "." and "..", sorted by bytes so that what a capped scan
-// keeps does not depend on the directory's order; false when it cannot be read.
-bool readEntries(const std::string &path, std::vector<std::string> &entries, std::set<std::string> *plainFiles = nullptr)
+// Every entry name of a directory but "." and ".."; false when it cannot be read.
+bool readEntries(const std::string &path, std::vector<std::string> &entries)
 {
     DIR *dir = opendir(path.c_str());
     if (!dir)
         return false;
     while (const dirent *e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
             entries.emplace_back(e->d_name);
-            if (plainFiles && e->d_type == DT_REG)
-                plainFiles->insert(e->d_name);
-        }
     }
     closedir(dir);
     return true;
 }
 
+// A walk of the collection's tree: regular files only, never out of the tree (a link is followed
+// when what it leads to lies inside), each folder once however many links lead to it (so link
+// loops end), hidden folders and the program's own data folder passed over.
 struct TreeWalk {
-    std::set<std::pair<dev_t, ino_t>> seen; // folders read already: links to them are not followed again
-    std::vector<std::string> found;          // relative paths
+    std::string root;                         // the tree's real path, links resolved
+    std::set<std::pair<dev_t, ino_t>> seen;   // folders read already, and the data folder
+    std::vector<std::string> found;           // relative paths
     std::size_t foldersLeft = maxCollectionEntries; // a tree of empty folders ends too
     const std::atomic<bool> *cancelled = nullptr;
+
+    bool inside(const std::string &path) const
+    {
+        char *real = ::realpath(path.c_str(), nullptr);
+        if (!real)
+            return false;
+        const std::string r(real);
+        std::free(real);
+        return r == root || (r.size() > root.size() && r.compare(0, root.size(), root) == 0 && (root == "/" || r[root.size()] == '/'));
+    }
 
     void walk(const std::string &base, const std::string &relative)
     {
         if (cancelled && cancelled->load(std::memory_order_relaxed))
             return;
-        std::vector<std::string> entries;
-        std::set<std::string> plainFiles; // no need to ask whether these are folders
         const std::string path = relative.empty() ? base : joinPath(base, relative);
-        if (foldersLeft == 0 || !readEntries(path, entries, &plainFiles))
+        if (foldersLeft == 0)
             return;
+        DIR *dir = opendir(path.c_str());
+        if (!dir)
+            return;
+        std::vector<std::pair<std::string, unsigned char>> entries;
+        while (const dirent *e = readdir(dir))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                entries.emplace_back(e->d_name, e->d_type);
+        closedir(dir);
         --foldersLeft;
+        // By bytes, so that what a capped scan keeps does not depend on the directory's order.
         std::sort(entries.begin(), entries.end());
         std::vector<std::string> folders;
-        for (const std::string &name : entries) {
+        for (const auto &[name, type] : entries) {
             const std::string rel = relative.empty() ? name : relative + "/" + name;
-            if (hasPictureExtension(name)) {
+            const std::string full = joinPath(base, rel);
+            bool file = type == DT_REG, folder = type == DT_DIR;
+            struct stat st;
+            if (type == DT_LNK || type == DT_UNKNOWN || folder) {
+                // What a link leads to counts only inside the tree; a dangling one is nothing.
+                if (::stat(full.c_str(), &st) != 0 || (type != DT_DIR && !inside(full)))
+                    continue;
+                file = S_ISREG(st.st_mode);
+                folder = S_ISDIR(st.st_mode);
+            }
+            if (file && hasPictureExtension(name)) {
                 if (found.size() >= maxCollectionEntries)
                     return;
                 found.push_back(rel);
-            }
-            struct stat st;
-            if (!plainFiles.count(name) && ::stat(joinPath(base, rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                seen.insert({st.st_dev, st.st_ino}).second)
+            } else if (folder && name[0] != '.' && seen.insert({st.st_dev, st.st_ino}).second) {
                 folders.push_back(rel);
+            }
         }
         for (const std::string &folder : folders)
             walk(base, folder);
@@ -154,7 +179,15 @@ std::vector<std::string> scanCollection(const std::string &directoryText, bool i
         TreeWalk tree;
         tree.cancelled = cancelled;
         struct stat st;
-        if (::stat(directoryText.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (::stat(directoryText.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return names;
+        tree.seen.insert({st.st_dev, st.st_ino});
+        if (char *real = ::realpath(directoryText.c_str(), nullptr)) {
+            tree.root = real;
+            std::free(real);
+        }
+        // The program's own wallpapers are no pictures of the collection.
+        if (::stat(dataDirectory().c_str(), &st) == 0)
             tree.seen.insert({st.st_dev, st.st_ino});
         tree.walk(directoryText, {});
         return sortedForTheList(tree.found);

@@ -27,8 +27,10 @@ constexpr std::size_t maxCollectionEntries = 100000;
 // selection and the random choice index into it.
 //
 // includeSubfolders: the pictures of every folder below too, as paths relative to directoryText
-// ("2024/summer/a.jpg"). Each folder is read once however many links lead to it (so link loops
-// end), unreadable folders are passed over, and at most maxCollectionEntries are listed.
+// ("2024/summer/a.jpg"): regular files only (no FIFO, folder or dangling link named like a
+// picture), never out of the tree (a link counts when what it leads to lies inside), each folder
+// once however many links lead to it (so link loops end), hidden folders and the program's data
+// folder passed over, unreadable folders too, and at most maxCollectionEntries listed.
 // cancelled: checked between folders; once it is set the walk stops and what it found so far is
 // returned (the caller throws it away).
 std::vector<std::string> scanCollection(const std::string &directoryText, bool includeSubfolders = false,

@@ -1,5 +1,6 @@
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
+#include "settings/Config.h"
 
 #include "AsNormalUser.h"
 #include "DeadMount.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,7 +159,7 @@ TEST(Collection, AMountThatIsGoneGivesNoListAfterTheTimeLimitInsteadOfHanging)
     EXPECT_EQ(scanCollectionWithin(c.path(), collectionScanLimitMs), (Names{"z.png"}));
 }
 // A tree of folders: relative paths, each folder once however many links lead to it (loops end),
-// links to folders elsewhere followed, dangling links and plain files passed over.
+// regular files only, nothing outside the tree, no hidden folder, not the program's own data.
 TEST(Collection, SubfoldersListRelativePathsAndEndLinkLoops)
 {
     TempCollection c, elsewhere;
@@ -172,16 +174,38 @@ TEST(Collection, SubfoldersListRelativePathsAndEndLinkLoops)
     ASSERT_EQ(::symlink("..", (c.path() + "/2024/summer/up").c_str()), 0);   // a loop through the parent
     ASSERT_EQ(::symlink(".", (c.path() + "/self").c_str()), 0);              // a loop on itself
     ASSERT_EQ(::symlink("2024", (c.path() + "/again").c_str()), 0);          // a second way to a folder
-    ASSERT_EQ(::symlink(elsewhere.path().c_str(), (c.path() + "/linked").c_str()), 0);
-    ASSERT_EQ(::symlink("/nonexistent/pd", (c.path() + "/gone").c_str()), 0);
+    ASSERT_EQ(::symlink("2024/b.PNG", (c.path() + "/best.png").c_str()), 0); // a link to a picture inside
+    const std::string notIn[][2] = {
+        {elsewhere.path(), "linked"},                      // a folder out of the tree
+        {elsewhere.path() + "/e.heic", "outside.heic"},    // a picture out of the tree
+        {"/", "root"},                                     // the whole file system
+        {"/nonexistent/pd", "gone.png"},                   // dangling, named like a picture
+    };
+    for (const auto &[target, name] : notIn)
+        ASSERT_EQ(::symlink(target.c_str(), (c.path() + "/" + name).c_str()), 0) << name;
+    ASSERT_EQ(::mkfifo((c.path() + "/pipe.jpg").c_str(), 0644), 0);
+    c.directory("folder.png");
+    c.directory(".cache");
+    c.file(".cache/thumb.png");
+    c.file(".hidden.png"); // a hidden file is a picture like any other
+    // The program's data folder inside the collection: its wallpapers are not pictures of it.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(c.directory("share")));
+    const std::string data = dataDirectory();
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/Pellucarion.bmp") << "x";
+    std::ofstream(data + "/Pellucarion-HDMI-1.bmp") << "x";
 
     const Names all = scanCollection(c.path(), true);
+    qputenv("XDG_DATA_HOME", dataHome);
     // "again" and "2024" are one folder: it is listed under the name met first in byte order.
-    EXPECT_EQ(all, (Names{"2024/b.PNG", "2024/summer/c.webp", "a.jpg", "linked/e.heic"}));
+    EXPECT_EQ(all, (Names{".hidden.png", "2024/b.PNG", "2024/summer/c.webp", "a.jpg", "best.png"}));
     for (const std::string &name : all)
         EXPECT_TRUE(std::ifstream(joinPath(c.path(), name)).good()) << name;
-    EXPECT_EQ(scanCollection(c.path()), Names{"a.jpg"}) << "subfolders only when asked";
-    EXPECT_EQ(findCurrentImage(all, c.path(), c.path() + "/2024/summer/c.webp"), 1);
+    // Without subfolders, every name of the folder as ever: gone.png, pipe.jpg, folder.png too.
+    EXPECT_EQ(scanCollection(c.path()), (Names{".hidden.png", "a.jpg", "best.png", "folder.png", "gone.png",
+                                               "outside.heic", "pipe.jpg"}));
+    EXPECT_EQ(findCurrentImage(all, c.path(), c.path() + "/2024/summer/c.webp"), 2);
 }
 
 TEST(Collection, UnreadableSubfoldersArePassedOver)
