@@ -1,8 +1,8 @@
 #include "core/WallpaperController.h"
 
 #include "core/JobRunner.h"
-#include "platform/DesktopWallpaper.h"
-#include "platform/MonitorWatch.h"
+#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/monitors/MonitorWatch.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
@@ -28,6 +28,12 @@ const char *kindName(InstallRequest::Kind kind)
     static const char *const names[] = {"picture", "random", "redraw", "scheduler run", "reapply", "new monitor layout",
                                         "calendar settings"};
     return names[kind];
+}
+
+// The backend this session would use, the user's command first.
+DesktopBackend sessionBackend()
+{
+    return chooseDesktopBackend(DesktopProbe::current(wallpaperCommandSetting()));
 }
 
 } // namespace
@@ -70,7 +76,7 @@ void WallpaperController::startUp()
 {
     // Watching starts here, so that a test's controller without a start-up stays deaf.
     connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
-    knownMonitors_ = findMonitors();
+    knownMonitors_ = findMonitors(sessionBackend());
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
@@ -89,7 +95,7 @@ void WallpaperController::restoreAfterLogin()
     if (Config.currentImage.empty())
         return;
     const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
-                                                  : !wallpaperOutlivesSession(chooseDesktopBackend(DesktopProbe::current()));
+                                                  : !wallpaperOutlivesSession(sessionBackend());
     if (!sessionBound)
         return;
     const InstallEnvironment env = environment();
@@ -113,7 +119,7 @@ void WallpaperController::schedulerTick()
 
 void WallpaperController::monitorsSettled()
 {
-    MonitorLayout now = findMonitors();
+    MonitorLayout now = findMonitors(sessionBackend());
     if (now == knownMonitors_)
         return;
     knownMonitors_ = std::move(now);

@@ -1,4 +1,4 @@
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopWallpaper.h"
 #include "translations/Translations.h"
 #include "wallpaper/Installer.h"
 
@@ -62,7 +62,7 @@ TEST(Translations, DesktopMessagesFollowTheLanguage)
     Restore restore;
     const auto desktopMessage = [] {
         try {
-            createDesktopWallpaper(DesktopBackend::None);
+            createDesktopWallpaper(DesktopBackend::None, {});
         } catch (const DesktopError &e) {
             return InstallError("/tmp/a.jpg", InstallError::Desktop, e.what()).describe();
         }

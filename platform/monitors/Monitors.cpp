@@ -1,8 +1,8 @@
-#include "platform/Monitors.h"
+#include "platform/monitors/Monitors.h"
 
-#include "platform/Backends.h"
-#include "platform/DesktopWallpaper.h"
+#include "platform/DesktopSession.h"
 #include "platform/XcbScreen.h"
+#include "platform/monitors/DesktopMonitors.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -183,9 +183,4 @@ MonitorLayout findMonitors(DesktopBackend backend)
     default: break;
     }
     return layout.monitors.empty() ? genericMonitors() : layout;
-}
-
-MonitorLayout findMonitors()
-{
-    return findMonitors(chooseDesktopBackend(DesktopProbe::current()));
 }

@@ -1,4 +1,4 @@
-#include "platform/Monitors.h"
+#include "platform/monitors/Monitors.h"
 
 #include <QSet>
 #include <cmath>

@@ -44,8 +44,6 @@ enum class DesktopBackend;
 // QScreens of a Wayland session. Empty when nothing tells (no display, a job without a session):
 // the caller then has the one screen of primaryScreenSize().
 MonitorLayout findMonitors(DesktopBackend backend);
-// The same for the backend this session would use.
-MonitorLayout findMonitors();
 
 // The single sources, for the backends and for tests. Each returns an empty layout when its
 // source is not there.

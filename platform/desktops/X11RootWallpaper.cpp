@@ -1,4 +1,4 @@
-#include "platform/Backends.h"
+#include "platform/desktops/Backends.h"
 
 #include <QCoreApplication>
 #include <QImage>
