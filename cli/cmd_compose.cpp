@@ -6,7 +6,7 @@
 #include "compositor/Compositor.h"
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "settings/Options.h"

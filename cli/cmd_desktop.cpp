@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QFile>

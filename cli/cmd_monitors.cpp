@@ -1,7 +1,7 @@
 // pellucarion-diri-cli monitors: the monitors as the program sees them, and each one's wallpaper file.
 #include "Command.h"
 
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/MonitorFiles.h"

@@ -3,6 +3,7 @@
 #include "core/JobRunner.h"
 #include "platform/desktops/DesktopWallpaper.h"
 #include "platform/monitors/MonitorWatch.h"
+#include "platform/monitors/Monitors.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"

@@ -3,7 +3,7 @@
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
 #include "platform/desktops/DesktopState.h"
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "settings/Product.h"
 #include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"

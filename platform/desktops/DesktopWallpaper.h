@@ -1,7 +1,7 @@
 #pragma once
 // Making a bitmap file the desktop wallpaper: one interface, one class per kind of desktop.
 //
-//     createDesktopWallpaper(command)->apply(wallpaperFilePath());
+//     createDesktopWallpaper(command)->apply(wallpaperFilePath());   // DesktopFactory.h
 //
 // apply() takes effect at once even when the path is the same as last time (the file's content
 // changed), and throws DesktopError with a message meant for the user when it cannot. With
@@ -40,14 +40,6 @@ public:
     // Each monitor its own file. The default gives every monitor the primary's file.
     virtual void applyMonitors(const MonitorWallpapers &wallpapers);
 };
-
-// The backend for this session, the user's command first (the caller reads the setting: nothing
-// here reads the settings store). Throws DesktopError when none fits, telling the user about the
-// WallpaperCommand setting and command.settingsFile.
-std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(const WallpaperCommand &command);
-// A given backend (tests, pd-set-wallpaper --backend); command is what Command runs. Throws
-// DesktopError for None.
-std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend, const WallpaperCommand &command);
 
 // Makes a desktop call running on another thread give up at once (the program is ending): a
 // wallpaper command is killed and its apply() throws. Calls that cannot be interrupted (D-Bus,

@@ -3,6 +3,7 @@
 #include "platform/DesktopError.h"
 #include "platform/PlasmaShell.h"
 #include "platform/SwayIpc.h"
+#include "platform/monitors/DisplayMonitors.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

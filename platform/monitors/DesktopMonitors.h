@@ -1,14 +1,10 @@
 #pragma once
 // The monitors as the desktops that keep their own view of them tell it (see findMonitors).
 
-#include "platform/monitors/Monitors.h"
+#include "platform/monitors/MonitorLayout.h"
 
 #include <QJsonDocument>
-#include <QStringList>
-#include <vector>
 
-// RandR monitors, and for each the names of its outputs (*outputs in step with the monitors).
-MonitorLayout randrMonitorsWithOutputs(std::vector<QStringList> *outputs);
 MonitorLayout swayOutputMonitors();
 // The active outputs of sway's get_outputs answer.
 MonitorLayout monitorsFromSwayOutputs(const QJsonDocument &outputs);

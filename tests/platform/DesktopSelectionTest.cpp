@@ -1,4 +1,4 @@
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

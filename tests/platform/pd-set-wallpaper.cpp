@@ -13,7 +13,7 @@
 //                                            exit 0 when BIG's area at X,Y is SMALL's colours,
 //                                            pixel for pixel; otherwise say where they differ
 //   pd-set-wallpaper --black BIG X Y W H     exit 0 when that area of BIG is all black
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "settings/Product.h"
 #include "settings/SettingsKeys.h"
 

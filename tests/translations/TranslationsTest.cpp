@@ -1,4 +1,4 @@
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "translations/Translations.h"
 #include "wallpaper/Installer.h"
 

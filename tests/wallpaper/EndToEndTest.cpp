@@ -3,7 +3,7 @@
 // setting read back with gsettings. Run inside tests/support/desktop-session; exits 77 (skipped)
 // when a service is missing.
 
-#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Scheduler.h"
