@@ -3,9 +3,9 @@
 
 #include "Command.h"
 
+#include "platform/SingleInstance.h"
 #include "platform/desktops/DesktopState.h"
 #include "platform/desktops/DesktopWallpaper.h"
-#include "platform/SingleInstance.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
 #include "wallpaper/StandardEnvironment.h"
@@ -91,7 +91,7 @@ int runDoctor(const cmdline::Arguments &)
         //: %1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)
         line("desktop:", Cli::tr("none fits (%1)").arg(why));
         found(Cli::tr("no way to set the wallpaper on this desktop: set WallpaperCommand in %1, "
-                             "for example WallpaperCommand=feh --bg-scale %f.")
+                      "for example WallpaperCommand=feh --bg-scale %f.")
                   .arg(command.settingsFile));
     } else {
         //: %1 is the backend's name (gnome, xfce, ...), which stays English; %2 is why, in English

@@ -1,8 +1,8 @@
 // pellucarion-diri-cli monitors: the monitors as the program sees them, and each one's wallpaper file.
 #include "Command.h"
 
-#include "platform/desktops/DesktopFactory.h"
 #include "platform/Screen.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "settings/Config.h"
 #include "wallpaper/MonitorFiles.h"
 #include "wallpaper/StandardEnvironment.h"

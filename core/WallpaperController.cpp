@@ -1,10 +1,10 @@
 #include "core/WallpaperController.h"
 
 #include "core/JobRunner.h"
+#include "platform/Screen.h"
 #include "platform/desktops/DesktopWallpaper.h"
 #include "platform/monitors/MonitorWatch.h"
 #include "platform/monitors/Monitors.h"
-#include "platform/Screen.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Logging.h"
@@ -32,10 +32,7 @@ const char *kindName(InstallRequest::Kind kind)
 }
 
 // The backend this session would use, the user's command first.
-DesktopBackend sessionBackend()
-{
-    return chooseDesktopBackend(DesktopProbe::current(wallpaperCommandSetting()));
-}
+DesktopBackend sessionBackend() { return chooseDesktopBackend(DesktopProbe::current(wallpaperCommandSetting())); }
 
 } // namespace
 
@@ -95,8 +92,7 @@ void WallpaperController::restoreAfterLogin()
     // the file as it is when it was made today, composed anew otherwise.
     if (Config.currentImage.empty())
         return;
-    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
-                                                  : !wallpaperOutlivesSession(sessionBackend());
+    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop() : !wallpaperOutlivesSession(sessionBackend());
     if (!sessionBound)
         return;
     const InstallEnvironment env = environment();

@@ -2,8 +2,8 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
-#include "platform/desktops/DesktopState.h"
 #include "platform/desktops/DesktopFactory.h"
+#include "platform/desktops/DesktopState.h"
 #include "settings/Product.h"
 #include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"
@@ -168,7 +168,8 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                 createDesktopWallpaper(command)->apply(file); // throws, naming the setting to use
             // The user's own wallpaper is kept before the first change, for `restore`.
             keepUsersWallpaper(backend, file);
-            chosen = plan->desktop ? plan->desktop : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend, command));
+            chosen = plan->desktop ? plan->desktop
+                                   : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend, command));
         }
         if (plan->wallpapers.files.size() > 1 && plan->wallpapers.primaryFile() == file)
             chosen->applyMonitors(plan->wallpapers);

@@ -39,8 +39,9 @@ std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(const WallpaperCommand 
     const DesktopBackend backend = chooseDesktopBackend(probe, &why);
     qCDebug(lcDesktop).noquote() << "backend" << desktopBackendName(backend) << "because" << why;
     if (backend == DesktopBackend::None) {
-        throw DesktopError(QCoreApplication::translate("DesktopError", "No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
-                                                                       "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
+        throw DesktopError(QCoreApplication::translate(
+                               "DesktopError", "No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
+                                               "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
                                .arg(probe.currentDesktop.isEmpty() ? QStringLiteral("unset") : probe.currentDesktop,
                                     QString::fromLatin1(settingskeys::wallpaperCommand), command.settingsFile));
     }

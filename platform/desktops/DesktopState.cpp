@@ -1,7 +1,7 @@
 #include "platform/desktops/DesktopState.h"
 
-#include "platform/desktops/PathQuoting.h"
 #include "platform/Logging.h"
+#include "platform/desktops/PathQuoting.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>

@@ -1,5 +1,5 @@
-#include "platform/desktops/Backends.h"
 #include "platform/XcbScreen.h"
+#include "platform/desktops/Backends.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Each returns an empty layout when its source is not there.
-MonitorLayout randrMonitors();   // RandR 1.5 monitors of $DISPLAY (CRTCs before 1.5)
+MonitorLayout randrMonitors();    // RandR 1.5 monitors of $DISPLAY (CRTCs before 1.5)
 MonitorLayout qtScreenMonitors(); // the QGuiApplication's screens (not the offscreen platform's)
 // RandR monitors, and for each the names of its outputs (*outputs in step with the monitors).
 MonitorLayout randrMonitorsWithOutputs(std::vector<QStringList> *outputs);

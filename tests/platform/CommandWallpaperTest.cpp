@@ -74,7 +74,8 @@ TEST_F(CommandWallpaperTest, SettingComesFirstAndGetsThePathAsOneArgument)
 TEST_F(CommandWallpaperTest, FailureIsReportedWithTheCommandsOutput)
 {
     try {
-        createDesktopWallpaper(command(QStringLiteral("sh -c \"echo no such desktop >&2; exit 3\"")))->apply("/tmp/wall.bmp");
+        createDesktopWallpaper(command(QStringLiteral("sh -c \"echo no such desktop >&2; exit 3\"")))
+            ->apply("/tmp/wall.bmp");
         FAIL() << "expected DesktopError";
     } catch (const DesktopError &e) {
         const std::string message = e.what();

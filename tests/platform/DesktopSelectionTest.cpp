@@ -108,7 +108,8 @@ TEST(DesktopSelectionMessage, NoBackendTellsTheUserWhatToDo)
     qunsetenv("SWAYSOCK");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent-pd-test/bus");
     try {
-        createDesktopWallpaper(WallpaperCommand{{}, QStringLiteral("/nonexistent-pd-test/Brastelmark Group/Pellucarion Diri.conf")});
+        createDesktopWallpaper(
+            WallpaperCommand{{}, QStringLiteral("/nonexistent-pd-test/Brastelmark Group/Pellucarion Diri.conf")});
         FAIL() << "expected DesktopError";
     } catch (const DesktopError &e) {
         const std::string message = e.what();

@@ -1,5 +1,5 @@
-#include "platform/DesktopError.h"
 #include "platform/desktops/PathQuoting.h"
+#include "platform/DesktopError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "platform/desktops/DesktopFactory.h"
 #include "translations/Translations.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "wallpaper/Installer.h"
 
 #include <QCoreApplication>
