@@ -6,8 +6,8 @@
 #include "compositor/Compositor.h"
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
-#include "platform/DesktopWallpaper.h"
 #include "platform/Screen.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
 #include "wallpaper/StandardEnvironment.h"
@@ -50,7 +50,7 @@ int composeForMonitors(const Options &o)
         return failure(Cli::tr("Cannot make the directory %1").arg(o.output));
     std::shared_ptr<DesktopWallpaper> desktop;
     try {
-        desktop = createDesktopWallpaper();
+        desktop = createDesktopWallpaper(wallpaperCommandSetting());
     } catch (const DesktopError &) {
         // No desktop to set: the monitors all the same, and no spanned picture.
     }

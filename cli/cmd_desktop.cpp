@@ -5,7 +5,8 @@
 
 #include <unistd.h>
 
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
+#include "wallpaper/StandardEnvironment.h"
 
 #include <QFile>
 
@@ -14,7 +15,7 @@ namespace {
 int runDesktop(const cmdline::Arguments &args)
 {
     try {
-        auto wallpaper = createDesktopWallpaper();
+        auto wallpaper = createDesktopWallpaper(wallpaperCommandSetting());
         cliOut() << wallpaper->name() << "\n";
         cliOut().flush();
         if (args.positionals().isEmpty())

@@ -3,18 +3,18 @@
 
 #include "Command.h"
 
-#include "platform/DesktopState.h"
-#include "platform/DesktopWallpaper.h"
 #include "platform/SingleInstance.h"
+#include "platform/desktops/DesktopState.h"
+#include "platform/desktops/DesktopWallpaper.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
+#include "wallpaper/StandardEnvironment.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QtEndian>
 
 namespace {
@@ -84,15 +84,15 @@ int runDoctor(const cmdline::Arguments &)
 
     // The desktop.
     QString why;
-    const DesktopProbe probe = DesktopProbe::current();
+    const WallpaperCommand command = wallpaperCommandSetting();
+    const DesktopProbe probe = DesktopProbe::current(command);
     const DesktopBackend backend = chooseDesktopBackend(probe, &why);
     if (backend == DesktopBackend::None) {
         //: %1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)
         line("desktop:", Cli::tr("none fits (%1)").arg(why));
-        const QString conf = QSettings(QString::fromLatin1(organizationName), QString::fromLatin1(productName)).fileName();
         found(Cli::tr("no way to set the wallpaper on this desktop: set WallpaperCommand in %1, "
-                             "for example WallpaperCommand=feh --bg-scale %f.")
-                  .arg(conf));
+                      "for example WallpaperCommand=feh --bg-scale %f.")
+                  .arg(command.settingsFile));
     } else {
         //: %1 is the backend's name (gnome, xfce, ...), which stays English; %2 is why, in English
         line("desktop:", Cli::tr("%1, because %2").arg(desktopBackendName(backend), why));

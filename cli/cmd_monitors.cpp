@@ -1,20 +1,22 @@
 // pellucarion-diri-cli monitors: the monitors as the program sees them, and each one's wallpaper file.
 #include "Command.h"
 
-#include "platform/DesktopWallpaper.h"
 #include "platform/Screen.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "settings/Config.h"
 #include "wallpaper/MonitorFiles.h"
+#include "wallpaper/StandardEnvironment.h"
 
 namespace {
 
 int runMonitors(const cmdline::Arguments &)
 {
-    const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
+    const WallpaperCommand command = wallpaperCommandSetting();
+    const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(command));
     std::unique_ptr<DesktopWallpaper> desktop;
     if (backend != DesktopBackend::None) {
         try {
-            desktop = createDesktopWallpaper(backend);
+            desktop = createDesktopWallpaper(backend, command);
         } catch (const DesktopError &) {
         }
     }

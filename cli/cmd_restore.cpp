@@ -3,9 +3,10 @@
 
 #include "Command.h"
 
-#include "platform/DesktopState.h"
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopState.h"
+#include "platform/desktops/DesktopWallpaper.h"
 #include "service/TrayService.h"
+#include "wallpaper/StandardEnvironment.h"
 
 #include <QFile>
 
@@ -21,7 +22,7 @@ int runRestore(const cmdline::Arguments &)
         cliOut() << Cli::tr("tray program ended") << "\n";
     }
 
-    const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current());
+    const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(wallpaperCommandSetting()));
     const QString name = desktopBackendName(backend);
     if (backend == DesktopBackend::None)
         return failure(Cli::tr("no desktop whose wallpaper the program sets was found here"));

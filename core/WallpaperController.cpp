@@ -1,9 +1,10 @@
 #include "core/WallpaperController.h"
 
 #include "core/JobRunner.h"
-#include "platform/DesktopWallpaper.h"
-#include "platform/MonitorWatch.h"
 #include "platform/Screen.h"
+#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/monitors/MonitorWatch.h"
+#include "platform/monitors/Monitors.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Logging.h"
@@ -29,6 +30,9 @@ const char *kindName(InstallRequest::Kind kind)
                                         "calendar settings"};
     return names[kind];
 }
+
+// The backend this session would use, the user's command first.
+DesktopBackend sessionBackend() { return chooseDesktopBackend(DesktopProbe::current(wallpaperCommandSetting())); }
 
 } // namespace
 
@@ -70,7 +74,7 @@ void WallpaperController::startUp()
 {
     // Watching starts here, so that a test's controller without a start-up stays deaf.
     connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
-    knownMonitors_ = findMonitors();
+    knownMonitors_ = findMonitors(sessionBackend());
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
@@ -88,8 +92,7 @@ void WallpaperController::restoreAfterLogin()
     // the file as it is when it was made today, composed anew otherwise.
     if (Config.currentImage.empty())
         return;
-    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop()
-                                                  : !wallpaperOutlivesSession(chooseDesktopBackend(DesktopProbe::current()));
+    const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop() : !wallpaperOutlivesSession(sessionBackend());
     if (!sessionBound)
         return;
     const InstallEnvironment env = environment();
@@ -113,7 +116,7 @@ void WallpaperController::schedulerTick()
 
 void WallpaperController::monitorsSettled()
 {
-    MonitorLayout now = findMonitors();
+    MonitorLayout now = findMonitors(sessionBackend());
     if (now == knownMonitors_)
         return;
     knownMonitors_ = std::move(now);

@@ -10,7 +10,7 @@
 // they stay as they were.
 
 #include "core/CollectionScanner.h"
-#include "platform/Monitors.h"
+#include "platform/monitors/MonitorLayout.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/Scheduler.h"
 

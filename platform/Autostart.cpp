@@ -1,6 +1,6 @@
 #include "platform/Autostart.h"
 
-#include "settings/Config.h"
+#include "settings/Product.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@ QByteArray upgradedEntry(const QByteArray &entry)
     QList<QByteArray> lines = entry.split('\n');
     for (QByteArray &line : lines) {
         if (line.trimmed() == "Icon=pellucarion-diri") {
-            line = QByteArray("Icon=") + applicationId;
+            line = QByteArray("Icon=") + product::applicationId;
             continue;
         }
         if (!line.startsWith("Exec=") || line.contains(" --autostart"))
@@ -51,7 +51,7 @@ bool fail(QString *error, const QString &message)
 
 QString autostartEntryPath()
 {
-    return autostartDirectory() + QLatin1String(applicationId) + QStringLiteral(".desktop");
+    return autostartDirectory() + QLatin1String(product::applicationId) + QStringLiteral(".desktop");
 }
 
 QString legacyAutostartEntryPath()

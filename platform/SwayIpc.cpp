@@ -1,9 +1,10 @@
-#include "platform/Backends.h"
+#include "platform/SwayIpc.h"
+
+#include "platform/DesktopError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
 #include <cstring>
@@ -11,9 +12,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-// sway's IPC socket ($SWAYSOCK): the i3 binary protocol, "i3-ipc", a length and a type, then the
-// payload; the answer comes the same way, its payload JSON.
 
 namespace {
 
@@ -111,46 +109,3 @@ void runCommands(const QByteArray &commands)
 }
 
 } // namespace swayipc
-
-MonitorLayout monitorsFromSwayOutputs(const QJsonDocument &outputs)
-{
-    std::vector<Monitor> monitors;
-    for (const QJsonValue &value : outputs.array()) {
-        const QJsonObject o = value.toObject();
-        if (!o.value(QLatin1String("active")).toBool())
-            continue;
-        const QJsonObject rect = o.value(QLatin1String("rect")).toObject();
-        const QJsonObject mode = o.value(QLatin1String("current_mode")).toObject();
-        const double scale = o.value(QLatin1String("scale")).toDouble(1);
-        int width = mode.value(QLatin1String("width")).toInt();
-        int height = mode.value(QLatin1String("height")).toInt();
-        // The mode is the panel's; a turned output shows it the other way round.
-        const QString transform = o.value(QLatin1String("transform")).toString();
-        if (transform.endsWith(QLatin1String("90")) || transform.endsWith(QLatin1String("270")))
-            std::swap(width, height);
-        if (width <= 0 || height <= 0) {
-            // Headless and virtual outputs may report no mode: the logical size times the scale.
-            width = int(rect.value(QLatin1String("width")).toDouble() * scale + 0.5);
-            height = int(rect.value(QLatin1String("height")).toDouble() * scale + 0.5);
-        }
-        Monitor m;
-        m.name = o.value(QLatin1String("name")).toString();
-        m.geometry = QRect(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(), width, height);
-        m.scale = scale;
-        // sway has no primary output: the first it lists stands for it, as Qt takes it too.
-        m.primary = o.value(QLatin1String("primary")).toBool();
-        monitors.push_back(m);
-    }
-    return tidyMonitors(std::move(monitors), QStringLiteral("sway"));
-}
-
-MonitorLayout swayOutputMonitors()
-{
-    if (qEnvironmentVariableIsEmpty("SWAYSOCK"))
-        return {};
-    try {
-        return monitorsFromSwayOutputs(swayipc::request(swayipc::getOutputs, {}));
-    } catch (const DesktopError &) {
-        return {};
-    }
-}

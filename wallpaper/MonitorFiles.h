@@ -3,7 +3,7 @@
 // (Pellucarion.bmp), every other monitor's lies beside it with the monitor's name in it
 // (Pellucarion-HDMI-1.bmp), and the picture spanning all of them is Pellucarion-all.bmp.
 
-#include "platform/Monitors.h"
+#include "platform/monitors/MonitorLayout.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
-#include "platform/DesktopState.h"
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
+#include "platform/desktops/DesktopState.h"
 #include "settings/Product.h"
 #include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"
@@ -32,7 +32,7 @@ struct MonitorPlan {
 std::shared_ptr<DesktopWallpaper> sessionDesktop()
 {
     try {
-        return createDesktopWallpaper();
+        return createDesktopWallpaper(wallpaperCommandSetting());
     } catch (const DesktopError &) {
         return nullptr; // said when the desktop is set, after the file is written
     }
@@ -81,6 +81,13 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
         composeSpannedFile(parts, size, made.spanned);
     }
     return made;
+}
+
+WallpaperCommand wallpaperCommandSetting()
+{
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
+    return WallpaperCommand::fromSetting(settings.value(QLatin1String(settingskeys::wallpaperCommand)).toString(),
+                                         settings.fileName());
 }
 
 bool calendarOnEveryMonitorSetting()
@@ -153,14 +160,16 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
     env.setDesktop = [plan, desktop](const std::string &file) {
         std::shared_ptr<DesktopWallpaper> chosen = desktop;
         if (!chosen) {
+            const WallpaperCommand command = wallpaperCommandSetting();
             QString why;
-            const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(), &why);
+            const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(command), &why);
             qCDebug(lcWallpaper).noquote() << "desktop backend" << desktopBackendName(backend) << "because" << why;
             if (backend == DesktopBackend::None)
-                createDesktopWallpaper()->apply(file); // throws, naming the setting to use
+                createDesktopWallpaper(command)->apply(file); // throws, naming the setting to use
             // The user's own wallpaper is kept before the first change, for `restore`.
             keepUsersWallpaper(backend, file);
-            chosen = plan->desktop ? plan->desktop : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend));
+            chosen = plan->desktop ? plan->desktop
+                                   : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend, command));
         }
         if (plan->wallpapers.files.size() > 1 && plan->wallpapers.primaryFile() == file)
             chosen->applyMonitors(plan->wallpapers);

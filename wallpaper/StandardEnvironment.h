@@ -5,13 +5,14 @@
 
 #include "wallpaper/Installer.h"
 
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopWallpaper.h"
 
 #include <memory>
 
 // today, the locale, the clock and the wallpaper file are the real ones (QDate::currentDate(),
 // the user's locale, time(), wallpaperFilePath()). desktop: the backend to set; when null, the
-// one that fits the session is chosen at the moment of setting (createDesktopWallpaper), so a
+// one that fits the session is chosen at the moment of setting (createDesktopWallpaper, with
+// wallpaperCommandSetting() read then), so a
 // session without any fitting desktop fails at that step, after the file is written.
 // With several monitors each gets its own wallpaper, composed for the layout its desktop reports
 // at that moment (screen is then the primary's size only for the single-monitor case);
@@ -32,3 +33,6 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
 // "all" on every monitor.
 extern const char *const calendarMonitorsKey; // "CalendarMonitors"
 bool calendarOnEveryMonitorSetting();
+// WallpaperCommand: the user's own program that sets the wallpaper ("%f" the file), chosen
+// before any desktop; with the store's file, which the message names when no desktop fits.
+WallpaperCommand wallpaperCommandSetting();

@@ -1,4 +1,6 @@
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,9 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The WallpaperCommand setting: chosen before any desktop, run without a shell, failures told.
-// QSettings keeps the first configuration directory it sees, so this file has its own binary
-// and sets XDG_CONFIG_HOME before anything reads a setting.
+// The user's WallpaperCommand: chosen before any desktop, run without a shell, failures told.
+// The caller hands the command in; the settings store is never read here, which a store holding
+// another command shows. QSettings keeps the first configuration directory it sees, so this file
+// has its own binary and sets XDG_CONFIG_HOME before anything writes a setting.
 
 namespace {
 
@@ -32,11 +35,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    static void setCommand(const QString &command)
+    static WallpaperCommand command(const QString &setting) { return WallpaperCommand::fromSetting(setting, {}); }
+    static void storeCommand(const QString &setting)
     {
-        QSettings settings(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
-        settings.setValue(QLatin1String(wallpaperCommandKey), command);
+        QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
+        settings.setValue(QLatin1String(settingskeys::wallpaperCommand), setting);
         settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
     }
     static QString recorded()
     {
@@ -53,9 +58,9 @@ QString CommandWallpaperTest::s_recorder;
 
 TEST_F(CommandWallpaperTest, SettingComesFirstAndGetsThePathAsOneArgument)
 {
-    setCommand(s_recorder + " --file=%f %f");
-    EXPECT_EQ(chooseDesktopBackend(DesktopProbe::current()), DesktopBackend::Command);
-    auto wallpaper = createDesktopWallpaper();
+    const WallpaperCommand given = command(s_recorder + " --file=%f %f");
+    EXPECT_EQ(chooseDesktopBackend(DesktopProbe::current(given)), DesktopBackend::Command);
+    auto wallpaper = createDesktopWallpaper(given);
     EXPECT_EQ(wallpaper->name(), QStringLiteral("WallpaperCommand"));
     const std::string dir = QFile::encodeName(s_dir->path()).toStdString();
     const std::string path = dir + "/it's a \"path\" $(touch " + dir + "/pwned) `touch " + dir + "/pwned2`; x/wall.bmp";
@@ -68,9 +73,9 @@ TEST_F(CommandWallpaperTest, SettingComesFirstAndGetsThePathAsOneArgument)
 
 TEST_F(CommandWallpaperTest, FailureIsReportedWithTheCommandsOutput)
 {
-    setCommand(QStringLiteral("sh -c \"echo no such desktop >&2; exit 3\""));
     try {
-        createDesktopWallpaper()->apply("/tmp/wall.bmp");
+        createDesktopWallpaper(command(QStringLiteral("sh -c \"echo no such desktop >&2; exit 3\"")))
+            ->apply("/tmp/wall.bmp");
         FAIL() << "expected DesktopError";
     } catch (const DesktopError &e) {
         const std::string message = e.what();
@@ -81,9 +86,8 @@ TEST_F(CommandWallpaperTest, FailureIsReportedWithTheCommandsOutput)
 
 TEST_F(CommandWallpaperTest, MissingProgramIsReported)
 {
-    setCommand(QStringLiteral("/nonexistent/setter %f"));
     try {
-        createDesktopWallpaper()->apply("/tmp/wall.bmp");
+        createDesktopWallpaper(command(QStringLiteral("/nonexistent/setter %f")))->apply("/tmp/wall.bmp");
         FAIL() << "expected DesktopError";
     } catch (const DesktopError &e) {
         EXPECT_NE(std::string(e.what()).find("Could not start the wallpaper command /nonexistent/setter"), std::string::npos)
@@ -93,11 +97,30 @@ TEST_F(CommandWallpaperTest, MissingProgramIsReported)
 
 TEST_F(CommandWallpaperTest, EmptySettingLeavesTheChoiceToTheDesktop)
 {
-    setCommand(QStringLiteral("   "));
-    DesktopProbe probe = DesktopProbe::current();
+    DesktopProbe probe = DesktopProbe::current(command(QStringLiteral("   ")));
     EXPECT_FALSE(probe.userCommand);
     probe.gnomeSchema = true;
     EXPECT_EQ(chooseDesktopBackend(probe), DesktopBackend::Gnome);
+}
+
+TEST_F(CommandWallpaperTest, TheGivenCommandRunsNeverTheStoredOne)
+{
+    storeCommand(s_recorder + " stored %f");
+    QFile::remove(s_dir->path() + "/record.txt");
+
+    const WallpaperCommand given = command(s_recorder + " given %f");
+    EXPECT_EQ(chooseDesktopBackend(DesktopProbe::current(given)), DesktopBackend::Command);
+    createDesktopWallpaper(given)->apply("/tmp/wall.bmp");
+    EXPECT_EQ(recorded(), QStringLiteral("given\n/tmp/wall.bmp\n"));
+
+    // None given: the stored one counts for nothing, in the choice and in the backend alike.
+    QFile::remove(s_dir->path() + "/record.txt");
+    DesktopProbe probe = DesktopProbe::current({});
+    EXPECT_FALSE(probe.userCommand);
+    probe.gnomeSchema = true;
+    EXPECT_EQ(chooseDesktopBackend(probe), DesktopBackend::Gnome);
+    EXPECT_THROW(createDesktopWallpaper(DesktopBackend::Command, {})->apply("/tmp/wall.bmp"), DesktopError);
+    EXPECT_EQ(recorded(), QString());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -106,10 +106,10 @@ TEST(DesktopSelectionMessage, NoBackendTellsTheUserWhatToDo)
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     qunsetenv("SWAYSOCK");
-    qputenv("XDG_CONFIG_HOME", "/nonexistent-pd-test");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent-pd-test/bus");
     try {
-        createDesktopWallpaper();
+        createDesktopWallpaper(
+            WallpaperCommand{{}, QStringLiteral("/nonexistent-pd-test/Brastelmark Group/Pellucarion Diri.conf")});
         FAIL() << "expected DesktopError";
     } catch (const DesktopError &e) {
         const std::string message = e.what();

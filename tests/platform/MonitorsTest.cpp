@@ -1,6 +1,6 @@
 // The monitor model: what each desktop's report becomes.
-#include "platform/Backends.h"
-#include "platform/Monitors.h"
+#include "platform/monitors/Monitors.h"
+#include "platform/monitors/DesktopMonitors.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

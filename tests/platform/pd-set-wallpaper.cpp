@@ -13,11 +13,14 @@
 //                                            exit 0 when BIG's area at X,Y is SMALL's colours,
 //                                            pixel for pixel; otherwise say where they differ
 //   pd-set-wallpaper --black BIG X Y W H     exit 0 when that area of BIG is all black
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopFactory.h"
+#include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +31,14 @@ static int usage()
     std::fprintf(stderr, "usage: pd-set-wallpaper [--backend NAME] FILE | --which | --make FILE W H RRGGBB | "
                          "--pixel PICTURE X Y\n");
     return 2;
+}
+
+// The user's command as the programs read it, so that a WallpaperCommand setting counts here too.
+static WallpaperCommand storedCommand()
+{
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
+    return WallpaperCommand::fromSetting(settings.value(QLatin1String(settingskeys::wallpaperCommand)).toString(),
+                                         settings.fileName());
 }
 
 static int sameArea(const QImage &big, int x0, int y0, const QImage &small)
@@ -139,18 +150,19 @@ int main(int argc, char **argv)
         return big.isNull() ? 2 : sameArea(big, args[2].toInt(), args[3].toInt(), black);
     }
     try {
+        const WallpaperCommand command = storedCommand();
         if (args.value(0) == QLatin1String("--which") && args.size() == 1) {
-            std::printf("%s\n", qPrintable(desktopBackendName(chooseDesktopBackend(DesktopProbe::current()))));
+            std::printf("%s\n", qPrintable(desktopBackendName(chooseDesktopBackend(DesktopProbe::current(command)))));
             return 0;
         }
         std::unique_ptr<DesktopWallpaper> wallpaper;
         std::string file;
         const int monitorsAt = int(args.indexOf(QLatin1String("--monitors")));
         if (monitorsAt == 0 || monitorsAt == 2) {
-            wallpaper = monitorsAt == 0 ? createDesktopWallpaper() : nullptr;
+            wallpaper = monitorsAt == 0 ? createDesktopWallpaper(command) : nullptr;
             for (int b = int(DesktopBackend::None); monitorsAt == 2 && b <= int(DesktopBackend::X11Root); ++b)
                 if (args[0] == QLatin1String("--backend") && desktopBackendName(DesktopBackend(b)) == args[1])
-                    wallpaper = createDesktopWallpaper(DesktopBackend(b));
+                    wallpaper = createDesktopWallpaper(DesktopBackend(b), command);
             if (!wallpaper || args.size() <= monitorsAt + 1)
                 return usage();
             MonitorWallpapers set;
@@ -171,12 +183,12 @@ int main(int argc, char **argv)
         if (args.value(0) == QLatin1String("--backend") && args.size() == 3) {
             for (int b = int(DesktopBackend::None); b <= int(DesktopBackend::X11Root); ++b)
                 if (desktopBackendName(DesktopBackend(b)) == args[1])
-                    wallpaper = createDesktopWallpaper(DesktopBackend(b));
+                    wallpaper = createDesktopWallpaper(DesktopBackend(b), command);
             if (!wallpaper)
                 return usage();
             file = argv[3];
         } else if (args.size() == 1 && !args[0].startsWith(QLatin1String("--"))) {
-            wallpaper = createDesktopWallpaper();
+            wallpaper = createDesktopWallpaper(command);
             file = argv[1];
         } else {
             return usage();

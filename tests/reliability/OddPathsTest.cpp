@@ -1,7 +1,7 @@
 // Names with spaces, quotes, newlines, shell syntax and bytes that are not UTF-8, through the whole
 // chain: the scan lists the picture, the installation composes and saves it, and the desktop
 // command receives the wallpaper path as one argument, byte for byte. No name may run a command.
-#include "platform/Backends.h"
+#include "platform/desktops/Backends.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"

@@ -3,7 +3,7 @@
 // tmpfs in a private mount namespace, so it needs root; otherwise it skips.
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopWallpaper.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"
 

@@ -1,5 +1,5 @@
-#include "platform/DesktopWallpaper.h"
 #include "translations/Translations.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "wallpaper/Installer.h"
 
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ TEST(Translations, DesktopMessagesFollowTheLanguage)
     Restore restore;
     const auto desktopMessage = [] {
         try {
-            createDesktopWallpaper(DesktopBackend::None);
+            createDesktopWallpaper(DesktopBackend::None, {});
         } catch (const DesktopError &e) {
             return InstallError("/tmp/a.jpg", InstallError::Desktop, e.what()).describe();
         }

@@ -3,8 +3,8 @@
 // setting read back with gsettings. Run inside tests/support/desktop-session; exits 77 (skipped)
 // when a service is missing.
 
-#include "platform/DesktopWallpaper.h"
 #include "platform/Screen.h"
+#include "platform/desktops/DesktopFactory.h"
 #include "settings/Config.h"
 #include "wallpaper/Scheduler.h"
 #include "wallpaper/StandardEnvironment.h"
@@ -264,7 +264,9 @@ TEST_F(EndToEnd, SchedulerTickAfterMidnightRedrawsOntoTheDesktop)
     SchedulerInput input;
     input.windowVisible = false;
     input.directoryText = collection.path();
-    input.environment = standardInstallEnvironment(true, primaryScreenSize(), std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper()));
+    input.environment = standardInstallEnvironment(
+        true, primaryScreenSize(),
+        std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(wallpaperCommandSetting())));
     Scheduler scheduler;
     std::vector<std::string> reports;
     const SchedulerRun result = scheduler.tick(config, input, [&](const InstallError &e) { reports.push_back(e.describe()); });

@@ -1,6 +1,6 @@
 // A collection of nothing but the newer formats (WebP, HEIC, AVIF, JPEG XL) is listed and installs
 // through the real composition: each random change composes a different one into the wallpaper.
-#include "platform/Backends.h"
+#include "platform/desktops/Backends.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"

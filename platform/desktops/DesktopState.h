@@ -12,7 +12,7 @@
 // The kept state lives in $XDG_STATE_HOME/pellucarion-diri/desktop-NAME.json, one file per
 // desktop (NAME as desktopBackendName gives it), written once, before the first change.
 
-#include "platform/DesktopWallpaper.h"
+#include "platform/desktops/DesktopWallpaper.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,10 +1,8 @@
-#include "platform/Backends.h"
-#include "settings/Product.h"
+#include "platform/desktops/Backends.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QSettings>
 #include <atomic>
 
 namespace {
@@ -21,7 +19,7 @@ public:
 
     void apply(const std::string &bmpPath) override { run(bmpPath, {}); }
 
-    bool spansMonitors() const override { return wallpapertext::commandSpans(m_commandLine); }
+    bool spansMonitors() const override { return pathquoting::commandSpans(m_commandLine); }
 
     // "%f" is the primary monitor's file, "%F" the picture spanning all of them.
     void applyMonitors(const MonitorWallpapers &wallpapers) override
@@ -34,9 +32,9 @@ private:
     {
         if (m_commandLine.isEmpty())
             throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper command is empty."));
-        if (!wallpapertext::isValidUtf8(bmpPath) || !wallpapertext::isValidUtf8(spanned))
+        if (!pathquoting::isValidUtf8(bmpPath) || !pathquoting::isValidUtf8(spanned))
             throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper path is not valid UTF-8, so no command can be given it."));
-        const QStringList argv = wallpapertext::expandCommand(
+        const QStringList argv = pathquoting::expandCommand(
             m_commandLine, QString::fromUtf8(bmpPath.data(), qsizetype(bmpPath.size())),
             spanned.empty() ? QString() : QString::fromUtf8(spanned.data(), qsizetype(spanned.size())));
         QProcess process;
@@ -80,10 +78,4 @@ void interruptDesktopCalls() { interrupted.store(true); }
 std::unique_ptr<DesktopWallpaper> makeCommandWallpaper(const QString &name, const QStringList &commandLine)
 {
     return std::make_unique<CommandWallpaper>(name, commandLine);
-}
-
-QStringList userWallpaperCommand()
-{
-    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
-    return QProcess::splitCommand(settings.value(QLatin1String(wallpaperCommandKey)).toString().trimmed());
 }

@@ -1,39 +1,14 @@
-#include "platform/DesktopWallpaper.h"
+#include "platform/DesktopSession.h"
 
-#include "platform/Backends.h"
-#include "platform/Logging.h"
-#include "settings/Product.h"
-#include "settings/SettingsKeys.h"
-
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QSettings>
+#include <QProcess>
 #include <QStandardPaths>
 #include <gio/gio.h>
 
-const char *const wallpaperCommandKey = settingskeys::wallpaperCommand;
-
-DesktopError::DesktopError(const QString &message)
-    : std::runtime_error(message.toStdString())
+WallpaperCommand WallpaperCommand::fromSetting(const QString &text, const QString &settingsFile)
 {
-}
-
-DesktopWallpaper::~DesktopWallpaper() = default;
-
-MonitorLayout DesktopWallpaper::monitors() const
-{
-    return findMonitors(DesktopBackend::None);
-}
-
-bool DesktopWallpaper::spansMonitors() const
-{
-    return false;
-}
-
-void DesktopWallpaper::applyMonitors(const MonitorWallpapers &wallpapers)
-{
-    apply(wallpapers.primaryFile());
+    return {QProcess::splitCommand(text.trimmed()), settingsFile};
 }
 
 static bool schemaInstalled(const char *id)
@@ -48,13 +23,13 @@ static bool schemaInstalled(const char *id)
     return true;
 }
 
-DesktopProbe DesktopProbe::current()
+DesktopProbe DesktopProbe::current(const WallpaperCommand &command)
 {
     DesktopProbe p;
     p.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     p.sessionDesktop = qEnvironmentVariable("XDG_SESSION_DESKTOP");
     p.desktopSession = qEnvironmentVariable("DESKTOP_SESSION");
-    p.userCommand = !userWallpaperCommand().isEmpty();
+    p.userCommand = !command.commandLine.isEmpty();
     p.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
     p.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     p.swaySocket = !qEnvironmentVariableIsEmpty("SWAYSOCK");
@@ -167,46 +142,4 @@ QString desktopBackendName(DesktopBackend backend)
 bool wallpaperOutlivesSession(DesktopBackend backend)
 {
     return backend != DesktopBackend::X11Root && backend != DesktopBackend::Sway && backend != DesktopBackend::Wlroots;
-}
-
-std::unique_ptr<DesktopWallpaper> createDesktopWallpaper(DesktopBackend backend)
-{
-    switch (backend) {
-    case DesktopBackend::None: break;
-    case DesktopBackend::Command:
-        return makeCommandWallpaper(QString::fromLatin1(settingskeys::wallpaperCommand), userWallpaperCommand());
-    case DesktopBackend::Gnome: return makeGSettingsWallpaper(GSettingsDesktop::Gnome);
-    case DesktopBackend::Cinnamon: return makeGSettingsWallpaper(GSettingsDesktop::Cinnamon);
-    case DesktopBackend::Mate: return makeGSettingsWallpaper(GSettingsDesktop::Mate);
-    case DesktopBackend::Plasma: return makePlasmaWallpaper();
-    case DesktopBackend::Xfce: return makeXfceWallpaper();
-    case DesktopBackend::Sway: return makeSwayWallpaper();
-    case DesktopBackend::Wlroots: return makeSwaybgWallpaper();
-    case DesktopBackend::LxqtPcmanfm:
-        return makeCommandWallpaper(QStringLiteral("LXQt (pcmanfm-qt)"),
-                                    {QStringLiteral("pcmanfm-qt"), QStringLiteral("--set-wallpaper=%f"),
-                                     QStringLiteral("--wallpaper-mode=stretch")});
-    case DesktopBackend::LxdePcmanfm:
-        return makeCommandWallpaper(QStringLiteral("LXDE (pcmanfm)"),
-                                    {QStringLiteral("pcmanfm"), QStringLiteral("--set-wallpaper=%f"),
-                                     QStringLiteral("--wallpaper-mode=stretch")});
-    case DesktopBackend::X11Root: return makeX11RootWallpaper();
-    }
-    throw DesktopError(QCoreApplication::translate("DesktopError", "No wallpaper backend was chosen."));
-}
-
-std::unique_ptr<DesktopWallpaper> createDesktopWallpaper()
-{
-    const DesktopProbe probe = DesktopProbe::current();
-    QString why;
-    const DesktopBackend backend = chooseDesktopBackend(probe, &why);
-    qCDebug(lcDesktop).noquote() << "backend" << desktopBackendName(backend) << "because" << why;
-    if (backend == DesktopBackend::None) {
-        const QString settingsFile = QSettings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name)).fileName();
-        throw DesktopError(QCoreApplication::translate("DesktopError", "No way to set the wallpaper on this desktop (XDG_CURRENT_DESKTOP=%1): "
-                                                                       "set %2 in %3, for example %2=\"feh --bg-scale %f\".")
-                               .arg(probe.currentDesktop.isEmpty() ? QStringLiteral("unset") : probe.currentDesktop,
-                                    QString::fromLatin1(wallpaperCommandKey), settingsFile));
-    }
-    return createDesktopWallpaper(backend);
 }

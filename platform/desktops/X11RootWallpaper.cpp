@@ -1,4 +1,5 @@
-#include "platform/Backends.h"
+#include "platform/desktops/Backends.h"
+#include "platform/monitors/DisplayMonitors.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,6 +1,5 @@
-#include "platform/MonitorWatch.h"
+#include "platform/monitors/MonitorWatch.h"
 
-#include "platform/Backends.h"
 #include "platform/XcbScreen.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/Backends.h"
+#include "platform/desktops/Backends.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,7 +68,7 @@ public:
         QStringList arguments;
         for (std::size_t i = 0; i < wallpapers.layout.monitors.size(); ++i) {
             const std::string &file = wallpapers.files.at(i);
-            if (!wallpapertext::isValidUtf8(file))
+            if (!pathquoting::isValidUtf8(file))
                 throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper path is not valid UTF-8, so swaybg cannot be given it."));
             // "fit" shows the whole picture on outputs of another shape, as the other backends do.
             arguments << QStringLiteral("-o") << wallpapers.layout.monitors[i].name << QStringLiteral("-i")

@@ -1,9 +1,11 @@
-#include "platform/Backends.h"
+#include "platform/desktops/PathQuoting.h"
+
+#include "platform/DesktopError.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
 
-namespace wallpapertext {
+namespace pathquoting {
 
 QByteArray fileUri(const std::string &path)
 {
@@ -148,4 +150,4 @@ bool isValidUtf8(const std::string &bytes)
     return !decoder.hasError();
 }
 
-} // namespace wallpapertext
+} // namespace pathquoting

@@ -1,5 +1,5 @@
 #pragma once
-// The monitors as the desktop itself reports them.
+// The monitor model: the monitors as the desktop itself reports them.
 //
 // Sizes are device pixels: a monitor at scale 2 gets a picture twice its logical size. Positions
 // are the desktop's own coordinates: device pixels on X11 (the root window's), the compositor's
@@ -35,19 +35,3 @@ MonitorLayout tidyMonitors(std::vector<Monitor> monitors, const QString &source)
 
 // One line for people: "HDMI-1 1920x1080+0+0 scale 1 primary".
 QString describeMonitor(const Monitor &monitor);
-
-enum class DesktopBackend;
-
-// The monitors of this session, from the source that belongs with the desktop backend: sway's
-// get_outputs over its socket, plasmashell's screens over D-Bus, RandR with the output names
-// xfdesktop keys its backdrops by for Xfce; otherwise RandR 1.5 monitors on an X display, the
-// QScreens of a Wayland session. Empty when nothing tells (no display, a job without a session):
-// the caller then has the one screen of primaryScreenSize().
-MonitorLayout findMonitors(DesktopBackend backend);
-// The same for the backend this session would use.
-MonitorLayout findMonitors();
-
-// The single sources, for the backends and for tests. Each returns an empty layout when its
-// source is not there.
-MonitorLayout randrMonitors();   // RandR 1.5 monitors of $DISPLAY (CRTCs before 1.5)
-MonitorLayout qtScreenMonitors(); // the QGuiApplication's screens (not the offscreen platform's)

@@ -1,7 +1,7 @@
-#include "platform/DesktopState.h"
+#include "platform/desktops/DesktopState.h"
 
-#include "platform/Backends.h"
 #include "platform/Logging.h"
+#include "platform/desktops/PathQuoting.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -161,7 +161,7 @@ void restorePlasma(const QJsonObject &state)
 {
     const QByteArray saved = QJsonDocument(state.value(QStringLiteral("desktops")).toArray()).toJson(QJsonDocument::Compact);
     // The kept list goes in as a JSON string literal, parsed by the script: no text of it is code.
-    const QString script = QStringLiteral("var saved = JSON.parse(") + QString::fromLatin1(wallpapertext::jsStringLiteral(QString::fromUtf8(saved)))
+    const QString script = QStringLiteral("var saved = JSON.parse(") + QString::fromLatin1(pathquoting::jsStringLiteral(QString::fromUtf8(saved)))
         + QStringLiteral(");\n"
                          "var ds = desktops();\n"
                          "for (var i = 0; i < ds.length; i++) {\n"
@@ -375,7 +375,7 @@ bool isOurWallpaper(const QString &path, const std::string &wallpaperFile)
 {
     const QByteArray bytes = QFile::encodeName(path);
     const std::string p(bytes.constData(), std::size_t(bytes.size()));
-    return p == wallpaperFile || p == wallpapertext::alternateSpelling(wallpaperFile);
+    return p == wallpaperFile || p == pathquoting::alternateSpelling(wallpaperFile);
 }
 
 QString keptStateFile(DesktopBackend backend)

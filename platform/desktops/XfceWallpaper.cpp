@@ -1,5 +1,5 @@
-#include "platform/Backends.h"
 #include "platform/XcbScreen.h"
+#include "platform/desktops/Backends.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -96,7 +96,7 @@ private:
         const bool single = wallpapers.layout.monitors.empty();
         const std::string &primaryFile = single ? wallpapers.files.front() : wallpapers.primaryFile();
         for (const std::string &file : wallpapers.files)
-            if (!wallpapertext::isValidUtf8(file))
+            if (!pathquoting::isValidUtf8(file))
                 throw DesktopError(QCoreApplication::translate("DesktopError", "XFCE: the wallpaper path is not valid UTF-8, xfconf cannot store it."));
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
@@ -143,7 +143,7 @@ private:
                 if (wallpapers.layout.monitors[i].name == monitor)
                     file = &wallpapers.files.at(i);
             const QString path = QString::fromUtf8(file->data(), qsizetype(file->size()));
-            const std::string alt = wallpapertext::alternateSpelling(*file);
+            const std::string alt = pathquoting::alternateSpelling(*file);
             const QString alternate = QString::fromUtf8(alt.data(), qsizetype(alt.size()));
             const QString current = properties.value(key).toString();
             set(bus, key, QVariant(current == path ? alternate : path));
@@ -175,16 +175,4 @@ private:
 std::unique_ptr<DesktopWallpaper> makeXfceWallpaper()
 {
     return std::make_unique<XfceWallpaper>();
-}
-
-MonitorLayout xfceMonitors()
-{
-    // xfdesktop names a monitor's backdrops by its output, as GDK tells it.
-    std::vector<QStringList> outputs;
-    MonitorLayout layout = randrMonitorsWithOutputs(&outputs);
-    std::vector<Monitor> monitors = layout.monitors;
-    for (std::size_t i = 0; i < monitors.size() && i < outputs.size(); ++i)
-        if (!outputs[i].isEmpty() && !outputs[i].first().isEmpty())
-            monitors[i].name = outputs[i].first();
-    return tidyMonitors(std::move(monitors), layout.source + QStringLiteral(", named as xfconf keys them"));
 }

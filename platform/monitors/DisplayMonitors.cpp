@@ -1,7 +1,5 @@
-#include "platform/Monitors.h"
+#include "platform/monitors/DisplayMonitors.h"
 
-#include "platform/Backends.h"
-#include "platform/DesktopWallpaper.h"
 #include "platform/XcbScreen.h"
 
 #include <QGuiApplication>
@@ -157,35 +155,4 @@ MonitorLayout qtScreenMonitors()
         monitors.push_back(m);
     }
     return tidyMonitors(std::move(monitors), QStringLiteral("Qt"));
-}
-
-namespace {
-
-MonitorLayout genericMonitors()
-{
-    // A Wayland session may have an X server for old programs: its outputs are not the real ones.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    MonitorLayout layout = wayland ? qtScreenMonitors() : randrMonitors();
-    if (layout.monitors.empty())
-        layout = wayland ? randrMonitors() : qtScreenMonitors();
-    return layout;
-}
-
-} // namespace
-
-MonitorLayout findMonitors(DesktopBackend backend)
-{
-    MonitorLayout layout;
-    switch (backend) {
-    case DesktopBackend::Sway: layout = swayOutputMonitors(); break;
-    case DesktopBackend::Plasma: layout = plasmaScreenMonitors(genericMonitors()); break;
-    case DesktopBackend::Xfce: layout = xfceMonitors(); break;
-    default: break;
-    }
-    return layout.monitors.empty() ? genericMonitors() : layout;
-}
-
-MonitorLayout findMonitors()
-{
-    return findMonitors(chooseDesktopBackend(DesktopProbe::current()));
 }

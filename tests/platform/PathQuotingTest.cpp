@@ -1,4 +1,5 @@
-#include "platform/Backends.h"
+#include "platform/desktops/PathQuoting.h"
+#include "platform/DesktopError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,7 +8,7 @@
 
 #include <wordexp.h>
 
-using namespace wallpapertext;
+using namespace pathquoting;
 
 namespace {
 
@@ -26,7 +27,7 @@ const char *const hostilePaths[] = {
     "/tmp/%41%25/#frag?query=1&b/x.bmp",
 };
 
-TEST(WallpaperText, JsStringLiteralRoundTripsAndStaysOneToken)
+TEST(PathQuoting, JsStringLiteralRoundTripsAndStaysOneToken)
 {
     QStringList texts;
     for (const char *p : hostilePaths)
@@ -45,7 +46,7 @@ TEST(WallpaperText, JsStringLiteralRoundTripsAndStaysOneToken)
     }
 }
 
-TEST(WallpaperText, FileUriIsAsciiAndDecodesToTheSameBytes)
+TEST(PathQuoting, FileUriIsAsciiAndDecodesToTheSameBytes)
 {
     std::vector<std::string> paths(std::begin(hostilePaths), std::end(hostilePaths));
     paths.push_back("/tmp/latin1-caf\xe9/x.bmp"); // not UTF-8: the bytes still survive
@@ -61,7 +62,7 @@ TEST(WallpaperText, FileUriIsAsciiAndDecodesToTheSameBytes)
     EXPECT_EQ(QUrl::fromEncoded(fileUri("/a b/caf\xc3\xa9.bmp")).toLocalFile(), QStringLiteral("/a b/café.bmp"));
 }
 
-TEST(WallpaperText, AlternateSpellingNamesTheSameFile)
+TEST(PathQuoting, AlternateSpellingNamesTheSameFile)
 {
     EXPECT_EQ(alternateSpelling("/data/Pellucarion.bmp"), "/data/./Pellucarion.bmp");
     EXPECT_EQ(alternateSpelling("/Pellucarion.bmp"), "/./Pellucarion.bmp");
@@ -87,7 +88,7 @@ std::string swayArgument(const QByteArray &arg)
     return inner.toStdString();
 }
 
-TEST(WallpaperText, SwayPathSurvivesUnquotingAndWordExpansion)
+TEST(PathQuoting, SwayPathSurvivesUnquotingAndWordExpansion)
 {
     for (const char *path : hostilePaths) {
         const QByteArray quoted = swayQuotedPath(path);
@@ -103,13 +104,13 @@ TEST(WallpaperText, SwayPathSurvivesUnquotingAndWordExpansion)
     }
 }
 
-TEST(WallpaperText, SwayRefusesControlCharacters)
+TEST(PathQuoting, SwayRefusesControlCharacters)
 {
     EXPECT_THROW(swayQuotedPath("/tmp/new\nline.bmp"), DesktopError);
     EXPECT_THROW(swayQuotedPath("/tmp/tab\t.bmp"), DesktopError);
 }
 
-TEST(WallpaperText, SwayOutputNamesAreQuotedOrRefused)
+TEST(PathQuoting, SwayOutputNamesAreQuotedOrRefused)
 {
     EXPECT_EQ(swayQuotedName(QStringLiteral("HDMI-A-1")), QByteArray("\"HDMI-A-1\""));
     EXPECT_EQ(swayQuotedName(QStringLiteral("Dell Inc. U2720Q 0x1")), QByteArray("\"Dell Inc. U2720Q 0x1\""));
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpandCase{{"echo", "%%F"}, {"echo", "%F", "/d/a b.bmp"}},
                       ExpandCase{{}, {}}));
 
-TEST(WallpaperText, Utf8Check)
+TEST(PathQuoting, Utf8Check)
 {
     EXPECT_TRUE(isValidUtf8("/tmp/caf\xc3\xa9"));
     EXPECT_FALSE(isValidUtf8("/tmp/caf\xe9"));

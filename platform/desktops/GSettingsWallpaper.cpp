@@ -1,4 +1,4 @@
-#include "platform/Backends.h"
+#include "platform/desktops/Backends.h"
 
 #include <QCoreApplication>
 
@@ -79,20 +79,20 @@ private:
         GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
         QString failure;
         std::vector<std::pair<const char *, std::string>> written;
-        const std::string alternate = wallpapertext::alternateSpelling(bmpPath);
+        const std::string alternate = pathquoting::alternateSpelling(bmpPath);
         for (const char *key : m_keys.uriKeys) {
             if (!key || !g_settings_schema_has_key(schema, key))
                 continue;
             // Same file, alternate spelling when unchanged: listeners only reload on a change.
-            std::string uri = wallpapertext::fileUri(bmpPath).toStdString();
+            std::string uri = pathquoting::fileUri(bmpPath).toStdString();
             if (readString(settings, key) == uri)
-                uri = wallpapertext::fileUri(alternate).toStdString();
+                uri = pathquoting::fileUri(alternate).toStdString();
             if (!g_settings_set_string(settings, key, uri.c_str()))
                 failure = QString::fromLatin1(key);
             written.emplace_back(key, uri);
         }
         if (m_keys.pathKey) {
-            if (!wallpapertext::isValidUtf8(bmpPath))
+            if (!pathquoting::isValidUtf8(bmpPath))
                 failure = QCoreApplication::translate("DesktopError", "%1 (the path is not valid UTF-8)").arg(QString::fromLatin1(m_keys.pathKey));
             else {
                 const std::string value = readString(settings, m_keys.pathKey) == bmpPath ? alternate : bmpPath;

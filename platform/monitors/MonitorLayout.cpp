@@ -1,4 +1,4 @@
-#include "platform/Monitors.h"
+#include "platform/monitors/MonitorLayout.h"
 
 #include <QSet>
 #include <cmath>

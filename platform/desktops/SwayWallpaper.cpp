@@ -1,4 +1,5 @@
-#include "platform/Backends.h"
+#include "platform/SwayIpc.h"
+#include "platform/desktops/Backends.h"
 
 // sway takes commands over its IPC socket ($SWAYSOCK, the i3 binary protocol): "output * bg"
 // starts swaybg on every output with the file, "output NAME bg" on one. No shell is involved; the
@@ -15,7 +16,7 @@ public:
         // "fit": the whole picture with its aspect, so the calendar is never cropped on an
         // output of another shape. sway starts a new swaybg for every bg command, which reads
         // the rewritten file even when the path is the same.
-        const QByteArray command = "output * bg " + wallpapertext::swayQuotedPath(bmpPath) + " fit";
+        const QByteArray command = "output * bg " + pathquoting::swayQuotedPath(bmpPath) + " fit";
 
         swayipc::runCommands(command);
     }
@@ -28,8 +29,8 @@ public:
         for (std::size_t i = 0; i < wallpapers.layout.monitors.size(); ++i) {
             if (!commands.isEmpty())
                 commands += "; ";
-            commands += "output " + wallpapertext::swayQuotedName(wallpapers.layout.monitors[i].name) + " bg " +
-                        wallpapertext::swayQuotedPath(wallpapers.files.at(i)) + " fit";
+            commands += "output " + pathquoting::swayQuotedName(wallpapers.layout.monitors[i].name) + " bg " +
+                        pathquoting::swayQuotedPath(wallpapers.files.at(i)) + " fit";
         }
         swayipc::runCommands(commands);
     }

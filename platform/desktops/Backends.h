@@ -1,0 +1,19 @@
+#pragma once
+// The classes behind DesktopWallpaper, one per kind of desktop.
+
+#include "platform/desktops/DesktopWallpaper.h"
+#include "platform/desktops/PathQuoting.h"
+
+#include <QStringList>
+
+enum class GSettingsDesktop { Gnome, Cinnamon, Mate };
+
+std::unique_ptr<DesktopWallpaper> makeGSettingsWallpaper(GSettingsDesktop desktop);
+std::unique_ptr<DesktopWallpaper> makePlasmaWallpaper();
+std::unique_ptr<DesktopWallpaper> makeXfceWallpaper();
+std::unique_ptr<DesktopWallpaper> makeSwayWallpaper();
+std::unique_ptr<DesktopWallpaper> makeSwaybgWallpaper();
+std::unique_ptr<DesktopWallpaper> makeX11RootWallpaper();
+// Runs program with arguments (no shell); "%f" in an argument stands for the path, and the
+// path is appended when no argument has it.
+std::unique_ptr<DesktopWallpaper> makeCommandWallpaper(const QString &name, const QStringList &commandLine);

@@ -1,0 +1,33 @@
+#include "platform/monitors/Monitors.h"
+
+#include "platform/DesktopSession.h"
+#include "platform/monitors/DesktopMonitors.h"
+#include "platform/monitors/DisplayMonitors.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+MonitorLayout genericMonitors()
+{
+    // A Wayland session may have an X server for old programs: its outputs are not the real ones.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    MonitorLayout layout = wayland ? qtScreenMonitors() : randrMonitors();
+    if (layout.monitors.empty())
+        layout = wayland ? randrMonitors() : qtScreenMonitors();
+    return layout;
+}
+
+} // namespace
+
+MonitorLayout findMonitors(DesktopBackend backend)
+{
+    MonitorLayout layout;
+    switch (backend) {
+    case DesktopBackend::Sway: layout = swayOutputMonitors(); break;
+    case DesktopBackend::Plasma: layout = plasmaScreenMonitors(genericMonitors()); break;
+    case DesktopBackend::Xfce: layout = xfceMonitors(); break;
+    default: break;
+    }
+    return layout.monitors.empty() ? genericMonitors() : layout;
+}
