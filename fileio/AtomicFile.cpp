@@ -158,16 +158,20 @@ bool AtomicFile::open()
         }
         mode = old.st_mode & 07777;
     }
-    if (mode != 0600 && ::fchmod(fd_, mode) != 0) {
-        const int err = errno;
-        ::unlink(temp_.c_str());
-        temp_.clear();
-        ::close(fd_);
-        fd_ = -1;
-        errno = err;
-        return false;
-    }
+    if (mode != 0600 && ::fchmod(fd_, mode) != 0)
+        return abandon();
     return true;
+}
+
+bool AtomicFile::abandon()
+{
+    const int err = errno;
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    ::close(fd_);
+    fd_ = -1;
+    errno = err;
+    return false;
 }
 
 void AtomicFile::flushWritten() const
@@ -185,15 +189,8 @@ bool AtomicFile::commit()
     const bool flushed = rule_.flush == Rule::Flush::Full ? ::fsync(fd_) == 0 : writeOutData(fd_);
     flushFailed_ = !flushed;
     // Renamed while still locked: under its temporary name it is never free for a sweep.
-    if (!flushed || ::rename(temp_.c_str(), target_.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp_.c_str());
-        temp_.clear();
-        ::close(fd_);
-        fd_ = -1;
-        errno = err;
-        return false;
-    }
+    if (!flushed || ::rename(temp_.c_str(), target_.c_str()) != 0)
+        return abandon();
     committed_ = true;
     const int fd = fd_;
     fd_ = -1;

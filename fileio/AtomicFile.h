@@ -68,6 +68,8 @@ public:
     bool flushFailed() const { return flushFailed_; }
 
 private:
+    // Removes the temporary and closes it, keeping errno; returns false.
+    bool abandon();
     std::string path_, target_, temp_;
     const ReplaceRule &rule_;
     int fd_ = -1;

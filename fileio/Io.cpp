@@ -9,11 +9,16 @@
 
 namespace fileio {
 
-bool readFull(int fd, void *buf, std::size_t n, std::size_t &got)
+namespace {
+
+// Calls readSome(to, count, done) until n bytes are in, the end comes or an error other than an
+// interruption; got is how many came.
+template <class ReadSome>
+bool readLoop(void *buf, std::size_t n, std::size_t &got, ReadSome readSome)
 {
     got = 0;
     while (got < n) {
-        const ssize_t r = ::read(fd, static_cast<char *>(buf) + got, n - got);
+        const ssize_t r = readSome(static_cast<char *>(buf) + got, n - got, got);
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
@@ -25,20 +30,18 @@ bool readFull(int fd, void *buf, std::size_t n, std::size_t &got)
     return true;
 }
 
+} // namespace
+
+bool readFull(int fd, void *buf, std::size_t n, std::size_t &got)
+{
+    return readLoop(buf, n, got, [fd](char *to, std::size_t count, std::size_t) { return ::read(fd, to, count); });
+}
+
 bool preadFull(int fd, void *buf, std::size_t n, std::uint64_t offset, std::size_t &got)
 {
-    got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, static_cast<char *>(buf) + got, n - got, off_t(offset + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return false;
-        if (r == 0)
-            break;
-        got += std::size_t(r);
-    }
-    return true;
+    return readLoop(buf, n, got, [fd, offset](char *to, std::size_t count, std::size_t done) {
+        return ::pread(fd, to, count, off_t(offset + done));
+    });
 }
 
 bool writeAll(int fd, const void *data, std::size_t n)
