@@ -77,13 +77,16 @@ for n in $(seq 1 10); do
         cp "$damaged" "$DSESSION_DIR/picture.keep" && printf 'damaged' >"$damaged"
     fi
     echo "$day 08:00:00" >"$TODAY"
-    if wait_until installed_on "$day"; then
-        if [ "$n" = 7 ]; then
-            case $(prop LastError) in "Cannot make a wallpaper of"*) ok "day $n: the damaged picture fails" ;;
-            *) bad "day $n: LastError '$(prop LastError)'" ;; esac
-        else
-            wait_until uri_changed_from "$uri" && ok "day $n: redrawn" || bad "day $n: the desktop was not set"
-        fi
+    if [ "$n" = 7 ]; then
+        # The redraw fails and changes nothing; the timed change, long due, then brings today's
+        # calendar on the other picture.
+        wait_until grep -q "pd.wallpaper: Cannot make a wallpaper of $damaged" "$LOG" \
+            && ok "day $n: the damaged picture fails" || bad "day $n: no failure told"
+        wait_until installed_on "$day" && [ "$(prop CurrentPicture)" != "$damaged" ] \
+            && ok "day $n: another picture brings today's calendar" \
+            || bad "day $n: installed $(prop InstallDate) with $(prop CurrentPicture)"
+    elif wait_until installed_on "$day"; then
+        wait_until uri_changed_from "$uri" && ok "day $n: redrawn" || bad "day $n: the desktop was not set"
     else
         bad "day $n: no redraw"
     fi
