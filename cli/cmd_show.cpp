@@ -6,10 +6,51 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
+
+// Started as a desktop launcher starts a program: a session of its own and its output nowhere,
+// so that it neither writes its log into this terminal nor ends when the terminal closes.
+bool startInOwnSession(const QString &program, const QStringList &args)
+{
+    // Everything the child needs is made before the fork: after it, only calls safe there.
+    std::vector<QByteArray> bytes{QFile::encodeName(program)};
+    for (const QString &a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::setsid() < 0)
+            ::_exit(127);
+        // Once more, so that the program is nobody's child here and never a zombie of ours.
+        const pid_t grandchild = ::fork();
+        if (grandchild != 0)
+            ::_exit(grandchild < 0 ? 127 : 0);
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (null < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0)
+            ::_exit(127);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 int runShow(const cmdline::Arguments &)
 {
@@ -20,7 +61,7 @@ int runShow(const cmdline::Arguments &)
     if (!QFileInfo(program).isExecutable())
         return failure(Cli::tr("no tray program runs, and none is installed at %1").arg(program));
     qCInfo(lcCli) << "no tray program runs; starting" << program;
-    if (!QProcess::startDetached(program, {QStringLiteral("--show")}))
+    if (!startInOwnSession(program, {QStringLiteral("--show")}))
         return failure(Cli::tr("cannot start %1").arg(program));
     return 0;
 }
