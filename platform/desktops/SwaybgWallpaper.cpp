@@ -5,7 +5,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Other wlroots compositors (Hyprland, river, labwc, wayfire, ...) have no wallpaper of their
@@ -22,6 +25,47 @@ QString pidFilePath()
         return QFile::decodeName(runtime) + QStringLiteral("/pellucarion-diri-swaybg.pid");
     return QStringLiteral("/tmp/pellucarion-diri-swaybg-%1.pid").arg(getuid());
 }
+
+// Opens the pid file only when it is a regular file of this user's, never through a link: in /tmp
+// another user could have put one there first.
+int openOwnPidFile(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+qint64 readSwaybgPid(const QString &path)
+{
+    const int fd = openOwnPidFile(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return 0;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return n > 0 ? QByteArray(text, int(n)).trimmed().toLongLong() : 0;
+}
+
+bool writeSwaybgPid(const QString &path, qint64 pid)
+{
+    const int fd = openOwnPidFile(path, O_WRONLY | O_CREAT | O_NONBLOCK); // a FIFO must not hold us
+    if (fd < 0)
+        return false;
+    const QByteArray text = QByteArray::number(pid) + '\n';
+    const bool written = ::ftruncate(fd, 0) == 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return written;
+}
+
+namespace {
 
 QList<QByteArray> commandLineOf(qint64 pid)
 {
@@ -76,11 +120,7 @@ public:
                       << QStringLiteral("fit");
         }
 
-        QFile pidFile(pidFilePath());
-        qint64 previous = 0;
-        if (pidFile.open(QIODevice::ReadOnly))
-            previous = pidFile.readAll().trimmed().toLongLong();
-        pidFile.close();
+        const qint64 previous = readSwaybgPid(pidFilePath());
 
         QProcess process;
         process.setProgram(swaybg);
@@ -97,8 +137,7 @@ public:
             throw DesktopError(QCoreApplication::translate("DesktopError", "swaybg stopped at once: the compositor may not support it."));
         if (previous > 0 && previous != pid && isOurSwaybg(previous, bmpPath))
             ::kill(pid_t(previous), SIGTERM);
-        if (pidFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            pidFile.write(QByteArray::number(pid) + '\n');
+        writeSwaybgPid(pidFilePath(), pid);
     }
 };
 
