@@ -84,8 +84,9 @@ busy=$(grep -l "Error.Busy" "$DSESSION_DIR"/flood.* "$DSESSION_DIR"/same.* 2>/de
 done_=$(grep -l "^('$PICS/p" "$DSESSION_DIR"/flood.* "$DSESSION_DIR"/same.* 2>/dev/null | wc -l)
 made=$(($(calls) - before))
 [ "$busy" -ge 1 ] && ok "$busy of 30 refused with Busy" || bad "none refused: $(cat "$DSESSION_DIR"/flood.* | sort | uniq -c)"
-# One running and at most 8 waiting: the rest merged or refused.
-[ "$made" -le 9 ] && [ $((busy + done_)) -eq 30 ] && ok "$made installations made, every call answered" \
+# Every call answered; the ones that merged share a run, so fewer runs than answers. (The cap
+# bounds what waits, not the total: a slot freed by a finished run takes a later call.)
+[ "$made" -le "$done_" ] && [ "$made" -lt 30 ] && [ $((busy + done_)) -eq 30 ] && ok "$made installations made, every call answered" \
     || bad "$made installations, $busy busy and $done_ done of 30 calls"
 method Exit >/dev/null 2>&1
 expect_end "Exit after the flood"
