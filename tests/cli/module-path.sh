@@ -9,8 +9,8 @@ PLANTED=$2
 RELATIVE=$3
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
-mkdir -p "$T/work/$(dirname "$RELATIVE")"
-cp "$PLANTED" "$T/work/$RELATIVE"
+mkdir -p "$T/cwd/$(dirname "$RELATIVE")"
+cp "$PLANTED" "$T/cwd/$RELATIVE"
 export PD_PLANTED_MARKER=$T/planted-module-ran
 
 no_proc() {
@@ -28,7 +28,7 @@ if ! no_proc true 2>"$T/err"; then
     exit 77
 fi
 
-cd "$T/work" || exit 1
+cd "$T/cwd" || exit 1
 # Without /proc the loader cannot resolve $ORIGIN either, so the private library is named here
 # (absolute, as a packager's wrapper would); what is tested is the tool's own module loading.
 KIT_DIR=$(cd "$(dirname "$CLI")/../$(dirname "$RELATIVE")" && pwd)
