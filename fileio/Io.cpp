@@ -44,11 +44,17 @@ bool preadFull(int fd, void *buf, std::size_t n, std::uint64_t offset, std::size
     });
 }
 
-bool writeAll(int fd, const void *data, std::size_t n)
+namespace {
+
+// Calls writeSome(from, count, done) until all n bytes are out or an error other than an
+// interruption; a write of nothing is a full disk.
+template <class WriteSome>
+bool writeLoop(const void *data, std::size_t n, WriteSome writeSome)
 {
     const char *p = static_cast<const char *>(data);
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = writeSome(p + done, n - done, done);
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0)
@@ -57,30 +63,23 @@ bool writeAll(int fd, const void *data, std::size_t n)
             errno = ENOSPC;
             return false;
         }
-        p += w;
-        n -= std::size_t(w);
+        done += std::size_t(w);
     }
     return true;
 }
 
+} // namespace
+
+bool writeAll(int fd, const void *data, std::size_t n)
+{
+    return writeLoop(data, n, [fd](const char *from, std::size_t count, std::size_t) { return ::write(fd, from, count); });
+}
+
 bool pwriteAll(int fd, const void *data, std::size_t n, std::uint64_t offset)
 {
-    const char *p = static_cast<const char *>(data);
-    while (n > 0) {
-        const ssize_t w = ::pwrite(fd, p, n, off_t(offset));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0)
-            return false;
-        if (w == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        p += w;
-        offset += std::uint64_t(w);
-        n -= std::size_t(w);
-    }
-    return true;
+    return writeLoop(data, n, [fd, offset](const char *from, std::size_t count, std::size_t done) {
+        return ::pwrite(fd, from, count, off_t(offset + done));
+    });
 }
 
 ReadFile::~ReadFile()
