@@ -71,6 +71,8 @@ std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &a
 
 // -v: the program's own log (the pd.* categories, debug included) goes to stderr.
 void cliSetVerbose();
+// Whether -v was given, before the command or after it.
+bool cliVerbose();
 Q_DECLARE_LOGGING_CATEGORY(lcCli) // pd.cli
 
 class BitmapComposer;

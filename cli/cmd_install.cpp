@@ -14,9 +14,12 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -80,9 +83,32 @@ std::optional<QString> busText(const std::string &bytes)
     return text;
 }
 
-int printInstalled(bool verbose, const QString &picture)
+// Why a listing found nothing. Asked only once the listing is back, so that a mount that is
+// gone has already had its time limit.
+QString noPictures(const std::string &dir)
+{
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return Cli::tr("no such directory '%1'").arg(decodedPath(dir));
+        return Cli::tr("cannot read the directory '%1': %2").arg(decodedPath(dir), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!S_ISDIR(st.st_mode))
+        return Cli::tr("'%1' is not a directory").arg(decodedPath(dir));
+    return Cli::tr("no pictures in '%1'").arg(decodedPath(dir));
+}
+
+enum class MadeBy { ThisProcess, TrayProgram };
+
+// -v: what was done and by whom on stderr, the picture on stdout for scripts.
+int printInstalled(bool verbose, InstallMode mode, MadeBy by, const QString &picture)
 {
     if (verbose) {
+        qCInfo(lcCli).noquote() << QStringLiteral("%1 by %2: %3")
+                                       .arg(mode == InstallMode::Redraw ? QLatin1String("redrawn") : QLatin1String("installed"),
+                                            by == MadeBy::TrayProgram ? QLatin1String("the running tray program")
+                                                                      : QLatin1String("this process"),
+                                            picture);
         cliOut() << picture << "\n";
         cliOut().flush();
     }
@@ -90,11 +116,11 @@ int printInstalled(bool verbose, const QString &picture)
 }
 
 // The tray program's answer as this command's: the same line on stderr and status.
-int trayAnswer(const TrayReply &reply, bool verbose, const QString &picture)
+int trayAnswer(const TrayReply &reply, bool verbose, InstallMode mode, const QString &picture)
 {
     if (!reply.ok)
         return failure(reply.message);
-    return printInstalled(verbose, reply.values.isEmpty() ? picture : reply.values.first().toString());
+    return printInstalled(verbose, mode, MadeBy::TrayProgram, reply.values.isEmpty() ? picture : reply.values.first().toString());
 }
 
 } // namespace
@@ -114,7 +140,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
     std::optional<bool> calendarEverywhere;
     if (args.isSet("calendar-monitors"))
         calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
-    const bool verbose = args.isSet("verbose");
+    const bool verbose = args.isSet("verbose") || cliVerbose();
     if (verbose)
         cliSetVerbose();
     ConfigRecord flagged; // values of the calendar flags given
@@ -133,11 +159,11 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
         } else if (mode == InstallMode::Next || (random && operandBytes.empty())) {
             const TrayReply reply = TrayClient::call(QStringLiteral("Next"));
             if (reply.reached)
-                return trayAnswer(reply, verbose, {});
+                return trayAnswer(reply, verbose, mode, {});
         } else if (mode == InstallMode::Redraw) {
             const TrayReply reply = TrayClient::call(QStringLiteral("Redraw"));
             if (reply.reached)
-                return trayAnswer(reply, verbose, {});
+                return trayAnswer(reply, verbose, mode, {});
         } else {
             std::string picture;
             if (random) {
@@ -154,7 +180,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
                 const std::string dir = absolute(operandBytes[0]);
                 const int index = randomIndexOtherThan(names.size(), findCurrentImage(names, dir, shown.currentImage));
                 if (index < 0)
-                    return failure(Cli::tr("no pictures in '%1'").arg(decodedPath(operandBytes[0])));
+                    return failure(noPictures(operandBytes[0]));
                 picture = joinPath(dir, names[std::size_t(index)]);
             } else {
                 picture = absolute(operandBytes[0]);
@@ -162,7 +188,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
             if (const std::optional<QString> text = busText(picture)) {
                 const TrayReply reply = TrayClient::call(QStringLiteral("Install"), {*text});
                 if (reply.reached)
-                    return trayAnswer(reply, verbose, *text);
+                    return trayAnswer(reply, verbose, mode, *text);
             } else {
                 // The bus carries text only: the program reads the settings file afterwards.
                 trayToReload = true;
@@ -201,7 +227,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
             const std::string dir = operandBytes.empty() ? Config.collectionDir : operandBytes[0];
             installed = installRandomWallpaper(Config, dir, env);
             if (installed.empty())
-                return failure(Cli::tr("no pictures in '%1'").arg(decodedPath(dir)));
+                return failure(noPictures(dir));
         } else {
             installed = absolute(operandBytes[0]);
             installWallpaper(Config, installed, env);
@@ -223,7 +249,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
             return failure(Cli::tr("the wallpaper is set, but the tray program did not read the settings file again: %1")
                                .arg(reply.message));
     }
-    return printInstalled(verbose, decodedPath(installed));
+    return printInstalled(verbose, mode, MadeBy::ThisProcess, decodedPath(installed));
 }
 
 static int runInstall(const cmdline::Arguments &args) { return runInstallCommand(args, InstallMode::Picture); }

@@ -29,6 +29,8 @@ namespace {
 bool verboseOutput = false;
 }
 
+bool cliVerbose() { return verboseOutput; }
+
 void cliSetVerbose()
 {
     verboseOutput = true;
@@ -340,6 +342,9 @@ int cliMain(int argc, char **argv)
         return 0;
     }
     if (first == QLatin1String("help")) {
+        const QString asked = args.value(0);
+        if (!asked.isEmpty() && !asked.startsWith(QLatin1Char('-')) && asked != QLatin1String("help") && !findCommand(asked))
+            return usageError("help", Cli::tr("unknown command '%1'").arg(asked));
         const CliCommand help{helpTable(), runHelp};
         cmdline::Arguments parsed;
         const int status = parseFor(help, args, parsed);

@@ -2,6 +2,7 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
+#include "imaging/Decoder.h"
 #include "platform/desktops/DesktopFactory.h"
 #include "platform/desktops/DesktopState.h"
 #include "settings/Product.h"
@@ -154,7 +155,7 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
         } catch (const BmpWriteError &error) {
             throw InstallError(picture, InstallError::Save, error.what());
         } catch (const std::exception &error) {
-            throw InstallError(picture, InstallError::Compose, error.what());
+            throw InstallError(picture, InstallError::Compose, errorText(error));
         }
     };
     env.setDesktop = [plan, desktop](const std::string &file) {
@@ -163,7 +164,8 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
             const WallpaperCommand command = wallpaperCommandSetting();
             QString why;
             const DesktopBackend backend = chooseDesktopBackend(DesktopProbe::current(command), &why);
-            qCDebug(lcWallpaper).noquote() << "desktop backend" << desktopBackendName(backend) << "because" << why;
+            if (!plan->desktop) // else said when the composition chose it
+                qCDebug(lcWallpaper).noquote() << "desktop backend" << desktopBackendName(backend) << "because" << why;
             if (backend == DesktopBackend::None)
                 createDesktopWallpaper(command)->apply(file); // throws, naming the setting to use
             // The user's own wallpaper is kept before the first change, for `restore`.
