@@ -2,6 +2,7 @@
 
 #include "app/FormCalendar.h"
 #include "app/FormPreview.h"
+#include "imaging/Decoder.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
@@ -483,7 +484,7 @@ void Twall::SButtonPreviewClick()
                                              composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
             } catch (const std::exception &e) {
                 //: %1 is the picture's path, %2 the decoder's own words (English).
-                *failure = QString::fromLocal8Bit(pictureErrorLine(tr("Cannot preview %1: %2"), path, e.what()));
+                *failure = QString::fromLocal8Bit(pictureErrorLine(tr("Cannot preview %1: %2"), path, errorText(e)));
             }
         },
         [this, bitmap, failure] {

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 
+#include "compositor/BmpFile.h"
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
 #include "imaging/Decoder.h"
@@ -10,6 +11,7 @@
 #include "platform/desktops/DesktopFactory.h"
 #include "settings/Config.h"
 #include "settings/Options.h"
+#include "wallpaper/Installer.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QBuffer>
@@ -40,6 +42,13 @@ bool makeDirectories(const std::string &path)
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
+}
+
+// The failure as install says it: which picture, which step, and why.
+int pictureFailure(const std::string &picture, const std::exception &e)
+{
+    const InstallError::Stage stage = dynamic_cast<const BmpWriteError *>(&e) ? InstallError::Save : InstallError::Compose;
+    return failure(QString::fromLocal8Bit(InstallError(picture, stage, errorText(e)).describe()));
 }
 
 // --monitors: what install would write for the monitors of this moment, into o.output.
@@ -74,7 +83,7 @@ int composeForMonitors(const Options &o)
             cliOut() << Cli::tr("all monitors") << "\t" << decodedPath(made.spanned) << "\n";
         cliOut().flush();
     } catch (const std::exception &e) {
-        return failure(QString::fromLocal8Bit(e.what()));
+        return pictureFailure(cmdline::toBytes(o.picture), e);
     }
     return 0;
 }
@@ -135,8 +144,7 @@ int run(const cmdline::Arguments &args)
                                  cmdline::toBytes(o.output), fileio::FileKind::UserOutput);
         }
     } catch (const std::exception &e) {
-        // The decoder's message as it is ("Decoder error: ..."), on one line.
-        return failure(QString::fromLocal8Bit(e.what()));
+        return pictureFailure(cmdline::toBytes(o.picture), e);
     }
     return 0;
 }

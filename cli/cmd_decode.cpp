@@ -58,7 +58,7 @@ int decodeToPng(const std::string &picture, const QString &output, const std::fu
         if (!writePicturePng(change ? change(pic) : pic, output, &error))
             return failure(error);
     } catch (const DecoderError &e) {
-        return failure(QString::fromStdString(e.message()));
+        return failure(QString::fromStdString(e.reason().empty() ? e.message() : e.message() + ": " + e.reason()));
     } catch (const std::exception &e) {
         return failure(QString::fromLocal8Bit(e.what()));
     }

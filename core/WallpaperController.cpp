@@ -1,6 +1,7 @@
 #include "core/WallpaperController.h"
 
 #include "core/JobRunner.h"
+#include "imaging/Decoder.h"
 #include "platform/Screen.h"
 #include "platform/desktops/DesktopWallpaper.h"
 #include "platform/monitors/MonitorWatch.h"
@@ -322,7 +323,7 @@ InstallResult WallpaperController::perform(const InstallRequest &request, Config
         result.picture = e.picture();
         result.reported = true;
     } catch (const std::exception &e) {
-        result.error = InstallError(result.picture, InstallError::Compose, e.what());
+        result.error = InstallError(result.picture, InstallError::Compose, errorText(e));
         result.reported = true;
     }
     if (!result.error)

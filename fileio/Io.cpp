@@ -110,10 +110,13 @@ ReadFile openRegularFile(const std::string &path, std::int64_t maxSize)
     ReadFile f;
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
+        f.systemError_ = errno;
         return f;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
+        f.systemError_ = errno;
         ::close(fd);
         return f;
     }

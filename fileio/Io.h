@@ -33,6 +33,8 @@ public:
     int fd() const { return fd_; }
     std::int64_t size() const { return size_; }
     Error error() const { return error_; }
+    // errno of a failed open (CannotOpen), else 0.
+    int systemError() const { return systemError_; }
     explicit operator bool() const { return fd_ >= 0; }
 
 private:
@@ -40,6 +42,7 @@ private:
     int fd_ = -1;
     std::int64_t size_ = 0;
     Error error_ = Error::CannotOpen;
+    int systemError_ = 0;
 };
 
 // Opens a regular file of at most maxSize bytes for (blocking) reads. A FIFO without a writer or

@@ -7,15 +7,25 @@
 #include "imaging/Orientation.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-DecoderError::DecoderError(int code, std::string message)
-    : std::runtime_error("Decoder error: " + message + "\n"), code_(code), message_(std::move(message))
+DecoderError::DecoderError(int code, std::string message, std::string reason)
+    : std::runtime_error("Decoder error: " + message + "\n"), code_(code), message_(std::move(message)),
+      reason_(std::move(reason))
 {
+}
+
+std::string errorText(const std::exception &e)
+{
+    const auto *decoder = dynamic_cast<const DecoderError *>(&e);
+    if (!decoder || decoder->reason().empty())
+        return e.what();
+    return "Decoder error: " + decoder->message() + ": " + decoder->reason() + "\n";
 }
 
 namespace imaging_detail {
@@ -169,7 +179,7 @@ Picture decodeFile(const std::string &path)
     if (f.error() == fileio::ReadFile::Error::TooLarge)
         fail(DecoderError::TooLarge, openFailed + ": the file is too large.");
     if (!f)
-        fail(DecoderError::OpenFailed, openFailed);
+        throw DecoderError(DecoderError::OpenFailed, openFailed, std::strerror(f.systemError()));
 
     std::vector<std::uint8_t> bytes;
     try {
@@ -179,7 +189,7 @@ Picture decodeFile(const std::string &path)
     }
     std::size_t got = 0;
     if (!fileio::readFull(f.fd(), bytes.data(), bytes.size(), got))
-        fail(DecoderError::OpenFailed, openFailed);
+        throw DecoderError(DecoderError::OpenFailed, openFailed, std::strerror(errno));
     bytes.resize(got); // the file shrank meanwhile: decode what is there
     return decodeMemory(bytes.data(), bytes.size());
 }

@@ -25,14 +25,21 @@ public:
     };
 
     // what() is "Decoder error: " + message + "\n".
-    DecoderError(int code, std::string message);
+    DecoderError(int code, std::string message, std::string reason = {});
     int code() const { return code_; }
     const std::string &message() const { return message_; }
+    // The system's word on a file that could not be read ("No such file or directory"), or empty.
+    const std::string &reason() const { return reason_; }
 
 private:
     int code_;
     std::string message_;
+    std::string reason_;
 };
+
+// e.what(), with a decoder error's reason after its message: for the lines the user reads. (what()
+// itself stays the decoder's own words, which the program's exception display shows.)
+std::string errorText(const std::exception &e);
 
 enum class PictureFormat { Unknown, Bmp, Tga, Tiff, Pict, Jpeg, Png, Eps, Pcx, Webp, Heif, Avif, Jxl };
 

@@ -3,6 +3,7 @@
 #include "Collection.h"
 
 #include "fileio/Io.h"
+#include "imaging/Decoder.h"
 
 #include <QCoreApplication>
 
@@ -79,7 +80,7 @@ void runStep(const std::string &picture, InstallError::Stage stage, Step &&step)
     } catch (const InstallError &) {
         throw;
     } catch (const std::exception &e) {
-        throw InstallError(picture, stage, e.what());
+        throw InstallError(picture, stage, errorText(e));
     }
 }
 

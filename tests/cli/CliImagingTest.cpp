@@ -67,7 +67,7 @@ TEST(CliImaging, DecoderFailuresAreOneLineAndStatusOne)
     const QString out = dir.filePath(QStringLiteral("x.png"));
     const CliRun missing = cli({QStringLiteral("decode"), QStringLiteral("/nonexistent/p.jpg"), QStringLiteral("-o"), out});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "pellucarion-diri-cli: Opening /nonexistent/p.jpg failed\n");
+    EXPECT_EQ(missing.err, "pellucarion-diri-cli: Opening /nonexistent/p.jpg failed: No such file or directory\n");
     const CliRun text = cli({QStringLiteral("resize"), fixture("make_fixtures.sh"), QStringLiteral("4x4"), QStringLiteral("-o"), out});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.err, "pellucarion-diri-cli: Unknown file type.\n");

@@ -73,7 +73,7 @@ TEST_F(ComposeCli, DecoderMessageOnOneLine)
     const Result r = runCompose({text, "-o", dir.filePath("w.bmp")});
     EXPECT_EQ(r.exitCode, 1);
     // (Qt may add its own warnings on other lines.)
-    EXPECT_TRUE(r.err.split('\n').contains("pellucarion-diri-cli: Decoder error: Unknown file type."))
+    EXPECT_TRUE(r.err.split('\n').contains("pellucarion-diri-cli: Cannot make a wallpaper of " + text + ": Decoder error: Unknown file type."))
         << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("w.bmp")));
 }
