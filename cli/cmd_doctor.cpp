@@ -86,15 +86,15 @@ int runDoctor(const cmdline::Arguments &)
     QString why;
     const WallpaperCommand command = wallpaperCommandSetting();
     const DesktopProbe probe = DesktopProbe::current(command);
-    const DesktopBackend backend = chooseDesktopBackend(probe, &why);
+    const DesktopBackend backend = chooseDesktopBackend(probe, nullptr, &why);
     if (backend == DesktopBackend::None) {
-        //: %1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)
+        //: %1 is why (no desktop named, ...)
         line("desktop:", Cli::tr("none fits (%1)").arg(why));
         found(Cli::tr("no way to set the wallpaper on this desktop: set WallpaperCommand in %1, "
                       "for example WallpaperCommand=feh --bg-scale %f.")
                   .arg(command.settingsFile));
     } else {
-        //: %1 is the backend's name (gnome, xfce, ...), which stays English; %2 is why, in English
+        //: %1 is the backend's name (gnome, xfce, ...), which stays English; %2 is why
         line("desktop:", Cli::tr("%1, because %2").arg(desktopBackendName(backend), why));
     }
 

@@ -1,5 +1,6 @@
 #include "platform/DesktopSession.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
@@ -87,15 +88,23 @@ static DesktopBackend backendForDesktopName(QString word, const DesktopProbe &p)
     return DesktopBackend::None;
 }
 
-DesktopBackend chooseDesktopBackend(const DesktopProbe &p, QString *why)
+DesktopBackend chooseDesktopBackend(const DesktopProbe &p, QString *why, QString *whyForUser)
 {
-    auto because = [why](DesktopBackend b, const QString &reason) {
+    // reason: a QT_TRANSLATE_NOOP text, with %1 and %2 filled in.
+    auto because = [why, whyForUser](DesktopBackend b, const char *reason, const QString &a1 = {}, const QString &a2 = {}) {
+        const auto fill = [&](QString text) {
+            if (text.contains(QLatin1String("%2")))
+                return text.arg(a1, a2);
+            return text.contains(QLatin1String("%1")) ? text.arg(a1) : text;
+        };
         if (why)
-            *why = reason;
+            *why = fill(QString::fromLatin1(reason));
+        if (whyForUser)
+            *whyForUser = fill(QCoreApplication::translate("DesktopSession", reason));
         return b;
     };
     if (p.userCommand)
-        return because(DesktopBackend::Command, QStringLiteral("the WallpaperCommand setting is set"));
+        return because(DesktopBackend::Command, QT_TRANSLATE_NOOP("DesktopSession", "the WallpaperCommand setting is set"));
     const std::pair<const char *, QString> variables[] = {{"XDG_CURRENT_DESKTOP", p.currentDesktop},
                                                           {"XDG_SESSION_DESKTOP", p.sessionDesktop},
                                                           {"DESKTOP_SESSION", p.desktopSession}};
@@ -103,21 +112,21 @@ DesktopBackend chooseDesktopBackend(const DesktopProbe &p, QString *why)
         for (const QString &word : variable.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             const DesktopBackend b = backendForDesktopName(word, p);
             if (b != DesktopBackend::None)
-                return because(b, QStringLiteral("%1=%2 names it").arg(QLatin1String(name), variable));
+                return because(b, QT_TRANSLATE_NOOP("DesktopSession", "%1=%2 names it"), QLatin1String(name), variable);
         }
     }
     // No name we know: go by what is running.
     if (p.swaySocket)
-        return because(DesktopBackend::Sway, QStringLiteral("no desktop named; SWAYSOCK is set"));
+        return because(DesktopBackend::Sway, QT_TRANSLATE_NOOP("DesktopSession", "no desktop named; SWAYSOCK is set"));
     if (p.plasmaRunning)
-        return because(DesktopBackend::Plasma, QStringLiteral("no desktop named; org.kde.plasmashell is on the session bus"));
+        return because(DesktopBackend::Plasma, QT_TRANSLATE_NOOP("DesktopSession", "no desktop named; org.kde.plasmashell is on the session bus"));
     if (p.xfdesktopRunning)
-        return because(DesktopBackend::Xfce, QStringLiteral("no desktop named; org.xfce.xfdesktop is on the session bus"));
+        return because(DesktopBackend::Xfce, QT_TRANSLATE_NOOP("DesktopSession", "no desktop named; org.xfce.xfdesktop is on the session bus"));
     if (p.waylandDisplay && p.swaybgInstalled)
-        return because(DesktopBackend::Wlroots, QStringLiteral("no desktop named; a Wayland display, and swaybg is installed"));
+        return because(DesktopBackend::Wlroots, QT_TRANSLATE_NOOP("DesktopSession", "no desktop named; a Wayland display, and swaybg is installed"));
     if (p.x11Display)
-        return because(DesktopBackend::X11Root, QStringLiteral("no desktop named or found running; an X display"));
-    return because(DesktopBackend::None, QStringLiteral("no desktop named, none found running, no display"));
+        return because(DesktopBackend::X11Root, QT_TRANSLATE_NOOP("DesktopSession", "no desktop named or found running; an X display"));
+    return because(DesktopBackend::None, QT_TRANSLATE_NOOP("DesktopSession", "no desktop named, none found running, no display"));
 }
 
 QString desktopBackendName(DesktopBackend backend)

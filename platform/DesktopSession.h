@@ -51,8 +51,9 @@ struct DesktopProbe {
 
 // The user's command first, then the desktop named by the XDG variables, then what is running,
 // then the X root window when there is an X display; None when nothing fits.
-// why, when given, gets one line saying what decided it.
-DesktopBackend chooseDesktopBackend(const DesktopProbe &probe, QString *why = nullptr);
+// why, when given, gets one line saying what decided it, in English for the log; whyForUser the
+// same in the user's language.
+DesktopBackend chooseDesktopBackend(const DesktopProbe &probe, QString *why = nullptr, QString *whyForUser = nullptr);
 QString desktopBackendName(DesktopBackend backend);
 // Whether the desktop keeps the wallpaper across logins by itself. The X root window, sway and a
 // swaybg of ours lose it with the session, so the program sets it again at start-up.

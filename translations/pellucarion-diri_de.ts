@@ -84,6 +84,18 @@
         <translation>Zeigen, wie das Hintergrundbild hier gesetzt wird, oder FILE setzen</translation>
     </message>
     <message>
+        <source>no such directory &apos;%1&apos;</source>
+        <translation>kein Verzeichnis „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a directory</source>
+        <translation>„%1“ ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>cannot read the directory &apos;%1&apos;: %2</source>
+        <translation>das Verzeichnis „%1“ ist nicht lesbar: %2</translation>
+    </message>
+    <message>
         <source>no pictures in &apos;%1&apos;</source>
         <translation>keine Bilder in „%1“</translation>
     </message>
@@ -541,7 +553,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>none fits (%1)</source>
-        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <extracomment>%1 is why (no desktop named, ...)</extracomment>
         <translation>keins passt (%1)</translation>
     </message>
     <message>
@@ -550,7 +562,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>%1, because %2</source>
-        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why</extracomment>
         <translation>%1, Grund: %2</translation>
     </message>
     <message>
@@ -1392,6 +1404,41 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>Diese Adresse ließ sich nicht im Webbrowser öffnen:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>die Einstellung WallpaperCommand ist gesetzt</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 nennt ihn</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>kein Desktop genannt; SWAYSOCK ist gesetzt</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>kein Desktop genannt; org.kde.plasmashell ist am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>kein Desktop genannt; org.xfce.xfdesktop ist am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>kein Desktop genannt; eine Wayland-Anzeige, und swaybg ist installiert</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>kein Desktop genannt oder laufend gefunden; eine X-Anzeige</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>kein Desktop genannt, keiner laufend gefunden, keine Anzeige</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,18 @@
         <translation>Mostrar cómo se cambia el fondo aquí, o poner FILE</translation>
     </message>
     <message>
+        <source>no such directory &apos;%1&apos;</source>
+        <translation>no existe el directorio «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a directory</source>
+        <translation>«%1» no es un directorio</translation>
+    </message>
+    <message>
+        <source>cannot read the directory &apos;%1&apos;: %2</source>
+        <translation>no se puede leer el directorio «%1»: %2</translation>
+    </message>
+    <message>
         <source>no pictures in &apos;%1&apos;</source>
         <translation>no hay imágenes en «%1»</translation>
     </message>
@@ -541,7 +553,7 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     </message>
     <message>
         <source>none fits (%1)</source>
-        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <extracomment>%1 is why (no desktop named, ...)</extracomment>
         <translation>ninguno sirve (%1)</translation>
     </message>
     <message>
@@ -550,7 +562,7 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     </message>
     <message>
         <source>%1, because %2</source>
-        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why</extracomment>
         <translation>%1, motivo: %2</translation>
     </message>
     <message>
@@ -1392,6 +1404,41 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
 %1</source>
         <translation>No se pudo abrir esta dirección en un navegador web:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>el ajuste WallpaperCommand está definido</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 lo nombra</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>ningún escritorio nombrado; SWAYSOCK está definido</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>ningún escritorio nombrado; org.kde.plasmashell está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>ningún escritorio nombrado; org.xfce.xfdesktop está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>ningún escritorio nombrado; una pantalla Wayland, y swaybg está instalado</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>ningún escritorio nombrado ni en marcha; una pantalla X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>ningún escritorio nombrado, ninguno en marcha, sin pantalla</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,18 @@
         <translation>Montrer comment le fond d&apos;écran est changé ici, ou mettre FILE</translation>
     </message>
     <message>
+        <source>no such directory &apos;%1&apos;</source>
+        <translation>pas de dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a directory</source>
+        <translation>« %1 » n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read the directory &apos;%1&apos;: %2</source>
+        <translation>impossible de lire le dossier « %1 » : %2</translation>
+    </message>
+    <message>
         <source>no pictures in &apos;%1&apos;</source>
         <translation>aucune image dans « %1 »</translation>
     </message>
@@ -541,7 +553,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>none fits (%1)</source>
-        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <extracomment>%1 is why (no desktop named, ...)</extracomment>
         <translation>aucun ne convient (%1)</translation>
     </message>
     <message>
@@ -550,7 +562,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>%1, because %2</source>
-        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why</extracomment>
         <translation>%1, raison : %2</translation>
     </message>
     <message>
@@ -1392,6 +1404,41 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>Impossible d&apos;ouvrir cette adresse dans un navigateur web :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>le réglage WallpaperCommand est défini</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 le nomme</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>aucun bureau nommé ; SWAYSOCK est défini</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>aucun bureau nommé ; org.kde.plasmashell est sur le bus de session</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>aucun bureau nommé ; org.xfce.xfdesktop est sur le bus de session</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>aucun bureau nommé ; un affichage Wayland, et swaybg est installé</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>aucun bureau nommé ni trouvé en marche ; un affichage X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>aucun bureau nommé, aucun trouvé en marche, pas d’affichage</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,18 @@
         <translation>ここでの壁紙の設定方法を表示、または FILE を設定</translation>
     </message>
     <message>
+        <source>no such directory &apos;%1&apos;</source>
+        <translation>ディレクトリ「%1」がありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a directory</source>
+        <translation>「%1」はディレクトリではありません</translation>
+    </message>
+    <message>
+        <source>cannot read the directory &apos;%1&apos;: %2</source>
+        <translation>ディレクトリ「%1」を読めません: %2</translation>
+    </message>
+    <message>
         <source>no pictures in &apos;%1&apos;</source>
         <translation>「%1」に画像がありません</translation>
     </message>
@@ -539,7 +551,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>none fits (%1)</source>
-        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <extracomment>%1 is why (no desktop named, ...)</extracomment>
         <translation>合うものがありません (%1)</translation>
     </message>
     <message>
@@ -548,7 +560,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>%1, because %2</source>
-        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why</extracomment>
         <translation>%1 (理由: %2)</translation>
     </message>
     <message>
@@ -1390,6 +1402,41 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>このアドレスをウェブブラウザーで開けませんでした:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>WallpaperCommand が設定されています</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 による指定</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>デスクトップの指定なし、SWAYSOCK が設定済み</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>デスクトップの指定なし、org.kde.plasmashell がセッションバスにあります</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>デスクトップの指定なし、org.xfce.xfdesktop がセッションバスにあります</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>デスクトップの指定なし、Wayland ディスプレイがあり swaybg がインストール済み</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>デスクトップの指定も起動中のものもなし、X ディスプレイあり</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>デスクトップの指定なし、起動中のものなし、ディスプレイなし</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,18 @@
         <translation>Показать, как здесь ставятся обои, или поставить FILE</translation>
     </message>
     <message>
+        <source>no such directory &apos;%1&apos;</source>
+        <translation>нет каталога «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a directory</source>
+        <translation>«%1» — не каталог</translation>
+    </message>
+    <message>
+        <source>cannot read the directory &apos;%1&apos;: %2</source>
+        <translation>не удаётся прочитать каталог «%1»: %2</translation>
+    </message>
+    <message>
         <source>no pictures in &apos;%1&apos;</source>
         <translation>нет картинок в «%1»</translation>
     </message>
@@ -540,7 +552,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>none fits (%1)</source>
-        <extracomment>%1 is why, in English (XDG_CURRENT_DESKTOP=..., a program not found)</extracomment>
+        <extracomment>%1 is why (no desktop named, ...)</extracomment>
         <translation>ни один не подходит (%1)</translation>
     </message>
     <message>
@@ -549,7 +561,7 @@ tray program (the one installed beside this tool) with its window shown.</source
     </message>
     <message>
         <source>%1, because %2</source>
-        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why, in English</extracomment>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), which stays English; %2 is why</extracomment>
         <translation>%1, причина: %2</translation>
     </message>
     <message>
@@ -1391,6 +1403,41 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>Не удалось открыть этот адрес в браузере:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>задан параметр WallpaperCommand</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>его называет %1=%2</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>рабочий стол не назван; задан SWAYSOCK</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>рабочий стол не назван; org.kde.plasmashell есть на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>рабочий стол не назван; org.xfce.xfdesktop есть на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>рабочий стол не назван; дисплей Wayland, и swaybg установлен</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>рабочий стол не назван и не найден запущенным; дисплей X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>рабочий стол не назван, запущенных нет, дисплея нет</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ struct CliRun {
     QString err;
 };
 
-CliRun cli(const QString &language, const QStringList &args)
+CliRun cli(const QString &language, const QStringList &args, const QStringList &extraEnvironment = {})
 {
     QTemporaryDir home;
     QProcess p;
@@ -25,6 +25,8 @@ CliRun cli(const QString &language, const QStringList &args)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString &setting : extraEnvironment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PD_CLI_PATH), args);
     p.waitForFinished(-1);
@@ -71,6 +73,13 @@ TEST(CliLanguage, HelpAndMessagesInTheUsersLanguage)
             .match(doctor.out);
     ASSERT_TRUE(monitors.hasMatch() && settings.hasMatch()) << doctor.out.toStdString();
     EXPECT_EQ(monitors.capturedLength(1), settings.capturedLength(1)) << doctor.out.toStdString();
+    // Why that desktop, in German too; the variable and the backend's name as they are.
+    const CliRun named = cli(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("doctor")},
+                             {QStringLiteral("XDG_CURRENT_DESKTOP=XFCE"), QStringLiteral("XDG_SESSION_DESKTOP="),
+                              QStringLiteral("DESKTOP_SESSION=")});
+    EXPECT_TRUE(named.out.contains(QRegularExpression(QStringLiteral("^Desktop: +xfce, Grund: XDG_CURRENT_DESKTOP=XFCE nennt ihn$"),
+                                                      QRegularExpression::MultilineOption)))
+        << named.out.toStdString();
 
     const CliRun unknown = cli(QStringLiteral("ja_JP.UTF-8"), {QStringLiteral("frob")});
     EXPECT_EQ(unknown.status, 2);
