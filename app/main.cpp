@@ -8,7 +8,7 @@
 // the options window after a few seconds, a start with the session stays hidden (the scheduler
 // runs, and the application menu brings the window). --show always shows it. A second copy
 // leaves at once; a user's start without a tray, and --show, first ask the running copy over the
-// session bus to show its window.
+// session bus to show its window, as does any user's start with ShowOnSecondStart=true.
 
 #include "app/PdApplication.h"
 #include "app/Twall.h"
@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
 #include <cstdio>
 #include <cstring>
 
@@ -55,7 +56,8 @@ const std::string &filesSection()
     static const std::string text = std::string("$XDG_DATA_HOME/") + product::dataFolder + "/" + product::settingsFileName
         + " (default\n~/.local/share/" + product::dataFolder + "/): the settings.\n\n$XDG_DATA_HOME/" + product::dataFolder
         + "/" + product::wallpaperFileName + ": the wallpaper.\n\n~/.config/" + product::organization + "/" + product::name
-        + ".conf: InstalledDir, WebHost, " + settingskeys::wallpaperCommand + " and\nthe calendar settings.\n\n"
+        + ".conf: InstalledDir, WebHost, " + settingskeys::wallpaperCommand + ", " + settingskeys::showOnSecondStart
+        + " (true: a second start shows the\nrunning copy's window) and the calendar settings.\n\n"
         + "~/.config/autostart/" + product::applicationId + ".desktop: the autostart entry, made by\n"
         + "pellucarion-diri-cli autostart on.";
     return text;
@@ -72,13 +74,21 @@ const cmdline::Program manual{
     "opens its menu. On a desktop without a notification area a start by the user shows the options\n"
     "window after a few seconds, while a start with the session (--autostart) stays hidden.\n\n"
     "Only one copy runs: a second start ends at once, after asking the running copy to show its window\n"
-    "when given --show or when there is no notification area. The running copy is on the session bus\n"
+    "when given --show, when there is no notification area, or (but for --autostart) when the setting\n"
+    "ShowOnSecondStart is true. The running copy is on the session bus\n"
     "as net.brastelmark.PellucarionDiri, where pellucarion-diri-cli(1) reaches it (next, redraw, show,\n"
     "restore, install).",
     {&commandLine},
     {},
     {{"FILES", filesSection().c_str()},
      {"SEE ALSO", "pellucarion-diri-cli(1)"}}};
+
+// The opt-in setting: a user's second start brings the running copy's window, as launchers expect.
+bool showOnSecondStart()
+{
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
+    return settings.value(QLatin1String(settingskeys::showOnSecondStart), false).toBool();
+}
 
 // --help, --version and the man page; the status to leave with, or -1 to start, with how.
 int handleCommandLine(int argc, char **argv, Twall::Start &start)
@@ -131,7 +141,8 @@ int main(int argc, char **argv)
     if (!lock.tryLock(QStringLiteral("PELLUCARION"))) {
         if (start != Twall::Start::Session) {
             QCoreApplication core(argc, argv);
-            if (start == Twall::Start::Show || !TrayClient::property(QStringLiteral("Tray")).toBool())
+            if (start == Twall::Start::Show || showOnSecondStart()
+                || !TrayClient::property(QStringLiteral("Tray")).toBool())
                 TrayClient::call(QStringLiteral("Show"), {}, 10000);
         }
         return 0;

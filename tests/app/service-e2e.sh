@@ -73,6 +73,10 @@ rc=$?
 [ "$(prop CurrentPicture)" = "$PICS/b field.bmp" ] && ok "CurrentPicture follows" || bad "CurrentPicture $(prop CurrentPicture)"
 [ "$(stored_picture)" = "$PICS/b field.bmp" ] && ok "the settings file records it, as when the tool works alone" \
     || bad "settings file: '$(stored_picture)'"
+# -v before the command says who made it, as after it does.
+out=$("$CLI" -v install "$PICS/b field.bmp" 2>"$DSESSION_DIR/v.err")
+[ "$out" = "$PICS/b field.bmp" ] && grep -qxF "pd.cli: installed by the running tray program: $PICS/b field.bmp" "$DSESSION_DIR/v.err" \
+    && ok "-v before install names the tray program and the picture" || bad "-v install: '$out', $(cat "$DSESSION_DIR/v.err")"
 "$CLI" install "$DSESSION_DIR/broken.jpg" 2>"$DSESSION_DIR/tray.err"
 rc_tray=$?
 [ "$rc_tray" = "$rc_alone" ] && [ "$rc_tray" = 1 ] && cmp -s "$DSESSION_DIR/alone.err" "$DSESSION_DIR/tray.err" \
@@ -137,6 +141,16 @@ rc=$?
 [ "$rc" = 0 ] && [ "$(program_windows)" = "$before" ] && ok "second start silent" || bad "second start: $rc"
 "$PROGRAM" --show && wait_for_window && ok "--show shows the running copy's window" || bad "--show: no window"
 [ -n "$W" ] && xdotool mousemove $((X + 477)) $((Y + 301)) click 1 && wait_until hidden
+# With ShowOnSecondStart=true a start by the user shows it too; the session's start stays silent.
+cp "$CONF" "$DSESSION_DIR/conf-before"
+printf 'ShowOnSecondStart=true\n' >>"$CONF"
+W=
+"$PROGRAM" --autostart && sleep 1 && hidden && ok "--autostart stays silent with ShowOnSecondStart" \
+    || bad "--autostart showed the window"
+"$PROGRAM" && wait_for_window && ok "ShowOnSecondStart: a second start shows the running copy's window" \
+    || bad "ShowOnSecondStart: no window"
+[ -n "$W" ] && xdotool mousemove $((X + 477)) $((Y + 301)) click 1 && wait_until hidden
+cp "$DSESSION_DIR/conf-before" "$CONF"
 
 # A desktop call that hangs: the menu opens meanwhile, and Exit ends the program without waiting.
 printf '#!/bin/sh\nsleep 20\necho done >>"%s/late"\n' "$DSESSION_DIR" >"$DSESSION_DIR/hang-wallpaper"
