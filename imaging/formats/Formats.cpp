@@ -17,6 +17,8 @@
 
 namespace imaging_formats {
 
+std::size_t rowsInputPiece = 0;
+
 namespace {
 
 class WholeRows final : public RowDecoder {

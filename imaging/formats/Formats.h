@@ -17,6 +17,9 @@ namespace imaging_formats {
 // Worker threads of libjxl: -1 (the default) as many as it suggests for the machine, 0 none (the
 // fuzz targets: for their tiny pictures, starting threads costs more than decoding).
 extern int jxlWorkerThreads;
+// Bytes the WebP and JPEG XL row decoders give their library at a time: 0 (the default) each
+// decoder's own; the fuzz targets give a few, so that their small inputs are read in pieces too.
+extern std::size_t rowsInputPiece;
 
 Picture decodeWebp(const std::uint8_t *data, std::size_t size);
 Picture decodeHeif(const char *format, const std::uint8_t *data, std::size_t size);

@@ -155,7 +155,7 @@ public:
     static constexpr std::size_t kPiece = 512u << 10;
 
     explicit JxlRows(std::vector<std::uint8_t> &&bytes) : bytes_(std::move(bytes)),
-        state_(std::make_unique<JxlState>(bytes_.data(), bytes_.size(), kPiece))
+        state_(std::make_unique<JxlState>(bytes_.data(), bytes_.size(), rowsInputPiece ? rowsInputPiece : kPiece))
     {
         width_ = state_->width();
         height_ = state_->height();

@@ -109,7 +109,7 @@ private:
             truncated(kFormat);
         // Small pieces: the rows one piece finishes are in memory at once (libwebp resumes where it
         // stopped, so a call costs little).
-        const std::size_t piece = std::min<std::size_t>(bytes_.size() - fed_, 32u << 10);
+        const std::size_t piece = std::min<std::size_t>(bytes_.size() - fed_, rowsInputPiece ? rowsInputPiece : 32u << 10);
         fed_ += piece;
         const VP8StatusCode status = WebPIUpdate(decoder_, bytes_.data(), fed_);
         if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED)
