@@ -56,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 #if PD_FUZZ_FORMAT_Jxl
     imaging_formats::jxlWorkerThreads = 0;
 #endif
+    // The row decoders give the library a piece at a time; small pieces make every input one of
+    // several (resuming after each is a path of its own).
+    imaging_formats::rowsInputPiece = 97;
     std::unique_ptr<RowDecoder> d;
     try {
         d = rows(std::vector<std::uint8_t>(data, data + size));
@@ -63,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (d && std::int64_t(d->width()) * d->height() > (std::int64_t(1) << 16))
         return 0;
-    // libheif and libjxl decode the same way whole and as rows (the rows come from the whole
-    // picture): once is enough, unless the header failed (decode's own path to the message).
-#if !PD_FUZZ_FORMAT_Webp
+    // libheif decodes the same way whole and as rows (the rows come from its whole image): once
+    // is enough, unless the header failed (decode's own path to the message).
+#if PD_FUZZ_FORMAT_Heif
     if (d) {
         readEveryRow(*d);
         return 0;
@@ -75,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkPicture(decode(data, size), 61);
     } catch (const DecoderError &) {
     }
-    // Row by row (WebP's incremental decoder is a path of its own).
+    // Row by row (WebP's incremental decoder and JPEG XL fed in pieces are paths of their own).
     if (d)
         readEveryRow(*d);
     return 0;

@@ -84,6 +84,18 @@ bool hasIdentityItem(const std::uint8_t *data, std::size_t size)
     damaged(format, asSentence(message));
 }
 
+// Straight alpha, as PNG stores it.
+void unpremultiply(std::uint8_t *p, std::size_t bytes)
+{
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 0 || a == 255)
+            continue;
+        for (int c = 0; c < 3; ++c)
+            p[i + c] = std::uint8_t(std::min(255u, (p[i + c] * 255u + a / 2) / a));
+    }
+}
+
 // The parsed file and its primary image, with the size checked against the cap.
 class Primary {
 public:
@@ -107,10 +119,32 @@ public:
             (void)allocateChecked(format, width_, height_);
     }
 
+    const char *format() const { return format_; }
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
 
-    Picture decode()
+    // libheif's decoding of the primary image: interleaved 8-bit R, G, B(, A), top row first.
+    struct Decoded {
+        struct Release {
+            void operator()(heif_image *image) const { heif_image_release(image); }
+        };
+        std::unique_ptr<heif_image, Release> image;
+        const std::uint8_t *plane = nullptr;
+        std::size_t stride = 0;
+        std::int32_t width = 0, height = 0;
+        int channels = 3;
+        bool premultiplied = false;
+
+        // Picture row y (as B, G, R, A, straight alpha) into out.
+        void row(std::int32_t y, std::uint8_t *out) const
+        {
+            rgbRowToBgra(plane + std::size_t(y) * stride, out, width, channels);
+            if (premultiplied)
+                unpremultiply(out, std::size_t(width) * 4);
+        }
+    };
+
+    Decoded decodeImage()
     {
         const bool alpha = heif_image_handle_has_alpha_channel(handle_.get());
         heif_decoding_options *options = heif_decoding_options_alloc();
@@ -120,26 +154,31 @@ public:
                                                  alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
                                                  options);
         heif_decoding_options_free(options);
-        if (err.code != heif_error_Ok) {
-            if (image)
-                heif_image_release(image);
+        Decoded d;
+        d.image.reset(image);
+        if (err.code != heif_error_Ok)
             failWith(format_, err);
-        }
-        struct Release {
-            heif_image *image;
-            ~Release() { heif_image_release(image); }
-        } release{image};
         const int w = heif_image_get_width(image, heif_channel_interleaved);
         const int h = heif_image_get_height(image, heif_channel_interleaved);
         int stride = 0;
-        const std::uint8_t *plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-        if (!plane || w <= 0 || h <= 0 || stride < w * (alpha ? 4 : 3) ||
+        d.plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+        d.channels = alpha ? 4 : 3;
+        if (!d.plane || w <= 0 || h <= 0 || stride < w * d.channels ||
             heif_image_get_bits_per_pixel_range(image, heif_channel_interleaved) != 8)
             damaged(format_, "Unexpected pixel layout.");
-        Picture pic = allocateChecked(format_, w, h);
-        copyRgbRows(pic, plane, std::size_t(stride), alpha ? 4 : 3);
-        if (alpha && heif_image_handle_is_premultiplied_alpha(handle_.get()))
-            unpremultiply(pic);
+        d.width = w;
+        d.height = h;
+        d.stride = std::size_t(stride);
+        d.premultiplied = alpha && heif_image_handle_is_premultiplied_alpha(handle_.get());
+        return d;
+    }
+
+    Picture decode()
+    {
+        const Decoded d = decodeImage();
+        Picture pic = allocateChecked(format_, d.width, d.height);
+        for (std::int32_t y = 0; y < d.height; ++y)
+            d.row(y, pic.pictureRow(y));
         return pic;
     }
 
@@ -149,19 +188,6 @@ private:
         if (err.code != heif_error_Ok)
             failWith(format_, err);
     }
-    // Straight alpha, as PNG stores it.
-    static void unpremultiply(Picture &pic)
-    {
-        std::uint8_t *p = pic.data();
-        for (std::size_t i = 0; i < pic.byteCount(); i += 4) {
-            const unsigned a = p[i + 3];
-            if (a == 0 || a == 255)
-                continue;
-            for (int c = 0; c < 3; ++c)
-                p[i + c] = std::uint8_t(std::min(255u, (p[i + c] * 255u + a / 2) / a));
-        }
-    }
-
     struct FreeContext {
         void operator()(heif_context *c) const { heif_context_free(c); }
     };
@@ -174,6 +200,45 @@ private:
     std::int32_t width_ = 0, height_ = 0;
 };
 
+// libheif 1.15 decodes an image only whole (a grid's tiles are pasted into one image), so the
+// rows come from its decoded image, converted as they are read rather than copied whole first.
+class HeifRows final : public RowDecoder {
+public:
+    HeifRows(const char *format, std::vector<std::uint8_t> &&bytes)
+        : bytes_(std::move(bytes)), primary_(std::make_unique<Primary>(format, bytes_.data(), bytes_.size()))
+    {
+        // The header is read now for the size; the pixels on the first read.
+        width_ = primary_->width();
+        height_ = primary_->height();
+    }
+
+    void readRows(std::uint8_t *const *rows, std::int32_t count) override
+    {
+        checkRowsLeft(count);
+        if (count == 0)
+            return;
+        if (!decoded_.image) {
+            Primary::Decoded d = primary_->decodeImage();
+            if (d.width != width_ || d.height != height_)
+                damaged(primary_->format(), "The picture is not of the size its header gives.");
+            decoded_ = std::move(d);
+        }
+        for (std::int32_t i = 0; i < count; ++i)
+            decoded_.row(rowsRead_ + i, rows[i]);
+        rowsRead_ += count;
+        if (rowsRead_ == height_) {
+            decoded_ = {};
+            primary_.reset();
+            bytes_ = {};
+        }
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::unique_ptr<Primary> primary_;
+    Primary::Decoded decoded_;
+};
+
 } // namespace
 
 Picture decodeHeif(const char *format, const std::uint8_t *data, std::size_t size)
@@ -183,10 +248,7 @@ Picture decodeHeif(const char *format, const std::uint8_t *data, std::size_t siz
 
 std::unique_ptr<RowDecoder> openHeifRows(const char *format, std::vector<std::uint8_t> &&bytes)
 {
-    auto file = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
-    // The header is read now for the size; the pixels on the first read.
-    auto primary = std::make_shared<Primary>(format, file->data(), file->size());
-    return rowsOfWhole(format, primary->width(), primary->height(), [file, primary] { return primary->decode(); });
+    return std::make_unique<HeifRows>(format, std::move(bytes));
 }
 
 } // namespace imaging_formats

@@ -70,7 +70,8 @@ Picture firstFrame(const std::uint8_t *data, std::size_t size)
 }
 
 // Rows as libwebp's incremental decoder finishes them: the file is fed in pieces until the rows
-// asked for are done, so composing starts while the rest is still being decoded.
+// asked for are done, so composing starts while the rest is still being decoded, and the rows
+// handed out give their memory back (libwebp wants one output buffer for the whole picture).
 class WebpRows final : public RowDecoder {
 public:
     WebpRows(std::vector<std::uint8_t> &&bytes, std::int32_t w, std::int32_t h) : bytes_(std::move(bytes))
@@ -88,17 +89,17 @@ public:
         checkRowsLeft(count);
         if (!decoder_) {
             // On the decoding thread, at the first read: opening only reads the header.
-            picture_ = allocateChecked(kFormat, width_, height_);
-            // Top row first into the picture's buffer; rows are copied out in picture order.
-            decoder_ = WebPINewRGB(MODE_BGRA, picture_.data(), picture_.byteCount(), int(picture_.stride()));
+            window_ = std::make_unique<RowWindow>(kFormat, width_, height_);
+            decoder_ = WebPINewRGB(MODE_BGRA, window_->data(), window_->size(), int(window_->stride()));
             if (!decoder_)
                 damaged(kFormat, "Cannot initialise libwebp.");
         }
         while (done_ < rowsRead_ + count)
             feed();
         for (std::int32_t i = 0; i < count; ++i)
-            std::memcpy(rows[i], picture_.data() + std::size_t(rowsRead_ + i) * picture_.stride(), picture_.stride());
+            std::memcpy(rows[i], window_->row(rowsRead_ + i), window_->stride());
         rowsRead_ += count;
+        window_->releaseAbove(rowsRead_);
     }
 
 private:
@@ -106,8 +107,9 @@ private:
     {
         if (fed_ >= bytes_.size())
             truncated(kFormat);
-        // Small pieces at first, so that the first rows come out soon.
-        const std::size_t piece = std::min<std::size_t>(bytes_.size() - fed_, fed_ < (256u << 10) ? 32u << 10 : 256u << 10);
+        // Small pieces: the rows one piece finishes are in memory at once (libwebp resumes where it
+        // stopped, so a call costs little).
+        const std::size_t piece = std::min<std::size_t>(bytes_.size() - fed_, rowsInputPiece ? rowsInputPiece : 32u << 10);
         fed_ += piece;
         const VP8StatusCode status = WebPIUpdate(decoder_, bytes_.data(), fed_);
         if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED)
@@ -120,7 +122,7 @@ private:
     }
 
     std::vector<std::uint8_t> bytes_;
-    Picture picture_;
+    std::unique_ptr<RowWindow> window_;
     WebPIDecoder *decoder_ = nullptr;
     std::size_t fed_ = 0;
     std::int32_t done_ = 0;
