@@ -3,6 +3,7 @@
 //
 // Text needs a QGuiApplication (fonts); nothing here shows a window.
 
+#include "calendar/Days.h"
 #include "calendar/Layout.h"
 
 #include <QColor>
@@ -20,6 +21,7 @@ struct CalendarContext {
     LayoutContext layout;
     QLocale locale;            // month and weekday names
     std::string font = "Arial"; // face name; fontconfig finds the closest face (Liberation Sans)
+    CalendarDays days;          // the user's events and holidays; none by default
 };
 
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
