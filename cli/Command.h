@@ -69,6 +69,11 @@ std::vector<cmdline::Option> calendarOptions();
 // Puts the values of those given into record; returns the settings given.
 std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record);
 
+// --events SOURCE, repeatable: the event sources for this run instead of the saved EventSources.
+cmdline::Option eventsOption();
+// The sources given with --events, else the saved ones.
+QStringList eventSources(const cmdline::Arguments &args);
+
 // -v: the program's own log (the pd.* categories, debug included) goes to stderr.
 void cliSetVerbose();
 // Whether -v was given, before the command or after it.

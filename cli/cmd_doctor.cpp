@@ -3,6 +3,7 @@
 
 #include "Command.h"
 
+#include "events/Events.h"
 #include "platform/SingleInstance.h"
 #include "platform/desktops/DesktopState.h"
 #include "platform/desktops/DesktopWallpaper.h"
@@ -43,7 +44,7 @@ int labelWidth()
                                   QT_TRANSLATE_NOOP("Cli", "monitor:"), QT_TRANSLATE_NOOP("Cli", "tray program:"),
                                   QT_TRANSLATE_NOOP("Cli", "last error:"), QT_TRANSLATE_NOOP("Cli", "settings:"),
                                   QT_TRANSLATE_NOOP("Cli", "wallpaper:"), QT_TRANSLATE_NOOP("Cli", "desktop shows:"),
-                                  QT_TRANSLATE_NOOP("Cli", "kept:")})
+                                  QT_TRANSLATE_NOOP("Cli", "kept:"), QT_TRANSLATE_NOOP("Cli", "events:")})
             widest = std::max(widest, columns(QCoreApplication::translate("Cli", label)));
         return widest + 1;
     }();
@@ -224,6 +225,25 @@ int runDoctor(const cmdline::Arguments &)
                                          ? Cli::tr("nothing (the desktop showed the calendar wallpaper already)")
                                          : Cli::tr("the desktop's own wallpaper (restore gives it back)"));
     }
+    // The event sources: what each gives, and what was skipped in it.
+    const QDate today = QDate::currentDate();
+    const EventsRead read = events::readEvents(events::savedEventSources(), today, today.addDays(1));
+    constexpr int shownProblems = 5;
+    for (const SourceReport &r : read.reports) {
+        if (r.failed) {
+            line("events:", QStringLiteral("%1: %2").arg(r.source, r.problems.join(QStringLiteral("; "))));
+            found(Cli::tr("the event source %1 cannot be read (%2): fix it or take it out of EventSources in %3.")
+                      .arg(r.source, r.problems.join(QStringLiteral("; ")), command.settingsFile));
+            continue;
+        }
+        //: %1 is an event source (a file or a folder)
+        line("events:", Cli::tr("%1: %n event(s)", nullptr, r.events).arg(r.source));
+        for (int i = 0; i < std::min(int(r.problems.size()), shownProblems); ++i)
+            line("events:", QStringLiteral("%1: %2").arg(r.source, r.problems.at(i)));
+        if (r.problems.size() > shownProblems)
+            line("events:", Cli::tr("%1: %n more skipped", nullptr, int(r.problems.size()) - shownProblems).arg(r.source));
+    }
+
     cliOut().flush();
     if (!problem.isEmpty())
         return failure(problem);

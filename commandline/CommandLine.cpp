@@ -265,6 +265,15 @@ QString Arguments::value(const char *name) const
     return {};
 }
 
+QStringList Arguments::values(const char *name) const
+{
+    QStringList all;
+    for (const auto &v : m_values)
+        if (v.first == name)
+            all << v.second;
+    return all;
+}
+
 std::string Arguments::bytes(const char *name) const
 {
     return toBytes(value(name));

@@ -76,6 +76,8 @@ public:
     bool isSet(const char *name) const;
     // The value given last, or a null string.
     QString value(const char *name) const;
+    // Every value given, in order, for an option that may be repeated.
+    QStringList values(const char *name) const;
     // The value as the bytes it came as (for paths).
     std::string bytes(const char *name) const;
     QSize size(const char *name) const;

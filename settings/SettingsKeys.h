@@ -9,6 +9,9 @@ inline constexpr char wallpaperCommand[] = "WallpaperCommand"; // a program sett
 inline constexpr char calendarMonitors[] = "CalendarMonitors"; // "all": the calendar on every monitor
 inline constexpr char includeSubfolders[] = "IncludeSubfolders";
 inline constexpr char showOnSecondStart[] = "ShowOnSecondStart"; // true: a second start shows the window
+// Calendars whose events the calendar shows: a list of .ics files or folders, "holidays:" before one
+// whose days are holidays.
+inline constexpr char eventSources[] = "EventSources";
 // The calendar's opt-in settings (settings/Options.h).
 inline constexpr char weekStart[] = "WeekStart";
 inline constexpr char weekNumbers[] = "WeekNumbers";
