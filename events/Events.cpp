@@ -521,23 +521,38 @@ private:
     template <typename Take>
     void expandRule(const EventRecord &e, const Take &take, bool *capped)
     {
-        icalrecur_iterator *it = icalrecur_iterator_new(*e.rule, e.start);
+        // A rule from long ago jumps to the window instead of walking to it, two days and the
+        // event's length early; COUNT has to be walked from the start.
+        icaltimetype from = e.start;
+        const QDate day = window_.from.addDays(-((e.allDay ? e.length : e.length / 86400) + 2));
+        from.year = day.year();
+        from.month = day.month();
+        from.day = day.day();
+        from.hour = from.minute = from.second = 0;
+        const bool jump = e.rule->count == 0 && icaltime_compare(from, e.start) > 0;
+        const qint64 unit = e.rule->freq == ICAL_SECONDLY_RECURRENCE ? 1
+            : e.rule->freq == ICAL_MINUTELY_RECURRENCE              ? 60
+            : e.rule->freq == ICAL_HOURLY_RECURRENCE                ? 3600
+                                                                    : 0;
+        icaltimetype begin = e.start;
+        if (jump && unit && !e.allDay) {
+            // libical's set_start loses the beat of hours, minutes and seconds: begin the rule
+            // anew on its beat before the window instead. That beginning counts as an occurrence
+            // whatever the rule says, but lies before the window.
+            const qint64 beat = unit * std::max<qint64>(1, e.rule->interval);
+            const qint64 first = qint64(icaltime_as_timet(e.start)); // wall-clock seconds
+            begin = icaltime_from_timet_with_zone(time_t(first + (qint64(icaltime_as_timet(from)) - first) / beat * beat), 0,
+                                                  nullptr);
+            begin.zone = e.start.zone;
+        }
+        icalrecur_iterator *it = icalrecur_iterator_new(*e.rule, begin);
         if (!it) {
-            problem(Events::tr("event \"%1\": its rule (RRULE) cannot be followed, only its first occurrence is kept").arg(e.summary));
+            problem(Events::tr("event \"%1\": its rule (RRULE) cannot be followed, only its first occurrence is kept")
+                        .arg(e.summary));
             return;
         }
-        // Rules of hours, minutes or seconds from long ago jump to the window instead of walking
-        // to it; COUNT has to be walked from the start.
-        if (e.rule->freq <= ICAL_HOURLY_RECURRENCE && e.rule->count == 0) {
-            icaltimetype from = e.start;
-            const QDate day = window_.from.addDays(-(e.length / 86400 + 2));
-            from.year = day.year();
-            from.month = day.month();
-            from.day = day.day();
-            from.hour = from.minute = from.second = 0;
-            if (icaltime_compare(from, e.start) > 0)
-                icalrecur_iterator_set_start(it, from);
-        }
+        if (jump && !unit)
+            icalrecur_iterator_set_start(it, from);
         int steps = 0;
         for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
             t.zone = e.start.zone;
