@@ -1,7 +1,7 @@
-// events_bench [EVENTS] [REPEATING] [ROUNDS] [read]: reads and expands a generated calendar (10 000 events,
+// events_bench [EVENTS] [REPEATING] [ROUNDS] [read|text]: reads and expands a generated calendar (10 000 events,
 // 500 of them repeating, in Europe/Berlin and UTC) for a 60-day window, beside libical's own parse
 // of the same text (icalparser_parse_string alone), and prints both times and their ratio; with
-// "read", only reads (for measuring its memory).
+// "read", only reads (for measuring its memory); with "text", prints the calendar instead.
 #include "events/Events.h"
 
 #include <QCoreApplication>
@@ -50,15 +50,11 @@ QByteArray generate(int count, int repeating)
 }
 
 template <typename F>
-double bestSeconds(int rounds, F f)
+double seconds(F f)
 {
-    double best = 1e9;
-    for (int r = 0; r < rounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -71,21 +67,34 @@ int main(int argc, char **argv)
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
     const QByteArray text = generate(count, repeating);
     const QDate from(2024, 3, 1), to = from.addDays(60);
+    if (argc > 4 && qstrcmp(argv[4], "text") == 0) {
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        return 0;
+    }
     icalerror_set_errors_are_fatal(0);
 
     std::size_t occurrences = 0;
-    const double ours = bestSeconds(rounds, [&] {
+    const auto read = [&] {
         SourceReport report;
         occurrences = events::readCalendarText(text, from, to, false, report).size();
-    });
+    };
     if (argc > 4 && qstrcmp(argv[4], "read") == 0) {
+        read();
         std::printf("%zu occurrences\n", occurrences);
         return 0;
     }
-    const double libical = bestSeconds(rounds, [&] {
-        icalcomponent *c = icalparser_parse_string(text.constData());
-        icalcomponent_free(c);
-    });
+    const auto parse = [&] { icalcomponent_free(icalparser_parse_string(text.constData())); };
+    // Round by round, each first in turn: neither gets a heap the other warmed up.
+    double ours = 1e9, libical = 1e9;
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2) {
+            ours = std::min(ours, seconds(read));
+            libical = std::min(libical, seconds(parse));
+        } else {
+            libical = std::min(libical, seconds(parse));
+            ours = std::min(ours, seconds(read));
+        }
+    }
     std::printf("calendar: %d events (%d repeating), %.1f MiB; window %s + 60 days: %zu occurrences\n", count, repeating,
                 text.size() / 1048576.0, qPrintable(from.toString(Qt::ISODate)), occurrences);
     std::printf("read and expand:         %8.1f ms (best of %d)\n", ours * 1000, rounds);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QTimeZone>
 #include <QUrl>
 #include <libical/ical.h>
 
@@ -65,15 +66,6 @@ struct EventRecord {
     bool repeats() const { return rule || !rdates.empty(); }
 };
 
-// The window, in local days and in seconds since the epoch.
-struct Window {
-    QDate from, to;
-    qint64 start = 0, end = 0;
-    Window(QDate f, QDate t)
-        : from(f), to(t), start(f.startOfDay().toSecsSinceEpoch()), end(t.startOfDay().toSecsSinceEpoch())
-    {
-    }
-};
 
 // Files of one source: their time zones live until its events are expanded.
 struct SourceData {
@@ -83,12 +75,46 @@ struct SourceData {
 
 QDate dateOf(const icaltimetype &t) { return QDate(t.year, t.month, t.day); }
 
+// The local zone, taken once a read: Qt's local time asks the C library, which looks at
+// /etc/localtime again for every conversion. Where Qt cannot tell the zone, local time it is.
+QTimeZone localZone;
+
+void takeLocalZone()
+{
+    localZone = QTimeZone::systemTimeZone();
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!localZone.isValid() || localZone.offsetFromUtc(now) != now.offsetFromUtc())
+        localZone = QTimeZone();
+}
+
+QDateTime localTime(QDate date, QTime time)
+{
+    return localZone.isValid() ? QDateTime(date, time, localZone) : QDateTime(date, time, Qt::LocalTime);
+}
+
+QDateTime localStartOfDay(QDate date) { return localZone.isValid() ? date.startOfDay(localZone) : date.startOfDay(); }
+
+QDateTime localFromSeconds(qint64 seconds)
+{
+    return localZone.isValid() ? QDateTime::fromSecsSinceEpoch(seconds, localZone) : QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+// The window, in local days and in seconds since the epoch.
+struct Window {
+    QDate from, to;
+    qint64 start = 0, end = 0;
+    Window(QDate f, QDate t)
+        : from(f), to(t), start(localStartOfDay(f).toSecsSinceEpoch()), end(localStartOfDay(t).toSecsSinceEpoch())
+    {
+    }
+};
+
 // Seconds since the epoch of a time in its zone; a floating time is local.
 qint64 epochSeconds(const icaltimetype &t)
 {
     if (t.zone)
         return qint64(icaltime_as_timet_with_zone(t, t.zone));
-    return QDateTime(dateOf(t), QTime(t.hour, t.minute, t.second), Qt::LocalTime).toSecsSinceEpoch();
+    return localTime(dateOf(t), QTime(t.hour, t.minute, t.second)).toSecsSinceEpoch();
 }
 
 // Text of several lines on one: each run of tabs and line breaks becomes one space.
@@ -117,8 +143,8 @@ QString oneLine(const char *text)
 
 class FileReader {
 public:
-    FileReader(SourceData &data, SourceReport &report, const QString &label)
-        : data_(data), report_(report), label_(label)
+    FileReader(SourceData &data, SourceReport &report, const QString &label, const Window &window)
+        : data_(data), report_(report), label_(label), window_(window)
     {
     }
 
@@ -184,7 +210,10 @@ public:
                 problem(Events::tr("an event is cut short (no END:VEVENT) and skipped"));
                 continue;
             }
-            chunk.assign(all.substr(b.begin, b.end - b.begin));
+            const std::string_view block = all.substr(b.begin, b.end - b.begin);
+            if (clearlyOutside(block))
+                continue;
+            chunk.assign(block);
             addEvent(chunk);
         }
     }
@@ -197,6 +226,56 @@ private:
         return line.size() == word.size()
             && std::equal(line.begin(), line.end(), word.begin(),
                           [](char a, char b) { return (a >= 'a' && a <= 'z' ? char(a - 32) : a) == b; });
+    }
+
+    // Whether a block is a single event whose days lie two or more days off the window, read from
+    // its text alone: most of a large calendar is past, and libical's parse is what costs. Anything
+    // unusual is left to the parse.
+    bool clearlyOutside(std::string_view block) const
+    {
+        QDate start, end;
+        bool hasDuration = false;
+        std::size_t at = 0;
+        while (at < block.size()) {
+            std::size_t next = block.find('\n', at);
+            next = next == std::string_view::npos ? block.size() : next + 1;
+            if (next < block.size() && (block[next] == ' ' || block[next] == '\t'))
+                return false; // a folded line
+            const std::string_view line = block.substr(at, next - at);
+            at = next;
+            const std::size_t nameEnd = line.find_first_of(";:");
+            if (nameEnd == std::string_view::npos)
+                continue;
+            const std::string_view name = line.substr(0, nameEnd);
+            if (same(name, "RRULE") || same(name, "RDATE") || same(name, "RECURRENCE-ID") || same(name, "EXRULE"))
+                return false;
+            if (same(name, "DURATION"))
+                hasDuration = true;
+            if (!same(name, "DTSTART") && !same(name, "DTEND"))
+                continue;
+            const std::size_t colon = line.rfind(':'); // after any quoted parameter
+            if (colon == std::string_view::npos || line.size() < colon + 9)
+                return false;
+            int digits[8];
+            for (int i = 0; i < 8; ++i) {
+                const char c = line[colon + 1 + i];
+                if (c < '0' || c > '9')
+                    return false;
+                digits[i] = c - '0';
+            }
+            const QDate date(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3], digits[4] * 10 + digits[5],
+                             digits[6] * 10 + digits[7]);
+            if (!date.isValid())
+                return false;
+            (same(name, "DTSTART") ? start : end) = date;
+        }
+        if (!start.isValid())
+            return false;
+        if (start > window_.to.addDays(2))
+            return true;
+        // Without an end it lasts a day at most.
+        const QDate last = end.isValid() ? end : hasDuration ? QDate() : start.addDays(1);
+        return last.isValid() && last < window_.from.addDays(-2);
     }
 
     void problem(const QString &text)
@@ -348,6 +427,7 @@ private:
     SourceData &data_;
     SourceReport &report_;
     QString label_; // the file's name within a folder; empty for a file source
+    const Window &window_;
     QHash<QByteArray, icaltimezone *> zones_;
     QString unknownZone_;
     bool failed_ = false;
@@ -447,8 +527,8 @@ private:
                 return false;
             if (end <= window_.from)
                 return true;
-            o.start = first.startOfDay();
-            o.end = end.startOfDay();
+            o.start = localStartOfDay(first);
+            o.end = localStartOfDay(end);
             o.allDay = true;
         } else {
             const qint64 s = epochSeconds(start);
@@ -458,8 +538,8 @@ private:
             // One of no length counts at its moment.
             if (end <= window_.start && !(e.length == 0 && s >= window_.start))
                 return true;
-            o.start = QDateTime::fromSecsSinceEpoch(s);
-            o.end = QDateTime::fromSecsSinceEpoch(end);
+            o.start = localFromSeconds(s);
+            o.end = localFromSeconds(end);
         }
         o.summary = e.summary;
         o.holiday = holiday_;
@@ -612,7 +692,7 @@ void readSource(const QString &text, const Window &window, EventsRead &result)
             report.problems << Events::tr("the folder cannot be read");
         }
         for (const QString &name : names) {
-            FileReader reader(data, report, name);
+            FileReader reader(data, report, name, window);
             if (readCalendarFile(dir.filePath(name), content, &why))
                 reader.read(content.data(), content.size());
             else
@@ -622,7 +702,7 @@ void readSource(const QString &text, const Window &window, EventsRead &result)
         report.failed = true;
         report.problems << why;
     } else {
-        FileReader reader(data, report, QString());
+        FileReader reader(data, report, QString(), window);
         reader.read(content.data(), content.size());
         report.failed = reader.failed();
     }
@@ -663,6 +743,7 @@ namespace events {
 EventsRead readEvents(const QStringList &sources, QDate from, QDate to)
 {
     setUpLibical();
+    takeLocalZone();
     EventsRead result;
     const Window window(from, to);
     for (const QString &source : sources)
@@ -674,9 +755,10 @@ EventsRead readEvents(const QStringList &sources, QDate from, QDate to)
 std::vector<Occurrence> readCalendarText(const QByteArray &text, QDate from, QDate to, bool holiday, SourceReport &report)
 {
     setUpLibical();
+    takeLocalZone();
     const Window window(from, to);
     SourceData data;
-    FileReader reader(data, report, QString());
+    FileReader reader(data, report, QString(), window);
     reader.read(text.constData(), std::size_t(text.size()));
     report.failed = reader.failed();
     std::vector<Occurrence> out;

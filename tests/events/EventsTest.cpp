@@ -133,6 +133,27 @@ TEST_F(Events, RepetitionsOfEveryKind)
     }
 }
 
+TEST_F(Events, LongEventsFromLongAgoReachTheWindow)
+{
+    const QByteArray text = calendar(
+        event("Sabbatical", "DTSTART;VALUE=DATE:20230101\nDTEND;VALUE=DATE:20240302\n")
+        + event("Long by duration", "DTSTART:20240101T000000Z\nDURATION:P70D\n")
+        + event("Folded", "DTSTART;TZID=Europe/\n Berlin:20240301T090000\nDTEND;TZID=Europe/Berlin:20240301T100000\n")
+        + event("Quoted zone", "DTSTART;TZID=\"Europe/Berlin\":20240302T090000\n")
+        + event("Just before", "DTSTART:20240229T230000Z\nDTEND:20240301T003000Z\n")
+        + event("Long ago", "DTSTART:20200229T230000Z\nDTEND:20200301T003000Z\n")
+        + event("Far ahead", "DTSTART;VALUE=DATE:20300301\n"));
+    SourceReport report;
+    EXPECT_EQ(lines(events::readCalendarText(text, QDate(2024, 3, 1), QDate(2024, 3, 3), false, report)),
+              QStringList({QStringLiteral("2023-01-01\t2024-03-02\tSabbatical"),
+                           QStringLiteral("2024-01-01T00:00\t2024-03-11T00:00\tLong by duration"),
+                           QStringLiteral("2024-02-29T23:00\t2024-03-01T00:30\tJust before"),
+                           QStringLiteral("2024-03-01T08:00\t2024-03-01T09:00\tFolded"),
+                           QStringLiteral("2024-03-02T08:00\t2024-03-02T08:00\tQuoted zone")}));
+    EXPECT_EQ(report.events, 7);
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(u'\n').toStdString();
+}
+
 TEST_F(Events, EndlessRulesStayWithinTheWindowAndTheCap)
 {
     SourceReport report;
