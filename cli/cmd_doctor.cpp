@@ -227,7 +227,7 @@ int runDoctor(const cmdline::Arguments &)
     }
     // The event sources: what each gives, and what was skipped in it.
     const QDate today = QDate::currentDate();
-    const EventsRead read = events::readEvents(events::savedEventSources(), today, today.addDays(1));
+    const EventsRead read = events::readEvents(events::savedEventSources(), today, today.addDays(1), events::Check::Everything);
     constexpr int shownProblems = 5;
     for (const SourceReport &r : read.reports) {
         if (r.failed) {
@@ -236,12 +236,13 @@ int runDoctor(const cmdline::Arguments &)
                       .arg(r.source, r.problems.join(QStringLiteral("; ")), command.settingsFile));
             continue;
         }
-        //: %1 is an event source (a file or a folder)
-        line("events:", Cli::tr("%1: %n event(s)", nullptr, r.events).arg(r.source));
+        //: %1 is an event source (a file or a folder), %2 a number other than one
+        line("events:", r.events == 1 ? Cli::tr("%1: one event").arg(r.source) : Cli::tr("%1: %2 events").arg(r.source).arg(r.events));
         for (int i = 0; i < std::min(int(r.problems.size()), shownProblems); ++i)
             line("events:", QStringLiteral("%1: %2").arg(r.source, r.problems.at(i)));
         if (r.problems.size() > shownProblems)
-            line("events:", Cli::tr("%1: %n more skipped", nullptr, int(r.problems.size()) - shownProblems).arg(r.source));
+            //: %1 is an event source, %2 how many more events or files were skipped
+            line("events:", Cli::tr("%1: and %2 more skipped").arg(r.source).arg(r.problems.size() - shownProblems));
     }
 
     cliOut().flush();

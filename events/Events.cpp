@@ -143,8 +143,8 @@ QString oneLine(const char *text)
 
 class FileReader {
 public:
-    FileReader(SourceData &data, SourceReport &report, const QString &label, const Window &window)
-        : data_(data), report_(report), label_(label), window_(window)
+    FileReader(SourceData &data, SourceReport &report, const QString &label, const Window &window, events::Check check)
+        : data_(data), report_(report), label_(label), window_(window), check_(check)
     {
     }
 
@@ -211,7 +211,7 @@ public:
                 continue;
             }
             const std::string_view block = all.substr(b.begin, b.end - b.begin);
-            if (clearlyOutside(block))
+            if (check_ == events::Check::Window && clearlyOutside(block))
                 continue;
             chunk.assign(block);
             addEvent(chunk);
@@ -428,6 +428,7 @@ private:
     SourceReport &report_;
     QString label_; // the file's name within a folder; empty for a file source
     const Window &window_;
+    events::Check check_;
     QHash<QByteArray, icaltimezone *> zones_;
     QString unknownZone_;
     bool failed_ = false;
@@ -667,7 +668,7 @@ bool earlier(const Occurrence &a, const Occurrence &b)
     return a.summary < b.summary;
 }
 
-void readSource(const QString &text, const Window &window, EventsRead &result)
+void readSource(const QString &text, const Window &window, events::Check check, EventsRead &result)
 {
     SourceReport report;
     report.source = text;
@@ -692,7 +693,7 @@ void readSource(const QString &text, const Window &window, EventsRead &result)
             report.problems << Events::tr("the folder cannot be read");
         }
         for (const QString &name : names) {
-            FileReader reader(data, report, name, window);
+            FileReader reader(data, report, name, window, check);
             if (readCalendarFile(dir.filePath(name), content, &why))
                 reader.read(content.data(), content.size());
             else
@@ -702,7 +703,7 @@ void readSource(const QString &text, const Window &window, EventsRead &result)
         report.failed = true;
         report.problems << why;
     } else {
-        FileReader reader(data, report, QString(), window);
+        FileReader reader(data, report, QString(), window, check);
         reader.read(content.data(), content.size());
         report.failed = reader.failed();
     }
@@ -740,14 +741,14 @@ EventSource EventSource::parse(const QString &text)
 
 namespace events {
 
-EventsRead readEvents(const QStringList &sources, QDate from, QDate to)
+EventsRead readEvents(const QStringList &sources, QDate from, QDate to, Check check)
 {
     setUpLibical();
     takeLocalZone();
     EventsRead result;
     const Window window(from, to);
     for (const QString &source : sources)
-        readSource(source, window, result);
+        readSource(source, window, check, result);
     std::stable_sort(result.occurrences.begin(), result.occurrences.end(), earlier);
     return result;
 }
@@ -758,7 +759,7 @@ std::vector<Occurrence> readCalendarText(const QByteArray &text, QDate from, QDa
     takeLocalZone();
     const Window window(from, to);
     SourceData data;
-    FileReader reader(data, report, QString(), window);
+    FileReader reader(data, report, QString(), window, events::Check::Window);
     reader.read(text.constData(), std::size_t(text.size()));
     report.failed = reader.failed();
     std::vector<Occurrence> out;

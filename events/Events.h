@@ -54,8 +54,13 @@ inline constexpr std::int64_t kMaxCalendarFileSize = std::int64_t(64) << 20;
 inline constexpr int kMaxOccurrencesPerEvent = 10000;
 inline constexpr int kMaxRuleSteps = 200000;
 
+// Window: single events days off the window are passed over unread (most of a large calendar is
+// past, and libical's parse is what costs); Everything: every event is read, so that damage is
+// found wherever it is.
+enum class Check { Window, Everything };
+
 // The occurrences of every source that overlap the days [from, to) of the local calendar.
-EventsRead readEvents(const QStringList &sources, QDate from, QDate to);
+EventsRead readEvents(const QStringList &sources, QDate from, QDate to, Check check = Check::Window);
 
 // The occurrences in one iCalendar text; what was skipped goes to report (events counted there).
 std::vector<Occurrence> readCalendarText(const QByteArray &text, QDate from, QDate to, bool holiday,

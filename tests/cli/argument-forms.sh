@@ -29,7 +29,7 @@ run() {
 }
 
 commands=$("$CLI" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF > 1 && /^  / {print $1}')
-[ "$(echo $commands)" = "autostart compose decode desktop doctor install monitors next random redraw resize restore show" ] ||
+[ "$(echo $commands)" = "autostart compose decode desktop doctor events install monitors next random redraw resize restore show" ] ||
     echo "note: commands are now: $(echo $commands)"
 SIZE_RULE="WIDTHxHEIGHT, each 1 to 32767, at most 268435456 pixels in all"
 for c in $commands; do
@@ -59,7 +59,7 @@ run 2 "unknown argument '--help'" autostart -- --help
 run 1 "" decode -o "$T/d.png" -- --help
 run 2 "too many arguments ('-o')" decode -- --help -o "$T/d.png"
 run 2 "too many arguments ('-v')" random "$T" -- -v
-for c in doctor monitors next restore show; do
+for c in doctor events monitors next restore show; do
     run 2 "no arguments are taken ('--')" "$c" -- --
 done
 

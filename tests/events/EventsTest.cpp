@@ -272,6 +272,20 @@ TEST_F(Sources, WhatCannotBeReadIsReportedAndTheRestKept)
     EXPECT_TRUE(read.occurrences[1].holiday);
 }
 
+TEST_F(Sources, DamageFarFromTheWindowIsFoundWhenEverythingIsChecked)
+{
+    write(QStringLiteral("old.ics"),
+          calendar(event("Backwards in 2010", "DTSTART:20100305T110000Z\nDTEND:20100305T100000Z\n")
+                   + event("Now", "DTSTART:20240305T100000Z\n")));
+    for (const events::Check check : {events::Check::Window, events::Check::Everything}) {
+        const EventsRead read = events::readEvents({path(QStringLiteral("old.ics"))}, QDate(2024, 3, 1), QDate(2024, 4, 1), check);
+        EXPECT_EQ(lines(read.occurrences), QStringList{QStringLiteral("2024-03-05T10:00\t2024-03-05T10:00\tNow")});
+        ASSERT_EQ(read.reports.size(), 1u);
+        EXPECT_EQ(read.reports[0].events, 2);
+        EXPECT_EQ(read.reports[0].problems.size(), check == events::Check::Everything ? 1 : 0);
+    }
+}
+
 TEST(EventSource, ParsedFromItsText)
 {
     const struct {
