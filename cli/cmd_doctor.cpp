@@ -236,8 +236,12 @@ int runDoctor(const cmdline::Arguments &)
                       .arg(r.source, r.problems.join(QStringLiteral("; ")), command.settingsFile));
             continue;
         }
-        //: %1 is an event source (a file or a folder), %2 a number other than one
-        line("events:", r.events == 1 ? Cli::tr("%1: one event").arg(r.source) : Cli::tr("%1: %2 events").arg(r.source).arg(r.events));
+        if (r.events == 1)
+            //: %1 is an event source (a file or a folder)
+            line("events:", Cli::tr("%1: one event").arg(r.source));
+        else
+            //: %1 is an event source (a file or a folder), %2 a number other than one
+            line("events:", Cli::tr("%1: %2 events").arg(r.source).arg(r.events));
         for (int i = 0; i < std::min(int(r.problems.size()), shownProblems); ++i)
             line("events:", QStringLiteral("%1: %2").arg(r.source, r.problems.at(i)));
         if (r.problems.size() > shownProblems)

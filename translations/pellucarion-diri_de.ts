@@ -745,6 +745,71 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>ist nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>events:</source>
+        <translation>Termine:</translation>
+    </message>
+    <message>
+        <source>the event source %1 cannot be read (%2): fix it or take it out of EventSources in %3.</source>
+        <translation>die Terminquelle %1 lässt sich nicht lesen (%2): beheben Sie das oder nehmen Sie sie aus EventSources in %3 heraus.</translation>
+    </message>
+    <message>
+        <source>%1: one event</source>
+        <extracomment>%1 is an event source (a file or a folder)</extracomment>
+        <translation>%1: ein Termin</translation>
+    </message>
+    <message>
+        <source>%1: %2 events</source>
+        <extracomment>%1 is an event source (a file or a folder), %2 a number other than one</extracomment>
+        <translation>%1: %2 Termine</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more skipped</source>
+        <extracomment>%1 is an event source, %2 how many more events or files were skipped</extracomment>
+        <translation>%1: und %2 weitere übersprungen</translation>
+    </message>
+    <message>
+        <source>--days takes a number of days from 1 to %1</source>
+        <extracomment>%1 is the largest number of days</extracomment>
+        <translation>--days nimmt eine Zahl von Tagen von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>no event sources: give --events FILE or set EventSources in the settings</source>
+        <translation>keine Terminquellen: geben Sie --events DATEI an oder setzen Sie EventSources in den Einstellungen</translation>
+    </message>
+    <message>
+        <source>List the occurrences of the events in a window of days</source>
+        <translation>Die Vorkommen der Termine in einem Fenster von Tagen auflisten</translation>
+    </message>
+    <message>
+        <source>Lists the occurrences of the events of the event sources that overlap the window of N days
+from DATE, one a line, sorted by start: START, END and SUMMARY separated by tabs, in local
+time as YYYY-MM-DDTHH:MM, or YYYY-MM-DD for all-day events; END is exclusive. The sources
+are the --events given, else EventSources in the settings.
+
+A damaged event or file is skipped with a line on stderr and the rest is listed; the exit
+status is 1 when a source could not be read at all.</source>
+        <translation>Listet die Vorkommen der Termine der Terminquellen, die das Fenster von N Tagen ab DATE
+überschneiden, eines je Zeile, nach Beginn sortiert: START, END und SUMMARY durch Tabulatoren
+getrennt, in Ortszeit als YYYY-MM-DDTHH:MM oder YYYY-MM-DD für ganztägige Termine; END gehört
+nicht mehr dazu. Die Quellen sind die angegebenen --events, sonst EventSources in den
+Einstellungen.
+
+Ein beschädigter Termin oder eine beschädigte Datei wird mit einer Zeile auf stderr übersprungen
+und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>the first day of the window (default: today)</source>
+        <translation>der erste Tag des Fensters (Vorgabe: heute)</translation>
+    </message>
+    <message>
+        <source>the number of days of the window (default: 30)</source>
+        <translation>die Zahl der Tage des Fensters (Vorgabe: 30)</translation>
+    </message>
+    <message>
+        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
+        <translation>eine .ics-Datei oder ein Ordner davon, holidays:DATEI für Feiertage; wiederholbar; ersetzt EventSources</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1439,6 +1504,84 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>no desktop named, none found running, no display</source>
         <translation>kein Desktop genannt, keiner laufend gefunden, keine Anzeige</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>ist keine iCalendar-Datei</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>ein Termin bricht ab (kein END:VEVENT) und wird übersprungen</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>Termin „%1“ übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>er lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>er hat keinen Beginn (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>sein Beginn (DTSTART) lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>er endet, bevor er beginnt</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>seine Regel (RRULE) lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>Termin „%1“: unbekannte Zeitzone %2, als Ortszeit genommen</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>Termin „%1“ wiederholt sich zu oft: nur seine ersten %2 Vorkommen im Fenster bleiben</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>Termin „%1“: seiner Regel (RRULE) lässt sich nicht folgen, nur sein erstes Vorkommen bleibt</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>Kalender im Web werden noch nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner lässt sich nicht lesen</translation>
     </message>
 </context>
 </TS>

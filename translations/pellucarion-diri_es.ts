@@ -745,6 +745,70 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <comment>after a file&apos;s name</comment>
         <translation>no se puede leer: %1</translation>
     </message>
+    <message>
+        <source>events:</source>
+        <translation>eventos:</translation>
+    </message>
+    <message>
+        <source>the event source %1 cannot be read (%2): fix it or take it out of EventSources in %3.</source>
+        <translation>la fuente de eventos %1 no se puede leer (%2): corríjala o quítela de EventSources en %3.</translation>
+    </message>
+    <message>
+        <source>%1: one event</source>
+        <extracomment>%1 is an event source (a file or a folder)</extracomment>
+        <translation>%1: un evento</translation>
+    </message>
+    <message>
+        <source>%1: %2 events</source>
+        <extracomment>%1 is an event source (a file or a folder), %2 a number other than one</extracomment>
+        <translation>%1: %2 eventos</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more skipped</source>
+        <extracomment>%1 is an event source, %2 how many more events or files were skipped</extracomment>
+        <translation>%1: y %2 más omitidos</translation>
+    </message>
+    <message>
+        <source>--days takes a number of days from 1 to %1</source>
+        <extracomment>%1 is the largest number of days</extracomment>
+        <translation>--days toma un número de días de 1 a %1</translation>
+    </message>
+    <message>
+        <source>no event sources: give --events FILE or set EventSources in the settings</source>
+        <translation>no hay fuentes de eventos: indique --events ARCHIVO o configure EventSources en la configuración</translation>
+    </message>
+    <message>
+        <source>List the occurrences of the events in a window of days</source>
+        <translation>Listar las apariciones de los eventos en un intervalo de días</translation>
+    </message>
+    <message>
+        <source>Lists the occurrences of the events of the event sources that overlap the window of N days
+from DATE, one a line, sorted by start: START, END and SUMMARY separated by tabs, in local
+time as YYYY-MM-DDTHH:MM, or YYYY-MM-DD for all-day events; END is exclusive. The sources
+are the --events given, else EventSources in the settings.
+
+A damaged event or file is skipped with a line on stderr and the rest is listed; the exit
+status is 1 when a source could not be read at all.</source>
+        <translation>Lista las apariciones de los eventos de las fuentes de eventos que se solapan con el intervalo de
+N días desde DATE, una por línea, ordenadas por inicio: START, END y SUMMARY separados por
+tabuladores, en hora local como YYYY-MM-DDTHH:MM, o YYYY-MM-DD para eventos de todo el día; END
+queda excluido. Las fuentes son los --events indicados, si no EventSources en la configuración.
+
+Un evento o archivo dañado se omite con una línea en stderr y se lista el resto; el código de
+salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
+    </message>
+    <message>
+        <source>the first day of the window (default: today)</source>
+        <translation>el primer día del intervalo (por defecto: hoy)</translation>
+    </message>
+    <message>
+        <source>the number of days of the window (default: 30)</source>
+        <translation>el número de días del intervalo (por defecto: 30)</translation>
+    </message>
+    <message>
+        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
+        <translation>un archivo .ics o una carpeta de ellos, holidays:ARCHIVO para festivos; repetible; sustituye a EventSources</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1439,6 +1503,84 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     <message>
         <source>no desktop named, none found running, no display</source>
         <translation>ningún escritorio nombrado, ninguno en marcha, sin pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>no es un archivo iCalendar</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>un evento está cortado (sin END:VEVENT) y se omite</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>evento «%1» omitido: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>no tiene inicio (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>su inicio (DTSTART) no se puede leer</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>termina antes de empezar</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>su regla (RRULE) no se puede leer</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>evento «%1»: zona horaria %2 desconocida, tomada como hora local</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>el evento «%1» se repite demasiado: solo se guardan sus primeras %2 apariciones en el intervalo</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>evento «%1»: su regla (RRULE) no se puede seguir, solo se guarda su primera aparición</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>los calendarios en la web aún no se admiten</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>la carpeta no se puede leer</translation>
     </message>
 </context>
 </TS>

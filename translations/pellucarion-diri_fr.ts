@@ -745,6 +745,71 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>est illisible : %1</translation>
     </message>
+    <message>
+        <source>events:</source>
+        <translation>événements :</translation>
+    </message>
+    <message>
+        <source>the event source %1 cannot be read (%2): fix it or take it out of EventSources in %3.</source>
+        <translation>la source d’événements %1 ne peut pas être lue (%2) : corrigez-la ou retirez-la de EventSources dans %3.</translation>
+    </message>
+    <message>
+        <source>%1: one event</source>
+        <extracomment>%1 is an event source (a file or a folder)</extracomment>
+        <translation>%1 : un événement</translation>
+    </message>
+    <message>
+        <source>%1: %2 events</source>
+        <extracomment>%1 is an event source (a file or a folder), %2 a number other than one</extracomment>
+        <translation>%1 : %2 événements</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more skipped</source>
+        <extracomment>%1 is an event source, %2 how many more events or files were skipped</extracomment>
+        <translation>%1 : et %2 autres ignorés</translation>
+    </message>
+    <message>
+        <source>--days takes a number of days from 1 to %1</source>
+        <extracomment>%1 is the largest number of days</extracomment>
+        <translation>--days prend un nombre de jours de 1 à %1</translation>
+    </message>
+    <message>
+        <source>no event sources: give --events FILE or set EventSources in the settings</source>
+        <translation>aucune source d’événements : donnez --events FICHIER ou réglez EventSources dans les réglages</translation>
+    </message>
+    <message>
+        <source>List the occurrences of the events in a window of days</source>
+        <translation>Lister les occurrences des événements sur une période de jours</translation>
+    </message>
+    <message>
+        <source>Lists the occurrences of the events of the event sources that overlap the window of N days
+from DATE, one a line, sorted by start: START, END and SUMMARY separated by tabs, in local
+time as YYYY-MM-DDTHH:MM, or YYYY-MM-DD for all-day events; END is exclusive. The sources
+are the --events given, else EventSources in the settings.
+
+A damaged event or file is skipped with a line on stderr and the rest is listed; the exit
+status is 1 when a source could not be read at all.</source>
+        <translation>Liste les occurrences des événements des sources d’événements qui recouvrent la période de N
+jours à partir de DATE, une par ligne, triées par début : START, END et SUMMARY séparés par des
+tabulations, en heure locale au format YYYY-MM-DDTHH:MM, ou YYYY-MM-DD pour les événements de la
+journée entière ; END est exclu. Les sources sont les --events donnés, sinon EventSources dans les
+réglages.
+
+Un événement ou un fichier endommagé est ignoré avec une ligne sur stderr et le reste est listé ;
+le code de sortie est 1 quand une source n’a pas pu être lue du tout.</translation>
+    </message>
+    <message>
+        <source>the first day of the window (default: today)</source>
+        <translation>le premier jour de la période (par défaut : aujourd’hui)</translation>
+    </message>
+    <message>
+        <source>the number of days of the window (default: 30)</source>
+        <translation>le nombre de jours de la période (par défaut : 30)</translation>
+    </message>
+    <message>
+        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
+        <translation>un fichier .ics ou un dossier de tels fichiers, holidays:FICHIER pour les jours fériés ; répétable ; remplace EventSources</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1439,6 +1504,84 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>no desktop named, none found running, no display</source>
         <translation>aucun bureau nommé, aucun trouvé en marche, pas d’affichage</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>n’est pas un fichier iCalendar</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>un événement est tronqué (pas de END:VEVENT) et ignoré</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>événement « %1 » ignoré : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>il n’a pas de début (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>son début (DTSTART) ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>il finit avant de commencer</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>sa règle (RRULE) ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>événement « %1 » : fuseau horaire %2 inconnu, pris comme heure locale</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>événement « %1 » trop fréquent : seules ses %2 premières occurrences de la période sont gardées</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>événement « %1 » : sa règle (RRULE) ne peut pas être suivie, seule sa première occurrence est gardée</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>les calendriers sur le web ne sont pas encore pris en charge</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>le dossier ne peut pas être lu</translation>
     </message>
 </context>
 </TS>

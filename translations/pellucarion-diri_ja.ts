@@ -743,6 +743,69 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>は読み込めません: %1</translation>
     </message>
+    <message>
+        <source>events:</source>
+        <translation>予定:</translation>
+    </message>
+    <message>
+        <source>the event source %1 cannot be read (%2): fix it or take it out of EventSources in %3.</source>
+        <translation>予定のソース %1 を読めません (%2)。直すか、%3 の EventSources から外してください。</translation>
+    </message>
+    <message>
+        <source>%1: one event</source>
+        <extracomment>%1 is an event source (a file or a folder)</extracomment>
+        <translation>%1: 予定 1 件</translation>
+    </message>
+    <message>
+        <source>%1: %2 events</source>
+        <extracomment>%1 is an event source (a file or a folder), %2 a number other than one</extracomment>
+        <translation>%1: 予定 %2 件</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more skipped</source>
+        <extracomment>%1 is an event source, %2 how many more events or files were skipped</extracomment>
+        <translation>%1: ほかに %2 件を飛ばしました</translation>
+    </message>
+    <message>
+        <source>--days takes a number of days from 1 to %1</source>
+        <extracomment>%1 is the largest number of days</extracomment>
+        <translation>--days には 1 から %1 までの日数を指定します</translation>
+    </message>
+    <message>
+        <source>no event sources: give --events FILE or set EventSources in the settings</source>
+        <translation>予定のソースがありません。--events ファイル を指定するか、設定で EventSources を設定してください</translation>
+    </message>
+    <message>
+        <source>List the occurrences of the events in a window of days</source>
+        <translation>数日の期間にある予定の回を一覧します</translation>
+    </message>
+    <message>
+        <source>Lists the occurrences of the events of the event sources that overlap the window of N days
+from DATE, one a line, sorted by start: START, END and SUMMARY separated by tabs, in local
+time as YYYY-MM-DDTHH:MM, or YYYY-MM-DD for all-day events; END is exclusive. The sources
+are the --events given, else EventSources in the settings.
+
+A damaged event or file is skipped with a line on stderr and the rest is listed; the exit
+status is 1 when a source could not be read at all.</source>
+        <translation>DATE から N 日の期間に重なる予定のソースの予定の回を、開始順に 1 行に 1 つずつ一覧します。START、END、
+SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日の予定は YYYY-MM-DD で示します。END は
+含みません。ソースは指定した --events、なければ設定の EventSources です。
+
+壊れた予定やファイルは stderr に 1 行出して飛ばし、残りを一覧します。ソースをまったく読めなかったとき
+の終了コードは 1 です。</translation>
+    </message>
+    <message>
+        <source>the first day of the window (default: today)</source>
+        <translation>期間の最初の日 (既定: 今日)</translation>
+    </message>
+    <message>
+        <source>the number of days of the window (default: 30)</source>
+        <translation>期間の日数 (既定: 30)</translation>
+    </message>
+    <message>
+        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
+        <translation>.ics ファイルまたはそのフォルダー。祝日は holidays:ファイル。繰り返し指定可。EventSources の代わりに使います</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1437,6 +1500,84 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>no desktop named, none found running, no display</source>
         <translation>デスクトップの指定なし、起動中のものなし、ディスプレイなし</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>は iCalendar ファイルではありません</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>は空です</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>予定が途中で切れているので (END:VEVENT がない) 飛ばしました</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>予定「%1」を飛ばしました: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>開始 (DTSTART) がありません</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>開始 (DTSTART) を読めません</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>開始より前に終わります</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>規則 (RRULE) を読めません</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>予定「%1」: 不明なタイムゾーン %2。ローカル時刻とみなしました</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>は読めません: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>は %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>予定「%1」は繰り返しが多すぎます。期間内の最初の %2 回だけを残します</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>予定「%1」: 規則 (RRULE) をたどれないので、最初の回だけを残します</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>ウェブ上のカレンダーはまだ使えません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>フォルダーを読めません</translation>
     </message>
 </context>
 </TS>

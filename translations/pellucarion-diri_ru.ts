@@ -744,6 +744,70 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>не читается: %1</translation>
     </message>
+    <message>
+        <source>events:</source>
+        <translation>события:</translation>
+    </message>
+    <message>
+        <source>the event source %1 cannot be read (%2): fix it or take it out of EventSources in %3.</source>
+        <translation>источник событий %1 не читается (%2): исправьте его или уберите из EventSources в %3.</translation>
+    </message>
+    <message>
+        <source>%1: one event</source>
+        <extracomment>%1 is an event source (a file or a folder)</extracomment>
+        <translation>%1: одно событие</translation>
+    </message>
+    <message>
+        <source>%1: %2 events</source>
+        <extracomment>%1 is an event source (a file or a folder), %2 a number other than one</extracomment>
+        <translation>%1: событий: %2</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more skipped</source>
+        <extracomment>%1 is an event source, %2 how many more events or files were skipped</extracomment>
+        <translation>%1: и ещё пропущено: %2</translation>
+    </message>
+    <message>
+        <source>--days takes a number of days from 1 to %1</source>
+        <extracomment>%1 is the largest number of days</extracomment>
+        <translation>--days принимает число дней от 1 до %1</translation>
+    </message>
+    <message>
+        <source>no event sources: give --events FILE or set EventSources in the settings</source>
+        <translation>нет источников событий: укажите --events ФАЙЛ или задайте EventSources в настройках</translation>
+    </message>
+    <message>
+        <source>List the occurrences of the events in a window of days</source>
+        <translation>Показать повторения событий в окне из нескольких дней</translation>
+    </message>
+    <message>
+        <source>Lists the occurrences of the events of the event sources that overlap the window of N days
+from DATE, one a line, sorted by start: START, END and SUMMARY separated by tabs, in local
+time as YYYY-MM-DDTHH:MM, or YYYY-MM-DD for all-day events; END is exclusive. The sources
+are the --events given, else EventSources in the settings.
+
+A damaged event or file is skipped with a line on stderr and the rest is listed; the exit
+status is 1 when a source could not be read at all.</source>
+        <translation>Выводит повторения событий из источников событий, пересекающиеся с окном из N дней от DATE, по
+одному в строке, по порядку начала: START, END и SUMMARY через табуляцию, в местном времени как
+YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день; END не входит в событие. Источники —
+указанные --events, иначе EventSources в настройках.
+
+Повреждённое событие или файл пропускается со строкой в stderr, остальное выводится; код выхода
+1, если источник не удалось прочитать совсем.</translation>
+    </message>
+    <message>
+        <source>the first day of the window (default: today)</source>
+        <translation>первый день окна (по умолчанию: сегодня)</translation>
+    </message>
+    <message>
+        <source>the number of days of the window (default: 30)</source>
+        <translation>число дней окна (по умолчанию: 30)</translation>
+    </message>
+    <message>
+        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
+        <translation>файл .ics или папка с ними, holidays:ФАЙЛ для праздников; можно повторять; заменяет EventSources</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1438,6 +1502,84 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>no desktop named, none found running, no display</source>
         <translation>рабочий стол не назван, запущенных нет, дисплея нет</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>не является файлом iCalendar</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>событие оборвано (нет END:VEVENT) и пропущено</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>событие «%1» пропущено: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>у него нет начала (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>его начало (DTSTART) нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>оно заканчивается раньше, чем начинается</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>его правило (RRULE) нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>событие «%1»: неизвестный часовой пояс %2, взято местное время</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>событие «%1» повторяется слишком часто: оставлены только первые повторения в окне (%2)</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>событие «%1»: его правилу (RRULE) нельзя следовать, оставлено только первое повторение</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>календари в интернете пока не поддерживаются</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>папку нельзя прочитать</translation>
     </message>
 </context>
 </TS>
