@@ -83,22 +83,29 @@ int main(int argc, char **argv)
         std::printf("%zu occurrences\n", occurrences);
         return 0;
     }
+    const auto readAll = [&] {
+        SourceReport report;
+        events::readCalendarText(text, from, to, false, report, events::Check::Everything);
+    };
     const auto parse = [&] { icalcomponent_free(icalparser_parse_string(text.constData())); };
-    // Round by round, each first in turn: neither gets a heap the other warmed up.
-    double ours = 1e9, libical = 1e9;
+    // Round by round, each first in turn: none gets a heap another warmed up.
+    double ours = 1e9, everything = 1e9, libical = 1e9;
     for (int r = 0; r < rounds; ++r) {
         if (r % 2) {
             ours = std::min(ours, seconds(read));
+            everything = std::min(everything, seconds(readAll));
             libical = std::min(libical, seconds(parse));
         } else {
             libical = std::min(libical, seconds(parse));
+            everything = std::min(everything, seconds(readAll));
             ours = std::min(ours, seconds(read));
         }
     }
     std::printf("calendar: %d events (%d repeating), %.1f MiB; window %s + 60 days: %zu occurrences\n", count, repeating,
                 text.size() / 1048576.0, qPrintable(from.toString(Qt::ISODate)), occurrences);
-    std::printf("read and expand:         %8.1f ms (best of %d)\n", ours * 1000, rounds);
-    std::printf("icalparser_parse_string: %8.1f ms (best of %d)\n", libical * 1000, rounds);
-    std::printf("ratio: %.2f\n", ours / libical);
+    std::printf("read and expand:             %8.1f ms (best of %d)\n", ours * 1000, rounds);
+    std::printf("the same, every event read:  %8.1f ms (as doctor reads)\n", everything * 1000);
+    std::printf("icalparser_parse_string:     %8.1f ms (best of %d)\n", libical * 1000, rounds);
+    std::printf("ratio: %.2f (every event read: %.2f)\n", ours / libical, everything / libical);
     return 0;
 }

@@ -753,13 +753,14 @@ EventsRead readEvents(const QStringList &sources, QDate from, QDate to, Check ch
     return result;
 }
 
-std::vector<Occurrence> readCalendarText(const QByteArray &text, QDate from, QDate to, bool holiday, SourceReport &report)
+std::vector<Occurrence> readCalendarText(const QByteArray &text, QDate from, QDate to, bool holiday, SourceReport &report,
+                                         Check check)
 {
     setUpLibical();
     takeLocalZone();
     const Window window(from, to);
     SourceData data;
-    FileReader reader(data, report, QString(), window, events::Check::Window);
+    FileReader reader(data, report, QString(), window, check);
     reader.read(text.constData(), std::size_t(text.size()));
     report.failed = reader.failed();
     std::vector<Occurrence> out;

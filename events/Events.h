@@ -64,7 +64,7 @@ EventsRead readEvents(const QStringList &sources, QDate from, QDate to, Check ch
 
 // The occurrences in one iCalendar text; what was skipped goes to report (events counted there).
 std::vector<Occurrence> readCalendarText(const QByteArray &text, QDate from, QDate to, bool holiday,
-                                         SourceReport &report);
+                                         SourceReport &report, Check check = Check::Window);
 
 // EventSources of the settings store: the saved list, empty when none is set.
 QStringList savedEventSources();
