@@ -100,6 +100,7 @@ if [ "$desktop" = gnome ]; then
     for file in Pellucarion.bmp Pellucarion-all.bmp; do
         rm -f "$KEPT"
         gsettings set $S picture-uri "file://$XDG_DATA_HOME/pellucarion-diri/$file"
+        gsettings set $S picture-uri-dark "file://$XDG_DATA_HOME/pellucarion-diri/$file"
         "$CLI" install --screen 640x480 "$PIC" || bad "install"
         grep -q '"showedOurs": true' "$KEPT" && ok "$file: only noted that it showed ours" || bad "kept: $(cat "$KEPT")"
         "$CLI" restore >/dev/null 2>"$DSESSION_DIR/ours.err"
