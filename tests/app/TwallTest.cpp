@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -854,6 +855,55 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
     Config = ConfigRecord{};
     start();
     EXPECT_EQ(Config.calendarPosition, 1);
+    store().remove(QStringLiteral("CalendarCorner"));
+}
+
+// A current picture that no longer decodes: the Calendar options window says so in its status
+// line (its preview keeps the calendar on the plain backdrop), and the redraw that fails after a
+// change is told there too, not as a job's failure from the tray.
+TEST_F(TwallTest, CalendarOptionsTellTheirFailuresInTheWindow)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    waitForScan();
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    waitForJobs();
+    ASSERT_FALSE(Config.currentImage.empty());
+    addPicture(QStringLiteral("sky.png"), false); // damaged since
+    QSignalSpy told(w->controller(), &WallpaperController::failed);
+
+    QString atOpen, afterClick, afterSecond;
+    bool previewShown = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        atOpen = FormCalendar->LabelStatus->text();
+        previewShown = !FormCalendar->preview().isNull();
+        click(FormCalendar->buttons.at(2));
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
+        QCoreApplication::processEvents();
+        afterClick = FormCalendar->LabelStatus->text();
+        // The picture mended: the next change draws, and the line is left with nothing to say
+        // but the preview's own word about the picture as it was when the window opened.
+        addPicture(QStringLiteral("sky.png"));
+        click(FormCalendar->buttons.at(2));
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
+        QCoreApplication::processEvents();
+        afterSecond = FormCalendar->LabelStatus->text();
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_TRUE(previewShown);
+    EXPECT_TRUE(atOpen.contains(QStringLiteral("sky.png"))) << atOpen.toStdString();
+    const QString redrawFailure = w->controller()->lastError();
+    EXPECT_TRUE(redrawFailure.isEmpty()) << "the second redraw succeeded";
+    EXPECT_TRUE(afterClick.startsWith(atOpen + QLatin1Char('\n'))) << afterClick.toStdString();
+    EXPECT_GT(afterClick.size(), atOpen.size() + 10);
+    EXPECT_EQ(afterSecond, atOpen);
+    EXPECT_EQ(told.count(), 0) << "nothing told from the tray";
+    EXPECT_EQ(desktopSet.size(), 2u); // the installation and the second redraw
     store().remove(QStringLiteral("CalendarCorner"));
 }
 
