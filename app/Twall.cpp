@@ -536,7 +536,7 @@ void Twall::setKeyboardOrder()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     listBox->installEventFilter(this);
-    house::showFocusFrame(listBox, house::aqua);
+    house::showFocusFrame(listBox, house::aqua, 0); // the group's frame lies 4 pixels below the list
     listBox->setFocus();
     // The field and the list are named after their labels for assistive tools.
     EditDirectory->setAccessibleName(Label11->text());

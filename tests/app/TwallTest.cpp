@@ -10,6 +10,7 @@
 #include "settings/Config.h"
 
 #include "ImageSupport.h"
+#include "TestSupport.h"
 
 #include <QDate>
 #include <QDir>
@@ -858,6 +859,55 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
     store().remove(QStringLiteral("CalendarCorner"));
 }
 
+// The picture list shows the focus as the buttons do, once the keyboard moves it: an aqua frame
+// round the list while it has it, none while a button has it, none at the window's opening. The
+// frame keeps clear of the group's frame round it.
+TEST_F(TwallTest, ThePictureListShowsTheKeyboardFocus)
+{
+    start();
+    w->ShowOptions1Click();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(w->listBox->hasFocus());
+    const QRect list = w->listBox->geometry();
+    const auto frameShown = [&](const QImage &img) {
+        const QRect ring = list.adjusted(-2, -2, 2, 2);
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            for (int y : {ring.top(), ring.top() + 1, ring.bottom() - 1, ring.bottom()})
+                if (img.pixel(x, y) != house::aqua.rgb())
+                    return false;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x : {ring.left(), ring.left() + 1, ring.right() - 1, ring.right()})
+                if (img.pixel(x, y) != house::aqua.rgb())
+                    return false;
+        return true;
+    };
+    const auto shot = [&] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage opened = shot();
+    EXPECT_FALSE(frameShown(opened));
+
+    QTest::keyClick(w->listBox, Qt::Key_Tab);
+    ASSERT_TRUE(w->SButtonPreview->hasFocus());
+    const QImage onButton = shot();
+    EXPECT_FALSE(frameShown(onButton));
+    int changed = 0; // round the list and in it
+    for (int y = list.top() - 2; y <= list.bottom() + 2; ++y)
+        for (int x = list.left() - 2; x <= list.right() + 2; ++x)
+            changed += onButton.pixel(x, y) != opened.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(changed, 0);
+
+    QTest::keyClick(w->SButtonPreview, Qt::Key_Backtab);
+    ASSERT_TRUE(w->listBox->hasFocus());
+    const QImage onList = shot();
+    EXPECT_TRUE(frameShown(onList));
+    EXPECT_EQ(onList.pixel(list.center().x(), list.bottom() + 3), house::optionsBrown.rgb());
+    // To look at.
+    const QString dir = pdtest::binaryDir() + QStringLiteral("/tests/app");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(onButton.save(dir + QStringLiteral("/options-focus-button.png")));
+    EXPECT_TRUE(onList.save(dir + QStringLiteral("/options-focus-list.png")));
+}
+
 // A current picture that no longer decodes: the Calendar options window says so in its status
 // line (its preview keeps the calendar on the plain backdrop), and the redraw that fails after a
 // change is told there too, not as a job's failure from the tray.
@@ -884,6 +934,10 @@ TEST_F(TwallTest, CalendarOptionsTellTheirFailuresInTheWindow)
         EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
         QCoreApplication::processEvents();
         afterClick = FormCalendar->LabelStatus->text();
+        // To look at.
+        const QString file = pdtest::binaryDir() + QStringLiteral("/tests/app/calendar-options-failures.png");
+        QDir().mkpath(QFileInfo(file).path());
+        EXPECT_TRUE(FormCalendar->grab().save(file));
         // The picture mended: the next change draws, and the line is left with nothing to say
         // but the preview's own word about the picture as it was when the window opened.
         addPicture(QStringLiteral("sky.png"));

@@ -1,10 +1,12 @@
 #include "dialogs/FormSelDir.h"
 
 #include "DeadMount.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,10 @@ TEST(FormSelDirFocus, TheListShowsAFrameWhileTheKeyboardHasItThere)
     const QImage framed = shot();
     const QList<QRgb> ring = ringOf(framed, list, 3, 2);
     EXPECT_EQ(ring, QList<QRgb>(ring.size(), qRgb(0, 191, 191)));
+    // To look at.
+    const QString file = pdtest::binaryDir() + QStringLiteral("/tests/dialogs/directory-list-focused.png");
+    QDir().mkpath(QFileInfo(file).path());
+    EXPECT_TRUE(framed.save(file));
     EXPECT_EQ(ringOf(framed, list, 1, 1), ringOf(plain, list, 1, 1)) << "a gap between frame and list";
 
     // A click on the list's frame reaches no frame: the frame takes no clicks.
