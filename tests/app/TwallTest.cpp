@@ -957,6 +957,29 @@ TEST_F(TwallTest, CalendarOptionsTellTheirFailuresInTheWindow)
     store().remove(QStringLiteral("CalendarCorner"));
 }
 
+// A change that cannot be saved is told in the window too, not from the tray; it stays in effect.
+TEST_F(TwallTest, CalendarOptionsTellAChangeThatCannotBeSaved)
+{
+    start();
+    const QString file = store().fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocker"))); // nothing can replace it now
+    QStringList reported;
+    house::setErrorReporter([&](const QString &message) { reported << message; });
+    QString status;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        click(FormCalendar->buttons.at(0)); // Monday first
+        status = FormCalendar->LabelStatus->text();
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+    EXPECT_TRUE(QDir(file).removeRecursively());
+    EXPECT_TRUE(status.contains(file)) << status.toStdString();
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Config.weekStart, 1);
+}
+
 TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
 {
     start();
