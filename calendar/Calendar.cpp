@@ -82,9 +82,9 @@ int dayFontHeight(int cellHeight)
     return truncatedHeight(static_cast<long double>(cellHeight) * textPerCell);
 }
 
-int weekNumberFontHeight(int weekColumn)
+int weekNumberFontHeight(int numbersWidth)
 {
-    return truncatedHeight(static_cast<long double>(weekColumn) * weekNumberPerColumn);
+    return truncatedHeight(static_cast<long double>(numbersWidth) * weekNumberPerColumn);
 }
 
 QFont calendarFont(const std::string &face, int cellHeight)
@@ -302,13 +302,14 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
     if (box.weekColumn > 0 && first.isValid() && selectFont(dayFontHeight(cell))) {
         // Smaller numbers on the day numbers' baseline, in the weekday names' colour.
         const int dayAscent = QFontMetrics(painter.font()).ascent();
-        if (selectFont(weekNumberFontHeight(box.weekColumn))) {
+        const int numbers = box.weekNumbersWidth(); // right of the column's margin
+        if (selectFont(weekNumberFontHeight(numbers))) {
             const int drop = std::max(0, dayAscent - QFontMetrics(painter.font()).ascent());
             const std::vector<int> weeks = isoWeeksOfRows(first, Qt::DayOfWeek(firstDay));
             for (std::size_t r = 0; r < weeks.size(); ++r) {
                 const int top = gridTop + int(r) * cell;
                 drawShadowedText(painter, QString::number(weeks[r]), weekdayColor,
-                                 TRect{rect.Left, top + drop, rect.Left + box.weekColumn, top + cell});
+                                 TRect{box.gridLeft() - numbers, top + drop, box.gridLeft(), top + cell});
             }
         }
     }

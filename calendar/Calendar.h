@@ -54,7 +54,7 @@ int textLines(const QString &text, const QFont &font, int width);
 int headerFontHeight(int cell);  // truncate(cell * 0.8f)
 int weekdayFontHeight(int cell); // truncate(cell * 0.8f * 0.9)
 int dayFontHeight(int cellHeight); // truncate(cellHeight * 0.8f)
-int weekNumberFontHeight(int weekColumn); // truncate(weekColumn * 0.9): two digits fit the column
+int weekNumberFontHeight(int numbersWidth); // truncate(numbersWidth * 0.9): two digits fit the half cell
 
 // The seven weekday labels, Sunday first: the abbreviated names cut to two characters, as long
 // as that keeps the seven apart, cuts no character as the reader sees it in two, and each label

@@ -72,7 +72,8 @@ CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placem
     const std::int32_t gridWidth = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
     CalendarBox box;
     box.cell = gridWidth / columns;
-    box.weekColumn = placement.weekNumbers ? box.cell / 2 : 0;
+    // The numbers' half cell, and an eighth of a cell before it that keeps them off the edge.
+    box.weekColumn = placement.weekNumbers ? box.cell / 2 + box.cell / 8 : 0;
     const std::int32_t calendarWidth = gridWidth + box.weekColumn;
     const std::int32_t calendarHeight = (placement.weekEnds + rowsBesideWeekEnds) * box.cell;
 

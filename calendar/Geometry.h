@@ -41,7 +41,9 @@ struct CalendarPlacement {
 struct CalendarBox {
     TRect rect;
     std::int32_t cell = 0;       // side of a day cell; also the height of the header and weekday rows
-    std::int32_t weekColumn = 0; // width of the week number column at the rectangle's left; 0 without
+    std::int32_t weekColumn = 0; // width of the week number column at the rectangle's left (a margin,
+                                 // then the numbers' half cell); 0 without
+    std::int32_t weekNumbersWidth() const { return cell / 2; }
     std::int32_t gridLeft() const { return rect.Left + weekColumn; }
 };
 

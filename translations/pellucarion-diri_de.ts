@@ -1111,6 +1111,11 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>Die Einstellung konnte nicht in %1 gespeichert werden. Sie gilt weiter, bis das Programm endet.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>%1 kann in der Vorschau nicht gezeigt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>

@@ -1111,6 +1111,11 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>No se pudo guardar el ajuste en %1. Seguirá vigente hasta que termine el programa.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>No se puede mostrar %1 en la vista previa: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>

@@ -1109,6 +1109,11 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>設定を %1 に保存できませんでした。プログラムが終了するまでは有効です。</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>%1 をプレビューに表示できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>

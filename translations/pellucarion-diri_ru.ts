@@ -1110,6 +1110,11 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>Не удалось сохранить настройку в %1. Она действует до завершения программы.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Не удаётся показать %1 в предпросмотре: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         // March 2015 begins on a Sunday: one week row more from Monday.
         FlagCase{"monday", {"--date", "2015-03-18", "--week-start", "monday"}, {616, 40, 368, 416}},
         FlagCase{"localeWithNumbers", {"--date", "2015-03-18", "--week-start", "locale", "--week-numbers"},
-                 {590, 40, 394, 416}},
+                 {584, 40, 400, 416}},
         FlagCase{"numbersOff", {"--date", "2015-03-18", "--week-numbers", "--no-week-numbers"}, {616, 40, 368, 364}}),
     [](const auto &info) { return std::string(info.param.name); });
 
