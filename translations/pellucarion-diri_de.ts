@@ -745,6 +745,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>ist nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>das aufbewahrte Hintergrundbild ist nicht verwendbar (%1): restore kann das eigene Hintergrundbild des Desktops nicht zurückgeben; verschieben Sie die Datei.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>das aufbewahrte Hintergrundbild von %1 kann nicht zurückgegeben werden, nichts wurde geändert: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -951,6 +964,62 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: %1 ließ sich nicht setzen: %2</translation>
+    </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>keiner der Werte, die die Einstellung annimmt</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 fehlt oder ist nicht von seiner Art</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>zu groß für ein aufbewahrtes Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>kein aufbewahrtes Hintergrundbild (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>die Einstellung WallpaperCommand ist gesetzt</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 nennt ihn</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>kein Desktop genannt; SWAYSOCK ist gesetzt</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>kein Desktop genannt; org.kde.plasmashell ist am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>kein Desktop genannt; org.xfce.xfdesktop ist am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>kein Desktop genannt; eine Wayland-Anzeige, und swaybg ist installiert</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>kein Desktop genannt oder laufend gefunden; eine X-Anzeige</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>kein Desktop genannt, keiner laufend gefunden, keine Anzeige</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1287,14 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>„%1“ ist kein absoluter Pfad</translation>
     </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>zu viele Aufträge warten; versuchen Sie es wieder, wenn die laufenden fertig sind</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>das Programm wird beendet</translation>
+    </message>
 </context>
 <context>
     <name>Twall</name>
@@ -1409,41 +1486,6 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>Diese Adresse ließ sich nicht im Webbrowser öffnen:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>die Einstellung WallpaperCommand ist gesetzt</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 nennt ihn</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>kein Desktop genannt; SWAYSOCK ist gesetzt</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>kein Desktop genannt; org.kde.plasmashell ist am Sitzungsbus</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>kein Desktop genannt; org.xfce.xfdesktop ist am Sitzungsbus</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>kein Desktop genannt; eine Wayland-Anzeige, und swaybg ist installiert</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>kein Desktop genannt oder laufend gefunden; eine X-Anzeige</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>kein Desktop genannt, keiner laufend gefunden, keine Anzeige</translation>
     </message>
 </context>
 </TS>

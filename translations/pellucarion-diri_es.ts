@@ -745,6 +745,19 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <comment>after a file&apos;s name</comment>
         <translation>no se puede leer: %1</translation>
     </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>el fondo guardado no se puede usar (%1): restore no puede devolver al escritorio su propio fondo; mueva el archivo.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>no se puede devolver el fondo guardado de %1; no se ha cambiado nada: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -951,6 +964,62 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     <message>
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: no se pudo establecer %1: %2</translation>
+    </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>no es ninguno de los valores del ajuste</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 falta o no es del tipo debido</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>demasiado grande para un fondo guardado</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>no es un fondo guardado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>el ajuste WallpaperCommand está definido</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 lo nombra</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>ningún escritorio nombrado; SWAYSOCK está definido</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>ningún escritorio nombrado; org.kde.plasmashell está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>ningún escritorio nombrado; org.xfce.xfdesktop está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>ningún escritorio nombrado; una pantalla Wayland, y swaybg está instalado</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>ningún escritorio nombrado ni en marcha; una pantalla X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>ningún escritorio nombrado, ninguno en marcha, sin pantalla</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1287,14 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>«%1» no es una ruta absoluta</translation>
     </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>hay demasiadas peticiones en espera; vuelva a intentarlo cuando terminen las que están en curso</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>el programa está terminando</translation>
+    </message>
 </context>
 <context>
     <name>Twall</name>
@@ -1409,41 +1486,6 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
 %1</source>
         <translation>No se pudo abrir esta dirección en un navegador web:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>el ajuste WallpaperCommand está definido</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 lo nombra</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>ningún escritorio nombrado; SWAYSOCK está definido</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>ningún escritorio nombrado; org.kde.plasmashell está en el bus de sesión</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>ningún escritorio nombrado; org.xfce.xfdesktop está en el bus de sesión</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>ningún escritorio nombrado; una pantalla Wayland, y swaybg está instalado</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>ningún escritorio nombrado ni en marcha; una pantalla X</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>ningún escritorio nombrado, ninguno en marcha, sin pantalla</translation>
     </message>
 </context>
 </TS>

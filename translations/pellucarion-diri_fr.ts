@@ -745,6 +745,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>est illisible : %1</translation>
     </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>le fond d’écran conservé est inutilisable (%1) : restore ne peut pas rendre au bureau son propre fond ; déplacez le fichier.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>le fond d’écran conservé de %1 ne peut pas être rendu, rien n’a été modifié : %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -951,6 +964,62 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE : impossible de définir %1 : %2</translation>
+    </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>aucune des valeurs que prend le réglage</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 manque ou n’est pas du bon type</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>trop grand pour un fond d’écran conservé</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>pas un fond d’écran conservé (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>le réglage WallpaperCommand est défini</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 le nomme</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>aucun bureau nommé ; SWAYSOCK est défini</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>aucun bureau nommé ; org.kde.plasmashell est sur le bus de session</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>aucun bureau nommé ; org.xfce.xfdesktop est sur le bus de session</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>aucun bureau nommé ; un affichage Wayland, et swaybg est installé</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>aucun bureau nommé ni trouvé en marche ; un affichage X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>aucun bureau nommé, aucun trouvé en marche, pas d’affichage</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1287,14 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>« %1 » n&apos;est pas un chemin absolu</translation>
     </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>trop de demandes en attente ; réessayez quand celles en cours seront finies</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>le programme se termine</translation>
+    </message>
 </context>
 <context>
     <name>Twall</name>
@@ -1409,41 +1486,6 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>Impossible d&apos;ouvrir cette adresse dans un navigateur web :
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>le réglage WallpaperCommand est défini</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 le nomme</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>aucun bureau nommé ; SWAYSOCK est défini</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>aucun bureau nommé ; org.kde.plasmashell est sur le bus de session</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>aucun bureau nommé ; org.xfce.xfdesktop est sur le bus de session</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>aucun bureau nommé ; un affichage Wayland, et swaybg est installé</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>aucun bureau nommé ni trouvé en marche ; un affichage X</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>aucun bureau nommé, aucun trouvé en marche, pas d’affichage</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>は読み込めません: %1</translation>
     </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>使えません: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>保存した壁紙は使えません (%1): restore でデスクトップ本来の壁紙を戻せません。ファイルを移動してください。</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>%1 の保存した壁紙は戻せません。何も変更していません: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -949,6 +962,62 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: %1 を設定できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>設定が取る値のどれでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 がないか、種類が違います</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>保存した壁紙にしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>保存した壁紙ではありません (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>WallpaperCommand が設定されています</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 による指定</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>デスクトップの指定なし、SWAYSOCK が設定済み</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>デスクトップの指定なし、org.kde.plasmashell がセッションバスにあります</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>デスクトップの指定なし、org.xfce.xfdesktop がセッションバスにあります</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>デスクトップの指定なし、Wayland ディスプレイがあり swaybg がインストール済み</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>デスクトップの指定も起動中のものもなし、X ディスプレイあり</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>デスクトップの指定なし、起動中のものなし、ディスプレイなし</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1285,14 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>「%1」は絶対パスではありません</translation>
     </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>待っている要求が多すぎます。実行中のものが終わってから、もう一度試してください</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>プログラムを終了しています</translation>
+    </message>
 </context>
 <context>
     <name>Twall</name>
@@ -1407,41 +1484,6 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>このアドレスをウェブブラウザーで開けませんでした:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>WallpaperCommand が設定されています</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 による指定</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>デスクトップの指定なし、SWAYSOCK が設定済み</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>デスクトップの指定なし、org.kde.plasmashell がセッションバスにあります</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>デスクトップの指定なし、org.xfce.xfdesktop がセッションバスにあります</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>デスクトップの指定なし、Wayland ディスプレイがあり swaybg がインストール済み</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>デスクトップの指定も起動中のものもなし、X ディスプレイあり</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>デスクトップの指定なし、起動中のものなし、ディスプレイなし</translation>
     </message>
 </context>
 </TS>

@@ -744,6 +744,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <comment>after a file&apos;s name</comment>
         <translation>не читается: %1</translation>
     </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>нельзя использовать: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>сохранённые обои нельзя использовать (%1): restore не сможет вернуть рабочему столу его обои; уберите этот файл.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>сохранённые обои %1 вернуть нельзя, ничего не изменено: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -950,6 +963,62 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: не удалось задать %1: %2</translation>
+    </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>не из допустимых значений параметра</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 отсутствует или не того типа</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>слишком велик для сохранённых обоев</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>не сохранённые обои (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>задан параметр WallpaperCommand</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>его называет %1=%2</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>рабочий стол не назван; задан SWAYSOCK</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>рабочий стол не назван; org.kde.plasmashell есть на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>рабочий стол не назван; org.xfce.xfdesktop есть на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>рабочий стол не назван; дисплей Wayland, и swaybg установлен</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>рабочий стол не назван и не найден запущенным; дисплей X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>рабочий стол не назван, запущенных нет, дисплея нет</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1286,14 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>«%1» — не абсолютный путь</translation>
     </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>слишком много запросов в очереди; повторите, когда текущие завершатся</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>программа завершается</translation>
+    </message>
 </context>
 <context>
     <name>Twall</name>
@@ -1408,41 +1485,6 @@ tray program (the one installed beside this tool) with its window shown.</source
 %1</source>
         <translation>Не удалось открыть этот адрес в браузере:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>задан параметр WallpaperCommand</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>его называет %1=%2</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>рабочий стол не назван; задан SWAYSOCK</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>рабочий стол не назван; org.kde.plasmashell есть на сеансовой шине</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>рабочий стол не назван; org.xfce.xfdesktop есть на сеансовой шине</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>рабочий стол не назван; дисплей Wayland, и swaybg установлен</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>рабочий стол не назван и не найден запущенным; дисплей X</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>рабочий стол не назван, запущенных нет, дисплея нет</translation>
     </message>
 </context>
 </TS>
