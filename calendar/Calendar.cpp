@@ -10,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -88,8 +89,8 @@ void drawShadowedLine(QPainter &painter, const QString &text, const QColor &colo
     }
 }
 
-// The locale's short date without its year ("17/12", "12/17", "12/17" for "2026/12/17"); a year
-// between the day and the month stays.
+// The locale's short date without its year: "dd/MM" of "dd/MM/yyyy", "MM/dd" of "yyyy/MM/dd". A
+// year between the day and the month stays.
 QString dayMonthFormat(const QLocale &locale)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
@@ -128,13 +129,15 @@ void drawAgenda(QPainter &painter, const AgendaBox &box, const CalendarContext &
     if (textHeight < 1)
         return;
     painter.setFont(calendarFont(context.font, textHeight));
-    const QFontMetrics metrics(painter.font());
+    // Fractional widths: a label rounded down to whole pixels would be cut by its own column.
+    const QFontMetricsF metrics(painter.font());
+    const auto advance = [&](const QString &text) { return int(std::ceil(metrics.horizontalAdvance(text))); };
     const int pad = box.lineHeight / 2, gap = box.lineHeight / 2;
     const int inner = std::max(0, box.rect.Right - box.rect.Left - 2 * pad);
     int dayWidth = 0, timeWidth = 0;
     for (const AgendaLine &line : lines) {
-        dayWidth = std::max(dayWidth, metrics.horizontalAdvance(line.day));
-        timeWidth = std::max(timeWidth, metrics.horizontalAdvance(line.time));
+        dayWidth = std::max(dayWidth, advance(line.day));
+        timeWidth = std::max(timeWidth, advance(line.time));
     }
     dayWidth = std::min(dayWidth, inner);
     timeWidth = std::min(timeWidth, std::max(0, inner - dayWidth - gap));
@@ -211,9 +214,9 @@ CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &toda
     context.layout = layoutContextFromConfig(screen, today, locale);
     context.locale = locale;
     context.font = Config.calendarFont;
-    context.days.agendaMode = Config.agenda == 1 ? CalendarDays::Agenda::Titles
-        : Config.agenda == 2                     ? CalendarDays::Agenda::Busy
-                                                 : CalendarDays::Agenda::Off;
+    // The setting's words are in the order of the modes.
+    context.days.agendaMode = Config.agenda >= 1 && Config.agenda <= 2 ? CalendarDays::Agenda(Config.agenda)
+                                                                       : CalendarDays::Agenda::Off;
     context.days.agendaLines = Config.agendaLines;
     return context;
 }

@@ -2,6 +2,7 @@
 // agenda's lines beside the calendar.
 #include "calendar/Calendar.h"
 #include "calendar/Dates.h"
+#include "settings/Config.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -339,6 +340,21 @@ TEST(Agenda, RightToLeftLinesStartAtTheRight)
         EXPECT_EQ(day.left() > middle, rtl) << name;
         EXPECT_EQ(day.right() < middle, !rtl) << name;
     }
+}
+
+TEST(Agenda, SettingsReachTheContext)
+{
+    const ConfigRecord saved = Config;
+    for (auto [agenda, mode] : {std::pair{0, CalendarDays::Agenda::Off}, std::pair{1, CalendarDays::Agenda::Titles},
+                                std::pair{2, CalendarDays::Agenda::Busy}}) {
+        Config.agenda = agenda;
+        Config.agendaLines = 3 + agenda;
+        const CalendarContext c = calendarContextFromConfig({1024, 768}, today, english);
+        EXPECT_EQ(c.days.agendaMode, mode);
+        EXPECT_EQ(c.days.agendaLines, 3 + agenda);
+        EXPECT_TRUE(c.days.agenda.empty());
+    }
+    Config = saved;
 }
 
 } // namespace
