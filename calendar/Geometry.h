@@ -52,6 +52,23 @@ struct CalendarBox {
 CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placement);
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement);
 
+// The agenda's lines are this high for a cell side; the box around them adds half a line on its
+// far side from the calendar.
+int agendaLineHeight(int cell);
+// The agenda's box for lines lines: as wide as the calendar, right under it, or right above it
+// when the calendar sits at the bottom (position 2 or 3), so that the calendar and its agenda
+// form one rectangle. Only as many lines as leave the calendar's margin to the wallpaper's edge
+// come in: their number is linesIn(). Empty (zero height, on the calendar's edge) without lines.
+struct AgendaBox {
+    TRect rect;
+    std::int32_t lineHeight = 0;
+    std::int32_t firstLineTop = 0; // top of the first line
+    std::int32_t lines = 0;
+};
+AgendaBox agendaBoxOn(const CalendarBox &calendar, int lines, int height, std::int32_t position);
+// The calendar's rectangle and the agenda's together: the part of the wallpaper that is darkened.
+TRect darkenedRectOn(const CalendarBox &calendar, const AgendaBox &agenda);
+
 // Saturdays (4 or 5) and days in a month of the proleptic Gregorian calendar (month 1..12; the
 // year astronomical: 0 is 1 BC).
 int saturdaysIn(int year, int month);

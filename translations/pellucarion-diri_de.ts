@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -486,6 +501,18 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>40, 60, 80 or 100 percent of the largest calendar</source>
         <translation>40, 60, 80 oder 100 Prozent des größten Kalenders</translation>
+    </message>
+    <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>die kommenden Termine beim Kalender: off, titles oder busy (nur ihre Zeiten)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>die Terminliste reicht 1 bis 14 Tage voraus, heute als erster (Standard: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>die Terminliste belegt höchstens 1 bis 12 Zeilen (Standard: 6)</translation>
     </message>
     <message>
         <source>(before COMMAND) say on stderr what is done and why</source>

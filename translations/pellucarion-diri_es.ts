@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Todo el día</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -486,6 +501,18 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
     <message>
         <source>40, 60, 80 or 100 percent of the largest calendar</source>
         <translation>40, 60, 80 o 100 por ciento del calendario más grande</translation>
+    </message>
+    <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>los próximos eventos junto al calendario: off, titles o busy (solo sus horas)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>la agenda mira de 1 a 14 días adelante, hoy el primero (por omisión: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>la agenda ocupa como mucho de 1 a 12 líneas (por omisión: 6)</translation>
     </message>
     <message>
         <source>(before COMMAND) say on stderr what is done and why</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Toute la journée</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -486,6 +501,18 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>40, 60, 80 or 100 percent of the largest calendar</source>
         <translation>40, 60, 80 ou 100 pour cent du plus grand calendrier</translation>
+    </message>
+    <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>les prochains événements près du calendrier : off, titles ou busy (leurs heures seulement)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>l&apos;agenda regarde de 1 à 14 jours en avant, aujourd&apos;hui le premier (par défaut : 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>l&apos;agenda prend au plus 1 à 12 lignes (par défaut : 6)</translation>
     </message>
     <message>
         <source>(before COMMAND) say on stderr what is done and why</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>終日</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -484,6 +499,18 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>40, 60, 80 or 100 percent of the largest calendar</source>
         <translation>最大のカレンダーに対する 40、60、80、100 パーセント</translation>
+    </message>
+    <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>カレンダーのそばに今後の予定: off、titles、busy (時刻のみ)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>予定表が先を見る日数 1〜14、今日から (既定: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>予定表の最大行数 1〜12 (既定: 6)</translation>
     </message>
     <message>
         <source>(before COMMAND) say on stderr what is done and why</source>

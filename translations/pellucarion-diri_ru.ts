@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Весь день</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -485,6 +500,18 @@ tray program (the one installed beside this tool) with its window shown.</source
     <message>
         <source>40, 60, 80 or 100 percent of the largest calendar</source>
         <translation>40, 60, 80 или 100 процентов от наибольшего календаря</translation>
+    </message>
+    <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>ближайшие события рядом с календарём: off, titles или busy (только их время)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>повестка смотрит на 1–14 дней вперёд, начиная с сегодняшнего (по умолчанию: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>повестка занимает не больше 1–12 строк (по умолчанию: 6)</translation>
     </message>
     <message>
         <source>(before COMMAND) say on stderr what is done and why</source>
