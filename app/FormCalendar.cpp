@@ -6,10 +6,14 @@
 #include "settings/Config.h"
 #include "settings/Options.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -96,6 +100,8 @@ TFormCalendar::TFormCalendar(QWidget *owner)
         QWidget *button = house::makeButton(this, QRect(buttonLeft, top, buttonWidth, buttonHeight), QString(), blue,
                                             tr(row.hint), [this, i] { rowClick(i); },
                                             row.setting->onOff());
+        if (row.setting->onOff())
+            house::showOffAsEmptyBox(button);
         if (!row.setting->onOff())
             house::onDoubleClick(button, [this, i] { rowClick(i); }); // as the policy bar: two steps
         buttons.push_back(button);
@@ -107,6 +113,17 @@ TFormCalendar::TFormCalendar(QWidget *owner)
                                      house::ButtonLook{QColor(0, 119, 0), 7, 5, 0.6, 0.7, 20, house::aqua},
                                      tr("Close Calendar options"), [this] { SButtonCloseClick(); });
     setFixedHeight(closeTop + 24 + 10);
+    // Under the rows, beside Close: the window in use tells its own failures.
+    LabelStatus = new QLabel(this);
+    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus->setGeometry(labelLeft, rowsBottom + 4, buttonLeft + buttonWidth - labelLeft, height() - 10 - rowsBottom - 4);
+    LabelStatus->setFont(regular);
+    LabelStatus->setWordWrap(true);
+    LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette statusPalette = LabelStatus->palette();
+    statusPalette.setColor(QPalette::WindowText, house::orange);
+    LabelStatus->setPalette(statusPalette);
     previewRect_ = QRect(previewLeft + 1, rowTop + 1, previewWidth, previewHeight);
     settingsToControls();
     FormCalendar = this;
@@ -141,6 +158,7 @@ void TFormCalendar::setPreview(const std::string &picture, const InstallEnvironm
     previewRect_.setSize(QSize(std::max(1, int(width * scale)), std::max(1, int(height * scale))));
 
     picture_ = Picture();
+    pictureProblem_.clear();
     if (!picture.empty()) {
         try {
             Picture decoded = decodeFile(picture);
@@ -151,23 +169,46 @@ void TFormCalendar::setPreview(const std::string &picture, const InstallEnvironm
                 picture_ = resizeBilinear(decoded, fit.width, fit.height);
             else
                 picture_ = std::move(decoded);
-        } catch (const std::exception &) {
-            picture_ = Picture(); // a picture that does not decode: the backdrop serves
+        } catch (const std::exception &e) {
+            // The backdrop still shows what the settings do; the line says why the picture is not there.
+            picture_ = Picture();
+            //: %1 is the picture's path, %2 the decoder's own words (English).
+            pictureProblem_ = QString::fromLocal8Bit(pictureErrorLine(tr("Cannot show %1 in the preview: %2"), picture, e.what()));
         }
     }
     if (picture_.isNull())
         picture_ = backdrop(width, height);
+    showStatus();
     renderPreview();
 }
 
-void TFormCalendar::renderPreview()
+void TFormCalendar::composePreview()
 {
     if (picture_.isNull())
         return;
     const ComposeContext context = composeContextFromConfig(env_.screen, env_.today, env_.locale, env_.stretch);
     const QImage wallpaper = composeDecodedWallpaper(picture_, env_.screen.width(), env_.screen.height(), context);
-    preview_ = wallpaper.scaled(previewRect_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // At the screen's device pixels, so that a screen of scale 2 shows it sharp.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(std::max(1, int(std::lround(previewRect_.width() * ratio))),
+                       std::max(1, int(std::lround(previewRect_.height() * ratio))));
+    preview_ = wallpaper.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    preview_.setDevicePixelRatio(ratio);
+}
+
+void TFormCalendar::renderPreview()
+{
+    composePreview();
     update();
+}
+
+void TFormCalendar::showStatus()
+{
+    QStringList lines;
+    for (const QString *line : {&pictureProblem_, &saveProblem_, &redrawProblem_})
+        if (!line->isEmpty())
+            lines << *line;
+    LabelStatus->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TFormCalendar::rowClick(std::size_t row)
@@ -181,15 +222,22 @@ void TFormCalendar::rowClick(std::size_t row)
     settingsToControls();
     renderPreview();
     // Saved before the redraw, which may fail on its own (a desktop that refuses, say).
-    const bool saved = Config.saveOption(setting);
+    saveProblem_.clear();
+    if (!Config.saveOption(setting))
+        saveProblem_ = tr("The setting could not be saved to %1. It stays in effect until the program ends.")
+                           .arg(QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)).fileName());
+    redrawProblem_.clear();
+    showStatus();
     if (onChange)
-        onChange();
-    if (!saved)
-        throw std::runtime_error(
-            tr("The setting could not be saved to %1. It stays in effect until the program ends.")
-                .arg(QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)).fileName())
-                .toLocal8Bit()
-                .toStdString());
+        onChange([self = QPointer<TFormCalendar>(this)](const QString &failure) {
+            if (self) {
+                self->redrawProblem_ = failure;
+                self->showStatus();
+            } else if (!failure.isEmpty()) {
+                // Closed meanwhile: told as any other job's failure, once the job has ended.
+                QTimer::singleShot(0, qApp, [failure] { house::reportError(failure); });
+            }
+        });
 }
 
 void TFormCalendar::SButtonCloseClick() { close(); }
@@ -197,6 +245,9 @@ void TFormCalendar::SButtonCloseClick() { close(); }
 void TFormCalendar::paintEvent(QPaintEvent *event)
 {
     BorderlessDialog::paintEvent(event);
+    // Moved to a screen of another scale: the preview at its device pixels.
+    if (!preview_.isNull() && preview_.devicePixelRatio() != devicePixelRatioF())
+        composePreview();
     QPainter p(this);
     if (!preview_.isNull())
         p.drawImage(previewRect_.topLeft(), preview_);

@@ -9,6 +9,7 @@
 #include "wallpaper/Installer.h"
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -37,15 +38,20 @@ public:
     std::vector<QWidget *> buttons; // one per row
     QWidget *SButtonClose;
 
-    // The preview composes picture (empty or unreadable: a plain backdrop) as the installation
-    // would with env: its screen, today, locale and stretch.
+    QLabel *LabelStatus; // what went wrong, under the rows; empty while all is well
+
+    // The preview composes picture (empty or unreadable: a plain backdrop, and the status line
+    // says why) as the installation would with env: its screen, today, locale and stretch.
     void setPreview(const std::string &picture, const InstallEnvironment &env);
-    // The preview as shown, the wallpaper scaled down.
+    // The preview as shown, the wallpaper scaled down to the preview's device pixels.
     const QImage &preview() const { return preview_; }
     QRect previewRect() const { return previewRect_; }
 
-    // Called after each change, once Config holds it.
-    std::function<void()> onChange;
+    // Called after each change, once Config holds it, with what to call when the wallpaper has
+    // been drawn again: an empty message after a success, else the failure, which the window
+    // shows while it is open.
+    using Redrawn = std::function<void(const QString &failure)>;
+    std::function<void(Redrawn)> onChange;
 
     // A press on the row's button: the next value (the check box has already turned itself).
     void rowClick(std::size_t row);
@@ -57,8 +63,13 @@ protected:
 private:
     void settingsToControls();
     void renderPreview();
+    void composePreview();
+    void showStatus();
 
     InstallEnvironment env_;
+    QString pictureProblem_; // the picture does not decode
+    QString saveProblem_;    // the last change could not be saved
+    QString redrawProblem_;  // the last redraw of the wallpaper failed
     Picture picture_; // decoded once, fitted to the screen
     QImage preview_;
     QRect previewRect_;

@@ -402,13 +402,21 @@ void Twall::CalendarOptions1Click()
     TFormCalendar window(this);
     const std::string current = currentPictureOpens(Config.currentImage) ? Config.currentImage : std::string();
     window.setPreview(current, installEnvironment());
-    window.onChange = [this] { calendarOptionsChanged(); };
+    window.onChange = [this](TFormCalendar::Redrawn done) { calendarOptionsChanged(std::move(done)); };
     openModal(window);
     updateTrayMenu();
 }
 
-// Through the job queue, behind a job under way; changes in a row merge into one redraw.
-void Twall::calendarOptionsChanged() { controller_->request({InstallRequest::Calendar, {}}, {}); }
+// Through the job queue, behind a job under way; changes in a row merge into one redraw. The
+// failure is the Calendar options window's to tell, not the tray's.
+void Twall::calendarOptionsChanged(std::function<void(const QString &failure)> done)
+{
+    const bool answered = bool(done);
+    controller_->request({InstallRequest::Calendar, {}, answered}, [done = std::move(done)](const InstallResult &result) {
+        if (done)
+            done(result.error ? QString::fromLocal8Bit(result.error->describe()) : QString());
+    });
+}
 
 void Twall::iconClick() { ShowOptions1Click(); }
 void Twall::iconMouseDown() { updateTrayMenu(); }
@@ -529,6 +537,7 @@ void Twall::setKeyboardOrder()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     listBox->installEventFilter(this);
+    house::showFocusFrame(listBox, house::aqua, 0); // the group's frame lies 4 pixels below the list
     listBox->setFocus();
     // The field and the list are named after their labels for assistive tools.
     EditDirectory->setAccessibleName(Label11->text());

@@ -58,7 +58,9 @@ public:
     void ShowOptions1Click();
     // "Calendar options…": the calendar settings' window; each change redraws today's wallpaper.
     void CalendarOptions1Click();
-    void calendarOptionsChanged();
+    // done hears how the redraw ended: an empty message, or the failure (without done, a failure
+    // is told as any job's).
+    void calendarOptionsChanged(std::function<void(const QString &failure)> done = {});
     void iconClick();
     void iconMouseDown();
     void Close1Click(); // Exit

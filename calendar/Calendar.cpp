@@ -3,12 +3,14 @@
 #include "calendar/Dates.h"
 #include "settings/Config.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -56,7 +58,155 @@ void drawTodayMarks(QPainter &painter, const TRect &cell, const TRect &calendar,
     }
 }
 
+// A bar under the number of a day with events, inside today's frame, with the text's shadow.
+void drawEventMark(QPainter &painter, const TRect &cell)
+{
+    const int side = cell.Right - cell.Left;
+    const int thickness = std::max(2, side / 16);
+    const int width = std::max(2, side * 3 / 10);
+    const int left = cell.Left + (side - width) / 2;
+    const int top = std::min(cell.Top + dayFontHeight(cell.Bottom - cell.Top), cell.Bottom - 3 - thickness);
+    painter.fillRect(QRect(left - 1, top - 1, width, thickness), Qt::black);
+    painter.fillRect(QRect(left, top, width, thickness), eventMarkColor);
+}
+
+bool contains(const std::vector<QDate> &sorted, const QDate &date)
+{
+    return std::binary_search(sorted.begin(), sorted.end(), date);
+}
+
+// One line of text in box, black one pixel up and left first, then in colour; clipped to box.
+void drawShadowedLine(QPainter &painter, const QString &text, const QColor &color, const QRect &box, int align)
+{
+    if (box.isEmpty() || text.isEmpty())
+        return;
+    for (const auto &[r, c] : {std::pair{box.translated(-1, -1), QColor(Qt::black)}, std::pair{box, color}}) {
+        painter.save();
+        painter.setClipRect(r);
+        painter.setPen(c);
+        painter.drawText(r, align | Qt::AlignTop | Qt::TextSingleLine, text);
+        painter.restore();
+    }
+}
+
+// The locale's short date without its year: "dd/MM" of "dd/MM/yyyy", "MM/dd" of "yyyy/MM/dd". A
+// year between the day and the month stays.
+QString dayMonthFormat(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype first = format.indexOf(QLatin1Char('y')), last = format.lastIndexOf(QLatin1Char('y'));
+    if (first < 0)
+        return format;
+    const auto field = [](QChar c) { return c == QLatin1Char('d') || c == QLatin1Char('M'); };
+    const auto anyField = [&](qsizetype from, qsizetype to) {
+        return std::any_of(format.begin() + from, format.begin() + to, field);
+    };
+    if (!anyField(last, format.size())) {
+        qsizetype end = first;
+        while (end > 0 && !field(format[end - 1]))
+            --end;
+        return format.left(end);
+    }
+    if (!anyField(0, first)) {
+        qsizetype start = last + 1;
+        while (start < format.size() && !field(format[start]))
+            ++start;
+        return format.mid(start);
+    }
+    return format;
+}
+
+void drawAgenda(QPainter &painter, const AgendaBox &box, const CalendarContext &context)
+{
+    if (box.lines <= 0)
+        return;
+    const CalendarDays &days = context.days;
+    std::vector<AgendaLine> lines;
+    for (int i = 0; i < box.lines && std::size_t(i) < days.agenda.size(); ++i)
+        lines.push_back(agendaLine(days.agenda[std::size_t(i)], context.layout.today, context.locale, days.agendaMode));
+
+    const int textHeight = dayFontHeight(box.lineHeight);
+    if (textHeight < 1)
+        return;
+    painter.setFont(calendarFont(context.font, textHeight));
+    // Fractional widths: a label rounded down to whole pixels would be cut by its own column.
+    const QFontMetricsF metrics(painter.font());
+    const auto advance = [&](const QString &text) { return int(std::ceil(metrics.horizontalAdvance(text))); };
+    const int pad = box.lineHeight / 2, gap = box.lineHeight / 2;
+    const int inner = std::max(0, box.rect.Right - box.rect.Left - 2 * pad);
+    int dayWidth = 0, timeWidth = 0;
+    for (const AgendaLine &line : lines) {
+        dayWidth = std::max(dayWidth, advance(line.day));
+        timeWidth = std::max(timeWidth, advance(line.time));
+    }
+    dayWidth = std::min(dayWidth, inner);
+    timeWidth = std::min(timeWidth, std::max(0, inner - dayWidth - gap));
+    const int titleStart = dayWidth + gap + timeWidth + gap;
+    const int titleWidth = std::max(0, inner - titleStart);
+
+    // Columns from the reading side: the day, the time, the summary; right to left, mirrored.
+    const bool rtl = context.locale.textDirection() == Qt::RightToLeft;
+    painter.save();
+    painter.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    const int align = rtl ? Qt::AlignRight : Qt::AlignLeft;
+    const auto column = [&](int offset, int width, int top) {
+        const int x = rtl ? box.rect.Right - pad - offset - width : box.rect.Left + pad + offset;
+        return QRect(x, top, width, box.lineHeight);
+    };
+    const auto cut = [&](const QString &text, int width) { return metrics.elidedText(text, Qt::ElideRight, width); };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = box.firstLineTop + int(i) * box.lineHeight;
+        // A day's later events leave its name out.
+        if (i == 0 || lines[i].day != lines[i - 1].day)
+            drawShadowedLine(painter, cut(lines[i].day, dayWidth), headerColor, column(0, dayWidth, top), align);
+        drawShadowedLine(painter, cut(lines[i].time, timeWidth), dayColor, column(dayWidth + gap, timeWidth, top), align);
+        if (titleWidth > 0)
+            drawShadowedLine(painter, cut(lines[i].title, titleWidth), weekdayColor, column(titleStart, titleWidth, top),
+                             align);
+    }
+    painter.restore();
+}
+
 } // namespace
+
+AgendaLine agendaLine(const AgendaEntry &entry, const QDate &today, const QLocale &locale, CalendarDays::Agenda mode)
+{
+    AgendaLine line;
+    // An event under way since an earlier day is today's.
+    const QDate day = std::max(entry.start.date(), today);
+    if (day == today)
+        line.day = QCoreApplication::translate("Calendar", "Today");
+    else if (day == today.addDays(1))
+        line.day = QCoreApplication::translate("Calendar", "Tomorrow");
+    else
+        line.day = locale.dayName(day.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')
+            + locale.toString(day, dayMonthFormat(locale));
+    if (entry.allDay) {
+        line.time = QCoreApplication::translate("Calendar", "All day");
+    } else {
+        line.time = locale.toString(entry.start.time(), QLocale::ShortFormat);
+        // Without the summary, the end tells how long one is busy.
+        if (mode == CalendarDays::Agenda::Busy && entry.end.isValid() && entry.end > entry.start)
+            line.time += QChar(0x2013) + locale.toString(entry.end.time(), QLocale::ShortFormat);
+    }
+    if (mode == CalendarDays::Agenda::Titles)
+        line.title = entry.summary.simplified();
+    return line;
+}
+
+AgendaBox agendaBox(int width, int height, const CalendarContext &context)
+{
+    const CalendarDays &days = context.days;
+    const int lines = days.agendaMode == CalendarDays::Agenda::Off
+        ? 0
+        : int(std::min<std::size_t>(days.agenda.size(), std::size_t(std::max(days.agendaLines, 0))));
+    return agendaBoxOn(calendarBox(width, height, context.layout), lines, height, context.layout.calendarPosition);
+}
+
+TRect darkenedRect(int width, int height, const CalendarContext &context)
+{
+    return darkenedRectOn(calendarBox(width, height, context.layout), agendaBox(width, height, context));
+}
 
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale)
 {
@@ -64,6 +214,10 @@ CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &toda
     context.layout = layoutContextFromConfig(screen, today, locale);
     context.locale = locale;
     context.font = Config.calendarFont;
+    // The setting's words are in the order of the modes.
+    context.days.agendaMode = Config.agenda >= 1 && Config.agenda <= 2 ? CalendarDays::Agenda(Config.agenda)
+                                                                       : CalendarDays::Agenda::Off;
+    context.days.agendaLines = Config.agendaLines;
     return context;
 }
 
@@ -82,9 +236,9 @@ int dayFontHeight(int cellHeight)
     return truncatedHeight(static_cast<long double>(cellHeight) * textPerCell);
 }
 
-int weekNumberFontHeight(int weekColumn)
+int weekNumberFontHeight(int numbersWidth)
 {
-    return truncatedHeight(static_cast<long double>(weekColumn) * weekNumberPerColumn);
+    return truncatedHeight(static_cast<long double>(numbersWidth) * weekNumberPerColumn);
 }
 
 QFont calendarFont(const std::string &face, int cellHeight)
@@ -294,7 +448,10 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
         if (dayOfDate(date) == day)
             drawTodayMarks(painter, dayBox, rect, column);
         if (selectFont(dayFontHeight(dayBox.Bottom - dayBox.Top)))
-            drawShadowedText(painter, QString::number(dayOfDate(date)), dayColor, dayBox);
+            drawShadowedText(painter, QString::number(dayOfDate(date)),
+                             contains(context.days.holidays, date) ? holidayColor : dayColor, dayBox);
+        if (contains(context.days.eventDays, date))
+            drawEventMark(painter, dayBox);
         if (column == columns - 1)
             ++row;
     }
@@ -302,14 +459,17 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
     if (box.weekColumn > 0 && first.isValid() && selectFont(dayFontHeight(cell))) {
         // Smaller numbers on the day numbers' baseline, in the weekday names' colour.
         const int dayAscent = QFontMetrics(painter.font()).ascent();
-        if (selectFont(weekNumberFontHeight(box.weekColumn))) {
+        const int numbers = box.weekNumbersWidth(); // right of the column's margin
+        if (selectFont(weekNumberFontHeight(numbers))) {
             const int drop = std::max(0, dayAscent - QFontMetrics(painter.font()).ascent());
             const std::vector<int> weeks = isoWeeksOfRows(first, Qt::DayOfWeek(firstDay));
             for (std::size_t r = 0; r < weeks.size(); ++r) {
                 const int top = gridTop + int(r) * cell;
                 drawShadowedText(painter, QString::number(weeks[r]), weekdayColor,
-                                 TRect{rect.Left, top + drop, rect.Left + box.weekColumn, top + cell});
+                                 TRect{box.gridLeft() - numbers, top + drop, box.gridLeft(), top + cell});
             }
         }
     }
+
+    drawAgenda(painter, agendaBox(width, height, context), context);
 }

@@ -26,9 +26,17 @@ struct CalendarContext {
 
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
 
+// The agenda's box on a width x height wallpaper: as many of the context's agenda entries as
+// agendaLines allows and the wallpaper has room for; no lines when the agenda is off.
+AgendaBox agendaBox(int width, int height, const CalendarContext &context);
+// What a composition darkens: the calendar's rectangle with the agenda's box.
+TRect darkenedRect(int width, int height, const CalendarContext &context);
+
 // Draws today's month into calendarRect(width, height) on canvas: header, weekday names, the day
 // grid from the context's first day of the week, today's frame with its dotted guides and, when
-// asked for, the ISO week numbers. canvas is Format_RGB32 (or another 32-bit format).
+// asked for, the ISO week numbers; from the context's days, a mark under the number of each day
+// with events, holidays' numbers in their colour, and the agenda in agendaBox(). canvas is
+// Format_RGB32 (or another 32-bit format).
 void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context);
 // The same onto part of the wallpaper: band holds its pixels from origin on. What falls inside
 // band comes out exactly as on the whole canvas.
@@ -39,6 +47,16 @@ inline const QColor headerColor{255, 179, 0};
 inline const QColor weekdayColor{192, 192, 192};
 inline const QColor dayColor{0, 255, 255};
 inline const QColor markColor{255, 179, 0};
+inline const QColor holidayColor{255, 99, 71}; // a warm red, apart from the header's amber
+inline const QColor eventMarkColor = dayColor; // the bar under a day with events
+
+// The agenda's words for one entry, as drawn: the day ("Today", "Tomorrow", else the weekday and
+// the date in the locale's short form), the time (the start in the locale's short form, or the
+// start to the end when busy; "All day") and the summary on one line.
+struct AgendaLine {
+    QString day, time, title;
+};
+AgendaLine agendaLine(const AgendaEntry &entry, const QDate &today, const QLocale &locale, CalendarDays::Agenda mode);
 
 // A font of the face whose ascent + descent is the largest not above cellHeight pixels: the
 // character-cell height that a positive font height meant on the original platform.
@@ -54,7 +72,7 @@ int textLines(const QString &text, const QFont &font, int width);
 int headerFontHeight(int cell);  // truncate(cell * 0.8f)
 int weekdayFontHeight(int cell); // truncate(cell * 0.8f * 0.9)
 int dayFontHeight(int cellHeight); // truncate(cellHeight * 0.8f)
-int weekNumberFontHeight(int weekColumn); // truncate(weekColumn * 0.9): two digits fit the column
+int weekNumberFontHeight(int numbersWidth); // truncate(numbersWidth * 0.9): two digits fit the half cell
 
 // The seven weekday labels, Sunday first: the abbreviated names cut to two characters, as long
 // as that keeps the seven apart, cuts no character as the reader sees it in two, and each label

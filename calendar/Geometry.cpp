@@ -72,7 +72,8 @@ CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placem
     const std::int32_t gridWidth = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
     CalendarBox box;
     box.cell = gridWidth / columns;
-    box.weekColumn = placement.weekNumbers ? box.cell / 2 : 0;
+    // The numbers' half cell, and an eighth of a cell before it that keeps them off the edge.
+    box.weekColumn = placement.weekNumbers ? box.cell / 2 + box.cell / 8 : 0;
     const std::int32_t calendarWidth = gridWidth + box.weekColumn;
     const std::int32_t calendarHeight = (placement.weekEnds + rowsBesideWeekEnds) * box.cell;
 
@@ -94,6 +95,39 @@ CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placem
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement)
 {
     return calendarBoxOn(width, height, placement).rect;
+}
+
+int agendaLineHeight(int cell)
+{
+    return cell / 2;
+}
+
+AgendaBox agendaBoxOn(const CalendarBox &calendar, int lines, int height, std::int32_t position)
+{
+    const TRect &c = calendar.rect;
+    const bool above = position == 2 || position == 3;
+    AgendaBox box;
+    box.lineHeight = agendaLineHeight(calendar.cell);
+    const std::int32_t pad = box.lineHeight / 2;
+    // The calendar's margin on its own side is kept on the agenda's side as well.
+    const std::int64_t margin = above ? std::int64_t(height) - c.Bottom : c.Top;
+    const std::int64_t room = (above ? std::int64_t(c.Top) : std::int64_t(height) - c.Bottom) - std::max<std::int64_t>(margin, 0);
+    if (lines > 0 && box.lineHeight > 0 && room > pad)
+        box.lines = std::int32_t(std::min<std::int64_t>(lines, (room - pad) / box.lineHeight));
+    const std::int32_t boxHeight = box.lines > 0 ? box.lines * box.lineHeight + pad : 0;
+    box.rect = TRect{c.Left, above ? c.Top - boxHeight : c.Bottom, c.Right, above ? c.Top : c.Bottom + boxHeight};
+    box.firstLineTop = above ? box.rect.Top + pad : box.rect.Top;
+    return box;
+}
+
+TRect darkenedRectOn(const CalendarBox &calendar, const AgendaBox &agenda)
+{
+    if (agenda.lines <= 0)
+        return calendar.rect;
+    TRect r = calendar.rect;
+    r.Top = std::min(r.Top, agenda.rect.Top);
+    r.Bottom = std::max(r.Bottom, agenda.rect.Bottom);
+    return r;
 }
 
 int daysIn(int year, int month)

@@ -41,7 +41,9 @@ struct CalendarPlacement {
 struct CalendarBox {
     TRect rect;
     std::int32_t cell = 0;       // side of a day cell; also the height of the header and weekday rows
-    std::int32_t weekColumn = 0; // width of the week number column at the rectangle's left; 0 without
+    std::int32_t weekColumn = 0; // width of the week number column at the rectangle's left (a margin,
+                                 // then the numbers' half cell); 0 without
+    std::int32_t weekNumbersWidth() const { return cell / 2; }
     std::int32_t gridLeft() const { return rect.Left + weekColumn; }
 };
 
@@ -49,6 +51,23 @@ struct CalendarBox {
 // grows by the week number column); its height follows the number of weeks of the month.
 CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placement);
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement);
+
+// The agenda's lines are this high for a cell side; the box around them adds half a line on its
+// far side from the calendar.
+int agendaLineHeight(int cell);
+// The agenda's box for lines lines: as wide as the calendar, right under it, or right above it
+// when the calendar sits at the bottom (position 2 or 3), so that the calendar and its agenda
+// form one rectangle. Only as many lines as leave the calendar's margin to the wallpaper's edge
+// come in: their number is linesIn(). Empty (zero height, on the calendar's edge) without lines.
+struct AgendaBox {
+    TRect rect;
+    std::int32_t lineHeight = 0;
+    std::int32_t firstLineTop = 0; // top of the first line
+    std::int32_t lines = 0;
+};
+AgendaBox agendaBoxOn(const CalendarBox &calendar, int lines, int height, std::int32_t position);
+// The calendar's rectangle and the agenda's together: the part of the wallpaper that is darkened.
+TRect darkenedRectOn(const CalendarBox &calendar, const AgendaBox &agenda);
 
 // Saturdays (4 or 5) and days in a month of the proleptic Gregorian calendar (month 1..12; the
 // year astronomical: 0 is 1 BC).

@@ -219,11 +219,17 @@ int runDoctor(const cmdline::Arguments &)
         line("desktop shows:", Cli::tr("cannot be read back on %1").arg(desktopBackendName(backend)));
     }
     if (desktopStateReadable(backend)) {
-        const std::optional<QJsonObject> kept = loadKeptState(backend);
-        line("kept:", !kept ? Cli::tr("nothing")
-                                     : kept->value(QStringLiteral("showedOurs")).toBool()
-                                         ? Cli::tr("nothing (the desktop showed the calendar wallpaper already)")
-                                         : Cli::tr("the desktop's own wallpaper (restore gives it back)"));
+        QString keptProblem;
+        const std::optional<QJsonObject> kept = loadKeptState(backend, &keptProblem);
+        line("kept:", !keptProblem.isEmpty() ? Cli::tr("cannot be used: %1").arg(keptProblem)
+                          : !kept            ? Cli::tr("nothing")
+                          : keptStateShowsOurs(backend, *kept, wallpaper)
+                              ? Cli::tr("nothing (the desktop showed the calendar wallpaper already)")
+                              : Cli::tr("the desktop's own wallpaper (restore gives it back)"));
+        if (!keptProblem.isEmpty())
+            found(Cli::tr("the kept wallpaper cannot be used (%1): restore cannot give the desktop's own "
+                          "wallpaper back; move the file away.")
+                      .arg(keptProblem));
     }
     // The event sources: what each gives, and what was skipped in it.
     const QDate today = QDate::currentDate();

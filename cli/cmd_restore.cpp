@@ -37,13 +37,18 @@ int runRestore(const cmdline::Arguments &)
             cliOut() << Cli::tr("nothing to restore on %1: the program cannot read what it showed").arg(name) << "\n";
         return 0;
     }
-    const std::optional<QJsonObject> kept = loadKeptState(backend);
+    QString problem;
+    const std::optional<QJsonObject> kept = loadKeptState(backend, &problem);
+    if (!kept && !problem.isEmpty())
+        //: %1 is the backend's name (gnome, xfce, ...), %2 the file and what is wrong with it
+        return failure(Cli::tr("the kept wallpaper of %1 cannot be given back, nothing was changed: %2")
+                           .arg(name, problem));
     if (!kept)
         //: %1 is the backend's name (gnome, xfce, ...), %2 the file it would be kept in
         return failure(Cli::tr("no wallpaper of %1 was kept (%2): the program has not changed it, "
                                "or it was restored already")
                            .arg(name, keptStateFile(backend)));
-    if (kept->value(QStringLiteral("showedOurs")).toBool())
+    if (keptStateShowsOurs(backend, *kept, wallpaperFilePath()))
         return failure(Cli::tr("nothing to give back on %1: it showed the calendar wallpaper already when the "
                                "program first changed it; choose a wallpaper in the desktop's settings")
                            .arg(name));

@@ -98,6 +98,14 @@ std::vector<cmdline::Option> calendarOptions()
          QT_TRANSLATE_NOOP("Cli", "top-right, top-left, bottom-right or bottom-left"), false, words(calendarCornerSetting)},
         {0, calendarSizeSetting.flag + 2, Kind::Word, "PCT",
          QT_TRANSLATE_NOOP("Cli", "40, 60, 80 or 100 percent of the largest calendar"), false, words(calendarSizeSetting)},
+        {0, agendaSetting.flag + 2, Kind::Word, "MODE",
+         QT_TRANSLATE_NOOP("Cli", "the coming events beside the calendar: off, titles, or busy (their times only)"), false,
+         words(agendaSetting)},
+        {0, agendaDaysSetting.flag + 2, Kind::Word, "N",
+         QT_TRANSLATE_NOOP("Cli", "the agenda looks 1 to 14 days ahead, today the first (default 7)"), false,
+         words(agendaDaysSetting)},
+        {0, agendaLinesSetting.flag + 2, Kind::Word, "N",
+         QT_TRANSLATE_NOOP("Cli", "the agenda takes at most 1 to 12 lines (default 6)"), false, words(agendaLinesSetting)},
     };
 }
 

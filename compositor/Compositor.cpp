@@ -115,7 +115,7 @@ QImage composeDecodedWallpaper(const Picture &picture, int width, int height, co
         ? resizeBilinear(picture, fit.width, fit.height)
         : picture;
     if (calendar)
-        dimCalendarArea(fitted, calendarRect(width, height, context.calendar.layout), width, height);
+        dimCalendarArea(fitted, darkenedRect(width, height, context.calendar), width, height);
     blitPicture(fitted, canvas, fit.x, fit.y);
     if (calendar)
         drawCalendar(canvas, width, height, context.calendar);

@@ -21,7 +21,7 @@ struct StreamLayout {
     int width = 0, height = 0;             // the wallpaper
     bool stretch = true;                   // the stretch box
     int screenWidth = -1, screenHeight = -1; // the screen the layout assumes (-1: none known)
-    TRect calendar;                        // darkened under, drawn on later
+    TRect calendar;                        // darkened under, drawn on later (with the agenda's box)
     friend bool operator==(const StreamLayout &, const StreamLayout &) = default;
 };
 

@@ -62,7 +62,7 @@ StreamLayout streamLayout(int width, int height, const ComposeContext &context)
     layout.stretch = context.stretch;
     layout.screenWidth = context.calendar.layout.screen.width();
     layout.screenHeight = context.calendar.layout.screen.height();
-    layout.calendar = calendarRect(width, height, context.calendar.layout);
+    layout.calendar = darkenedRect(width, height, context.calendar); // with the agenda's box
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #include "controls/SButton.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -193,6 +194,12 @@ void SButton::setFontColor(const QColor &color)
     QWidget::update();
 }
 
+void SButton::setOffMark(OffMark mark)
+{
+    offMark_ = mark;
+    QWidget::update();
+}
+
 void SButton::update()
 {
     mirrorCheckState();
@@ -330,8 +337,12 @@ void SButton::paintEvent(QPaintEvent *)
     const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
     if (isCheckBox) {
         // Wingdings' check mark (0xFC) and cross (0xFB) as their Unicode twins.
-        painter.setFont(markFont());
-        drawTextPair(painter, markLeft, flags | Qt::AlignLeft, checked ? QStringLiteral("\u2714") : QStringLiteral("\u2716"));
+        if (!checked && offMark_ == OffMark::EmptyBox) {
+            drawEmptyBox(painter);
+        } else {
+            painter.setFont(markFont());
+            drawTextPair(painter, markLeft, flags | Qt::AlignLeft, checked ? QStringLiteral("\u2714") : QStringLiteral("\u2716"));
+        }
         painter.setFont(font());
         drawTextPair(painter, checkCaptionLeft, flags | Qt::AlignLeft, text());
     } else if (!text().isEmpty()) {
@@ -342,6 +353,20 @@ void SButton::paintEvent(QPaintEvent *)
         drawFocusCue(painter);
 }
 
+void SButton::drawEmptyBox(QPainter &painter)
+{
+    // As high as the caption's capitals and a little more, centred as the caption is, with the
+    // caption's black shadow up and to the left.
+    const int side = static_cast<int>(std::lround(QFontMetricsF(font()).capHeight())) + 3;
+    const int top = (height() - 2 - side) / 2;
+    const QRect box(markLeft + 2, top, side - 1, side - 1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(box);
+    painter.setPen(QPen(textColor, 1));
+    painter.drawRect(box.translated(1, 1));
+}
+
 bool SButton::showsFocusCue() const
 {
     // As Qt's styles do: only once the keyboard has moved the focus in this window.
@@ -350,13 +375,16 @@ bool SButton::showsFocusCue() const
 
 void SButton::drawFocusCue(QPainter &painter)
 {
-    // A dotted line in the caption colour round the flat middle, like the calendar's guides.
+    // A solid line in the caption colour round the flat middle, edged in black as the caption
+    // is shadowed: plain on a light face and a dark one alike.
     const int inset = std::clamp(GetBevel() / 2, 2, 4);
     const QRect r = QRect(1, 1, width() - 1, height() - 1).adjusted(inset, inset, -inset - 1, -inset - 1);
     if (r.width() < 2 || r.height() < 2)
         return;
-    painter.setPen(QPen(textColor, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRoundedRect(r.adjusted(-1, -1, 1, 1), inset + 1, inset + 1);
+    painter.setPen(QPen(textColor, 1));
     painter.drawRoundedRect(r, inset, inset);
 }
 

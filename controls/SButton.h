@@ -91,6 +91,12 @@ public:
     QColor fontColor() const { return textColor; }
     void setFontColor(const QColor &color);
 
+    // What a check box shows while not checked: the cross, or an empty box where a cross beside
+    // the caption would read as "marked".
+    enum class OffMark { Cross, EmptyBox };
+    OffMark offMark() const { return offMark_; }
+    void setOffMark(OffMark mark);
+
     // Rebuilds the face and asks for a repaint. Call it after writing `checked` directly.
     // It hides QWidget::update(); the rectangle overloads stay available and only repaint.
     void update();
@@ -147,6 +153,7 @@ private:
     bool showsFocusCue() const;
     void drawFocusCue(QPainter &painter);
     void drawTextPair(QPainter &painter, int left, int flags, const QString &text);
+    void drawEmptyBox(QPainter &painter);
     void buildDeviceFace(qreal ratio);
 
     bool isButton = true;
@@ -162,4 +169,5 @@ private:
     qreal faceRatio = 1.0; // the device pixel ratio the face was built for
     QImage padView;        // what paint draws: the pad, or the device face with its ratio
     QColor textColor = Qt::black;
+    OffMark offMark_ = OffMark::Cross;
 };

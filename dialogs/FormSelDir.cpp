@@ -14,6 +14,7 @@ TFormSelDir *FormSelDir = nullptr;
 
 namespace {
 constexpr int itemHeight = 16;
+const QColor frameColor(0, 191, 191);
 
 void styleList(QWidget *w, const QFont &font)
 {
@@ -162,15 +163,13 @@ void DriveComboBox::follow(const QString &directory)
     setCurrentIndex(best);
 }
 
-TFormSelDir::TFormSelDir(QWidget *owner) : BorderlessDialog(owner, 271, 259, QColor(0, 191, 191))
+TFormSelDir::TFormSelDir(QWidget *owner) : BorderlessDialog(owner, 271, 259, frameColor)
 {
     setObjectName(QStringLiteral("FormSelDir"));
     setWindowTitle(tr("Change motion pictures directory"));
     Label2 = house::makeTitle(this, QRect(1, 1, 269, 16), tr("Change images collection directory"),
                               house::teal, house::arial(13, true), Qt::white);
-    QFont listFont(QStringLiteral("Sans Serif"));
-    listFont.setPixelSize(11);
-    listFont.setBold(true);
+    const QFont listFont = house::sansSerif(11, true);
     DirectoryListBox1 = new DirectoryListBox(this);
     DirectoryListBox1->setGeometry(17, 33, 239, 143);
     styleList(DirectoryListBox1, listFont);
@@ -187,6 +186,7 @@ TFormSelDir::TFormSelDir(QWidget *owner) : BorderlessDialog(owner, 271, 259, QCo
                                  [this] { SButton2Click(); });
     setTabOrder(DirectoryListBox1, DriveComboBox1);
     DirectoryListBox1->setAccessibleName(Label2->text());
+    house::showFocusFrame(DirectoryListBox1, frameColor);
     DirectoryListBox1->setFocus();
     FormSelDir = this;
 }

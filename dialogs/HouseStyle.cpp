@@ -3,6 +3,9 @@
 #include "controls/SButton.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +23,63 @@ QFont arial(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+namespace {
+
+QFontDatabase::WritingSystem writingSystemOf(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return QFontDatabase::Japanese;
+    case QLocale::Korean:
+        return QFontDatabase::Korean;
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalHanScript ? QFontDatabase::TraditionalChinese
+                                                                : QFontDatabase::SimplifiedChinese;
+    default:
+        return QFontDatabase::Latin;
+    }
+}
+
+} // namespace
+
+bool monospaced(const QFont &font)
+{
+    // Qt calls a font fixed-pitch only when fontconfig says "mono"; IPAGothic is "dual" (half and
+    // full widths), monospaced all the same for every Latin letter.
+    const QFontMetricsF m(font);
+    return qFuzzyCompare(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('M')));
+}
+
+QFont sansSerif(int pixelSize, bool bold, const QLocale &locale)
+{
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    if (!monospaced(f))
+        return f;
+    // The well-made faces first, then any proportional one that writes the language.
+    const QFontDatabase::WritingSystem system = writingSystemOf(locale);
+    QStringList candidates{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
+                           QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
+                           QStringLiteral("TakaoPGothic"),     QStringLiteral("VL PGothic"),
+                           QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                           QStringLiteral("Noto Sans CJK KR"), QStringLiteral("WenQuanYi Micro Hei"),
+                           QStringLiteral("Droid Sans Fallback"), QStringLiteral("DejaVu Sans"),
+                           QStringLiteral("Liberation Sans")};
+    const QStringList writers = QFontDatabase::families(system);
+    candidates += writers;
+    for (const QString &family : std::as_const(candidates)) {
+        if (!writers.contains(family))
+            continue;
+        QFont candidate(family);
+        candidate.setPixelSize(pixelSize);
+        candidate.setBold(bold);
+        if (QFontInfo(candidate).family() == family && !monospaced(candidate))
+            return candidate;
+    }
     return f;
 }
 
@@ -78,6 +138,70 @@ void setButtonChecked(QWidget *button, bool checked)
     b->checked = checked;
     b->update();
 }
+
+void showOffAsEmptyBox(QWidget *button) { static_cast<SButton *>(button)->setOffMark(SButton::OffMark::EmptyBox); }
+
+namespace {
+
+class FocusFrame : public QWidget {
+public:
+    FocusFrame(QWidget *list, const QColor &color, int gap, int width)
+        : QWidget(list->parentWidget()), list_(list), color_(color), gap_(gap), width_(width)
+    {
+        setObjectName(list->objectName() + QStringLiteral("FocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        list->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == list_) {
+            switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                follow();
+                break;
+            default:
+                break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), color_); // the mask leaves the ring
+    }
+
+private:
+    void follow()
+    {
+        const int out = gap_ + width_;
+        setGeometry(list_->geometry().adjusted(-out, -out, out, out));
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(width_, width_, -width_, -width_)));
+        const bool shown = list_->isVisible() && list_->hasFocus()
+            && list_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        setVisible(shown);
+        if (shown)
+            stackUnder(list_);
+    }
+
+    QWidget *list_;
+    QColor color_;
+    int gap_, width_;
+};
+
+} // namespace
+
+void showFocusFrame(QWidget *list, const QColor &color, int gap, int width) { new FocusFrame(list, color, gap, width); }
 
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font, const QColor &color)
 {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -27,6 +28,12 @@ inline const QColor teal{0, 128, 128};
 
 // Arial at a pixel size; Liberation Sans stands in for it where Arial is missing.
 QFont arial(int pixelSize, bool bold);
+// The desktop's sans-serif face at a pixel size, always a proportional one. For some languages
+// fontconfig's sans-serif is a monospaced face (IPAGothic for Japanese); then a proportional
+// face that writes the language of `locale` is taken instead.
+QFont sansSerif(int pixelSize, bool bold, const QLocale &locale = QLocale());
+// Every character of the same width.
+bool monospaced(const QFont &font);
 
 // How one shaded button looks.
 struct ButtonLook {
@@ -50,6 +57,14 @@ void setButtonCaption(QWidget *button, const QString &caption);
 bool buttonChecked(const QWidget *button);
 // Writes the check state without a click, then rebuilds the face.
 void setButtonChecked(QWidget *button, bool checked);
+
+// A check box that shows an empty box, not a cross, while off.
+void showOffAsEmptyBox(QWidget *button);
+
+// A frame round a list while the list has the focus, once the keyboard has moved the focus in
+// its window (as the buttons show theirs): `gap` pixels off the list, `width` pixels wide, drawn
+// on the list's parent, where it takes no clicks.
+void showFocusFrame(QWidget *list, const QColor &color, int gap = 1, int width = 2);
 
 // A label drawn on its window's surface: presses go through to the window, which then moves.
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font, const QColor &color);

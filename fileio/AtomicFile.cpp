@@ -198,6 +198,29 @@ bool AtomicFile::commit()
     return true;
 }
 
+bool AtomicFile::commitNew()
+{
+    if (fd_ < 0 || committed_) {
+        errno = EBADF;
+        return false;
+    }
+    const bool flushed = rule_.flush == Rule::Flush::Full ? ::fsync(fd_) == 0 : writeOutData(fd_);
+    flushFailed_ = !flushed;
+    if (!flushed)
+        return abandon();
+    if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
+        // File systems without it: a hard link is made only where no name is, as well.
+        if ((errno != EINVAL && errno != ENOSYS) || ::link(temp_.c_str(), target_.c_str()) != 0)
+            return abandon();
+        ::unlink(temp_.c_str());
+    }
+    committed_ = true;
+    const int fd = fd_;
+    fd_ = -1;
+    ::close(fd);
+    return true;
+}
+
 bool replaceFile(const std::string &path, const void *data, std::size_t size, FileKind kind)
 {
     AtomicFile file(path, kind);

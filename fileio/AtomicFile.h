@@ -64,6 +64,9 @@ public:
     // Flushes, renames the temporary over the target and closes it. False with errno set; the
     // old file is then as it was and the temporary gone.
     bool commit();
+    // The same where no file is at the name yet: the first of several writers wins. False with
+    // errno EEXIST when a file is there; the temporary is then gone and the file untouched.
+    bool commitNew();
     // Whether a failed commit() failed at the flush (else at the rename).
     bool flushFailed() const { return flushFailed_; }
 

@@ -40,6 +40,9 @@ struct ConfigRecord {
     // (settings/Options.h); their defaults draw the calendar as designed.
     std::int32_t weekStart = 0; // 0 Sunday, 1 Monday, 2 the locale's first day of the week
     bool weekNumbers = false;   // ISO 8601 week numbers beside the grid
+    std::int32_t agenda = 0;      // the coming events beside the calendar: 0 off, 1 titles, 2 times only
+    std::int32_t agendaDays = 7;  // how many days ahead the agenda looks, today the first
+    std::int32_t agendaLines = 6; // the most lines it takes
 
     // Fills installDir (with registryFailed) and the opt-in settings from the settings store, and
     // the stored fields from the settings file.

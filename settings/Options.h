@@ -29,6 +29,13 @@ inline constexpr std::array<const char *, 4> cornerWords = {"top-right", "top-le
 // Percent of the full size, in the order of calendarSizeFactors; 80 is the default here.
 inline constexpr std::array<const char *, 4> calendarSizeWords = {"40", "60", "80", "100"};
 
+inline constexpr std::array<const char *, 3> agendaWords = {"off", "titles", "busy"};
+// Counts of days and of lines: the word of value v is v + 1.
+inline constexpr std::array<const char *, 14> agendaDaysWords = {"1", "2", "3", "4", "5", "6", "7",
+                                                                 "8", "9", "10", "11", "12", "13", "14"};
+inline constexpr std::array<const char *, 12> agendaLinesWords = {"1", "2", "3", "4", "5", "6",
+                                                                  "7", "8", "9", "10", "11", "12"};
+
 inline bool OptionSetting::onOff() const { return words.data() == onOffWords.data(); }
 
 inline constexpr OptionSetting weekStartSetting{
@@ -44,8 +51,19 @@ inline constexpr OptionSetting calendarSizeSetting{
     settingskeys::calendarSize, "--calendar-size", calendarSizeWords, [](const ConfigRecord &c) { return c.calendarSize; },
     [](ConfigRecord &c, std::int32_t v) { c.calendarSize = v; }};
 
-inline constexpr std::array<const OptionSetting *, 4> optionSettings = {
-    &weekStartSetting, &weekNumbersSetting, &calendarCornerSetting, &calendarSizeSetting};
+inline constexpr OptionSetting agendaSetting{
+    settingskeys::agenda, "--agenda", agendaWords, [](const ConfigRecord &c) { return c.agenda; },
+    [](ConfigRecord &c, std::int32_t v) { c.agenda = v; }};
+inline constexpr OptionSetting agendaDaysSetting{
+    settingskeys::agendaDays, "--agenda-days", agendaDaysWords, [](const ConfigRecord &c) { return c.agendaDays - 1; },
+    [](ConfigRecord &c, std::int32_t v) { c.agendaDays = v + 1; }};
+inline constexpr OptionSetting agendaLinesSetting{
+    settingskeys::agendaLines, "--agenda-lines", agendaLinesWords, [](const ConfigRecord &c) { return c.agendaLines - 1; },
+    [](ConfigRecord &c, std::int32_t v) { c.agendaLines = v + 1; }};
+
+inline constexpr std::array<const OptionSetting *, 7> optionSettings = {
+    &weekStartSetting, &weekNumbersSetting, &calendarCornerSetting, &calendarSizeSetting,
+    &agendaSetting,    &agendaDaysSetting,  &agendaLinesSetting};
 
 inline std::int32_t defaultOptionIndex(const OptionSetting &setting) { return setting.get(ConfigRecord{}); }
 

@@ -17,5 +17,8 @@ inline constexpr char weekStart[] = "WeekStart";
 inline constexpr char weekNumbers[] = "WeekNumbers";
 inline constexpr char calendarCorner[] = "CalendarCorner";
 inline constexpr char calendarSize[] = "CalendarSize";
+inline constexpr char agenda[] = "Agenda";
+inline constexpr char agendaDays[] = "AgendaDays";
+inline constexpr char agendaLines[] = "AgendaLines";
 
 } // namespace settingskeys

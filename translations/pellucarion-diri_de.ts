@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -488,6 +503,18 @@ tray program (the one installed beside this tool) with its window shown.</source
         <translation>40, 60, 80 oder 100 Prozent des größten Kalenders</translation>
     </message>
     <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>die kommenden Termine beim Kalender: off, titles oder busy (nur ihre Zeiten)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>die Terminliste reicht 1 bis 14 Tage voraus, heute als erster (Standard: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>die Terminliste belegt höchstens 1 bis 12 Zeilen (Standard: 6)</translation>
+    </message>
+    <message>
         <source>(before COMMAND) say on stderr what is done and why</source>
         <translation>(vor COMMAND) auf stderr sagen, was geschieht und warum</translation>
     </message>
@@ -744,6 +771,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>cannot be read: %1</source>
         <comment>after a file&apos;s name</comment>
         <translation>ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>das aufbewahrte Hintergrundbild ist nicht verwendbar (%1): restore kann das eigene Hintergrundbild des Desktops nicht zurückgeben; verschieben Sie die Datei.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>das aufbewahrte Hintergrundbild von %1 kann nicht zurückgegeben werden, nichts wurde geändert: %2</translation>
     </message>
     <message>
         <source>events:</source>
@@ -1017,6 +1057,62 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: %1 ließ sich nicht setzen: %2</translation>
     </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>keiner der Werte, die die Einstellung annimmt</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 fehlt oder ist nicht von seiner Art</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>zu groß für ein aufbewahrtes Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>kein aufbewahrtes Hintergrundbild (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>die Einstellung WallpaperCommand ist gesetzt</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 nennt ihn</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>kein Desktop genannt; SWAYSOCK ist gesetzt</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>kein Desktop genannt; org.kde.plasmashell ist am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>kein Desktop genannt; org.xfce.xfdesktop ist am Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>kein Desktop genannt; eine Wayland-Anzeige, und swaybg ist installiert</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>kein Desktop genannt oder laufend gefunden; eine X-Anzeige</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>kein Desktop genannt, keiner laufend gefunden, keine Anzeige</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -1030,6 +1126,84 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
     <message>
         <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
         <translation>Die eingehängten Laufwerke haben nicht geantwortet (ein Netzlaufwerk, das nicht mehr da ist?); nur / wird aufgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>ist keine iCalendar-Datei</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>ein Termin bricht ab (kein END:VEVENT) und wird übersprungen</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>Termin „%1“ übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>er lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>er hat keinen Beginn (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>sein Beginn (DTSTART) lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>er endet, bevor er beginnt</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>seine Regel (RRULE) lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>Termin „%1“: unbekannte Zeitzone %2, als Ortszeit genommen</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>Termin „%1“ wiederholt sich zu oft: nur seine ersten %2 Vorkommen im Fenster bleiben</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>Termin „%1“: seiner Regel (RRULE) lässt sich nicht folgen, nur sein erstes Vorkommen bleibt</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>Kalender im Web werden noch nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner lässt sich nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1350,11 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>Die Einstellung konnte nicht in %1 gespeichert werden. Sie gilt weiter, bis das Programm endet.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>%1 kann in der Vorschau nicht gezeigt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>
@@ -1277,6 +1456,14 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
     <message>
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>„%1“ ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>zu viele Aufträge warten; versuchen Sie es wieder, wenn die laufenden fertig sind</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>das Programm wird beendet</translation>
     </message>
 </context>
 <context>
@@ -1469,119 +1656,6 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
 %1</source>
         <translation>Diese Adresse ließ sich nicht im Webbrowser öffnen:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>die Einstellung WallpaperCommand ist gesetzt</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 nennt ihn</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>kein Desktop genannt; SWAYSOCK ist gesetzt</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>kein Desktop genannt; org.kde.plasmashell ist am Sitzungsbus</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>kein Desktop genannt; org.xfce.xfdesktop ist am Sitzungsbus</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>kein Desktop genannt; eine Wayland-Anzeige, und swaybg ist installiert</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>kein Desktop genannt oder laufend gefunden; eine X-Anzeige</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>kein Desktop genannt, keiner laufend gefunden, keine Anzeige</translation>
-    </message>
-</context>
-<context>
-    <name>Events</name>
-    <message>
-        <source>is not an iCalendar file</source>
-        <translation>ist keine iCalendar-Datei</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation>ist leer</translation>
-    </message>
-    <message>
-        <source>an event is cut short (no END:VEVENT) and skipped</source>
-        <translation>ein Termin bricht ab (kein END:VEVENT) und wird übersprungen</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <translation>ohne Namen</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; skipped: %2</source>
-        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
-        <translation>Termin „%1“ übersprungen: %2</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>er lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>it has no start (DTSTART)</source>
-        <translation>er hat keinen Beginn (DTSTART)</translation>
-    </message>
-    <message>
-        <source>its start (DTSTART) cannot be read</source>
-        <translation>sein Beginn (DTSTART) lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>it ends before it starts</source>
-        <translation>er endet, bevor er beginnt</translation>
-    </message>
-    <message>
-        <source>its rule (RRULE) cannot be read</source>
-        <translation>seine Regel (RRULE) lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
-        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
-        <translation>Termin „%1“: unbekannte Zeitzone %2, als Ortszeit genommen</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>lässt sich nicht lesen: %1</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>is larger than %1 MiB</source>
-        <translation>ist größer als %1 MiB</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
-        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
-        <translation>Termin „%1“ wiederholt sich zu oft: nur seine ersten %2 Vorkommen im Fenster bleiben</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
-        <translation>Termin „%1“: seiner Regel (RRULE) lässt sich nicht folgen, nur sein erstes Vorkommen bleibt</translation>
-    </message>
-    <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>Kalender im Web werden noch nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>the folder cannot be read</source>
-        <translation>der Ordner lässt sich nicht lesen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Todo el día</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -488,6 +503,18 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <translation>40, 60, 80 o 100 por ciento del calendario más grande</translation>
     </message>
     <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>los próximos eventos junto al calendario: off, titles o busy (solo sus horas)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>la agenda mira de 1 a 14 días adelante, hoy el primero (por omisión: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>la agenda ocupa como mucho de 1 a 12 líneas (por omisión: 6)</translation>
+    </message>
+    <message>
         <source>(before COMMAND) say on stderr what is done and why</source>
         <translation>(antes de COMMAND) decir en stderr lo que se hace y por qué</translation>
     </message>
@@ -744,6 +771,19 @@ programa (el instalado junto a esta herramienta) con su ventana a la vista.</tra
         <source>cannot be read: %1</source>
         <comment>after a file&apos;s name</comment>
         <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>el fondo guardado no se puede usar (%1): restore no puede devolver al escritorio su propio fondo; mueva el archivo.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>no se puede devolver el fondo guardado de %1; no se ha cambiado nada: %2</translation>
     </message>
     <message>
         <source>events:</source>
@@ -1016,6 +1056,62 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: no se pudo establecer %1: %2</translation>
     </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>no es ninguno de los valores del ajuste</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 falta o no es del tipo debido</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>demasiado grande para un fondo guardado</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>no es un fondo guardado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>el ajuste WallpaperCommand está definido</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 lo nombra</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>ningún escritorio nombrado; SWAYSOCK está definido</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>ningún escritorio nombrado; org.kde.plasmashell está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>ningún escritorio nombrado; org.xfce.xfdesktop está en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>ningún escritorio nombrado; una pantalla Wayland, y swaybg está instalado</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>ningún escritorio nombrado ni en marcha; una pantalla X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>ningún escritorio nombrado, ninguno en marcha, sin pantalla</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -1029,6 +1125,84 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
     <message>
         <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
         <translation>Los volúmenes montados no respondieron (¿una unidad de red que ya no está?); solo se muestra /.</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>no es un archivo iCalendar</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>un evento está cortado (sin END:VEVENT) y se omite</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>evento «%1» omitido: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>no tiene inicio (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>su inicio (DTSTART) no se puede leer</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>termina antes de empezar</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>su regla (RRULE) no se puede leer</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>evento «%1»: zona horaria %2 desconocida, tomada como hora local</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>el evento «%1» se repite demasiado: solo se guardan sus primeras %2 apariciones en el intervalo</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>evento «%1»: su regla (RRULE) no se puede seguir, solo se guarda su primera aparición</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>los calendarios en la web aún no se admiten</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>la carpeta no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1349,11 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>No se pudo guardar el ajuste en %1. Seguirá vigente hasta que termine el programa.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>No se puede mostrar %1 en la vista previa: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>
@@ -1276,6 +1455,14 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
     <message>
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>«%1» no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>hay demasiadas peticiones en espera; vuelva a intentarlo cuando terminen las que están en curso</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>el programa está terminando</translation>
     </message>
 </context>
 <context>
@@ -1468,119 +1655,6 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
 %1</source>
         <translation>No se pudo abrir esta dirección en un navegador web:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>el ajuste WallpaperCommand está definido</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 lo nombra</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>ningún escritorio nombrado; SWAYSOCK está definido</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>ningún escritorio nombrado; org.kde.plasmashell está en el bus de sesión</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>ningún escritorio nombrado; org.xfce.xfdesktop está en el bus de sesión</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>ningún escritorio nombrado; una pantalla Wayland, y swaybg está instalado</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>ningún escritorio nombrado ni en marcha; una pantalla X</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>ningún escritorio nombrado, ninguno en marcha, sin pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>Events</name>
-    <message>
-        <source>is not an iCalendar file</source>
-        <translation>no es un archivo iCalendar</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation>está vacío</translation>
-    </message>
-    <message>
-        <source>an event is cut short (no END:VEVENT) and skipped</source>
-        <translation>un evento está cortado (sin END:VEVENT) y se omite</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <translation>sin nombre</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; skipped: %2</source>
-        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
-        <translation>evento «%1» omitido: %2</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
-        <source>it has no start (DTSTART)</source>
-        <translation>no tiene inicio (DTSTART)</translation>
-    </message>
-    <message>
-        <source>its start (DTSTART) cannot be read</source>
-        <translation>su inicio (DTSTART) no se puede leer</translation>
-    </message>
-    <message>
-        <source>it ends before it starts</source>
-        <translation>termina antes de empezar</translation>
-    </message>
-    <message>
-        <source>its rule (RRULE) cannot be read</source>
-        <translation>su regla (RRULE) no se puede leer</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
-        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
-        <translation>evento «%1»: zona horaria %2 desconocida, tomada como hora local</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>no se puede leer: %1</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>is larger than %1 MiB</source>
-        <translation>ocupa más de %1 MiB</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
-        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
-        <translation>el evento «%1» se repite demasiado: solo se guardan sus primeras %2 apariciones en el intervalo</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
-        <translation>evento «%1»: su regla (RRULE) no se puede seguir, solo se guarda su primera aparición</translation>
-    </message>
-    <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>los calendarios en la web aún no se admiten</translation>
-    </message>
-    <message>
-        <source>the folder cannot be read</source>
-        <translation>la carpeta no se puede leer</translation>
     </message>
 </context>
 </TS>

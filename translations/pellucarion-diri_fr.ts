@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Toute la journée</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -488,6 +503,18 @@ tray program (the one installed beside this tool) with its window shown.</source
         <translation>40, 60, 80 ou 100 pour cent du plus grand calendrier</translation>
     </message>
     <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>les prochains événements près du calendrier : off, titles ou busy (leurs heures seulement)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>l&apos;agenda regarde de 1 à 14 jours en avant, aujourd&apos;hui le premier (par défaut : 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>l&apos;agenda prend au plus 1 à 12 lignes (par défaut : 6)</translation>
+    </message>
+    <message>
         <source>(before COMMAND) say on stderr what is done and why</source>
         <translation>(avant COMMAND) dire sur stderr ce qui est fait et pourquoi</translation>
     </message>
@@ -744,6 +771,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>cannot be read: %1</source>
         <comment>after a file&apos;s name</comment>
         <translation>est illisible : %1</translation>
+    </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>le fond d’écran conservé est inutilisable (%1) : restore ne peut pas rendre au bureau son propre fond ; déplacez le fichier.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>le fond d’écran conservé de %1 ne peut pas être rendu, rien n’a été modifié : %2</translation>
     </message>
     <message>
         <source>events:</source>
@@ -1017,6 +1057,62 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE : impossible de définir %1 : %2</translation>
     </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>aucune des valeurs que prend le réglage</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 manque ou n’est pas du bon type</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>trop grand pour un fond d’écran conservé</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>pas un fond d’écran conservé (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>le réglage WallpaperCommand est défini</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 le nomme</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>aucun bureau nommé ; SWAYSOCK est défini</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>aucun bureau nommé ; org.kde.plasmashell est sur le bus de session</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>aucun bureau nommé ; org.xfce.xfdesktop est sur le bus de session</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>aucun bureau nommé ; un affichage Wayland, et swaybg est installé</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>aucun bureau nommé ni trouvé en marche ; un affichage X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>aucun bureau nommé, aucun trouvé en marche, pas d’affichage</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -1030,6 +1126,84 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
     <message>
         <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
         <translation>Les volumes montés n&apos;ont pas répondu (un lecteur réseau qui a disparu ?) ; seul / est listé.</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>n’est pas un fichier iCalendar</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>un événement est tronqué (pas de END:VEVENT) et ignoré</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>événement « %1 » ignoré : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>il n’a pas de début (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>son début (DTSTART) ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>il finit avant de commencer</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>sa règle (RRULE) ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>événement « %1 » : fuseau horaire %2 inconnu, pris comme heure locale</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>événement « %1 » trop fréquent : seules ses %2 premières occurrences de la période sont gardées</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>événement « %1 » : sa règle (RRULE) ne peut pas être suivie, seule sa première occurrence est gardée</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>les calendriers sur le web ne sont pas encore pris en charge</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>le dossier ne peut pas être lu</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1350,11 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>Le réglage n&apos;a pas pu être enregistré dans %1. Il reste en vigueur jusqu&apos;à la fin du programme.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Impossible d&apos;afficher %1 dans l&apos;aperçu : %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>
@@ -1277,6 +1456,14 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
     <message>
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>« %1 » n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>trop de demandes en attente ; réessayez quand celles en cours seront finies</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>le programme se termine</translation>
     </message>
 </context>
 <context>
@@ -1469,119 +1656,6 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
 %1</source>
         <translation>Impossible d&apos;ouvrir cette adresse dans un navigateur web :
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>le réglage WallpaperCommand est défini</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 le nomme</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>aucun bureau nommé ; SWAYSOCK est défini</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>aucun bureau nommé ; org.kde.plasmashell est sur le bus de session</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>aucun bureau nommé ; org.xfce.xfdesktop est sur le bus de session</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>aucun bureau nommé ; un affichage Wayland, et swaybg est installé</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>aucun bureau nommé ni trouvé en marche ; un affichage X</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>aucun bureau nommé, aucun trouvé en marche, pas d’affichage</translation>
-    </message>
-</context>
-<context>
-    <name>Events</name>
-    <message>
-        <source>is not an iCalendar file</source>
-        <translation>n’est pas un fichier iCalendar</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation>est vide</translation>
-    </message>
-    <message>
-        <source>an event is cut short (no END:VEVENT) and skipped</source>
-        <translation>un événement est tronqué (pas de END:VEVENT) et ignoré</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <translation>sans nom</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; skipped: %2</source>
-        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
-        <translation>événement « %1 » ignoré : %2</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>il ne peut pas être lu</translation>
-    </message>
-    <message>
-        <source>it has no start (DTSTART)</source>
-        <translation>il n’a pas de début (DTSTART)</translation>
-    </message>
-    <message>
-        <source>its start (DTSTART) cannot be read</source>
-        <translation>son début (DTSTART) ne peut pas être lu</translation>
-    </message>
-    <message>
-        <source>it ends before it starts</source>
-        <translation>il finit avant de commencer</translation>
-    </message>
-    <message>
-        <source>its rule (RRULE) cannot be read</source>
-        <translation>sa règle (RRULE) ne peut pas être lue</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
-        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
-        <translation>événement « %1 » : fuseau horaire %2 inconnu, pris comme heure locale</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>ne peut pas être lu : %1</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>is larger than %1 MiB</source>
-        <translation>dépasse %1 Mio</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
-        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
-        <translation>événement « %1 » trop fréquent : seules ses %2 premières occurrences de la période sont gardées</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
-        <translation>événement « %1 » : sa règle (RRULE) ne peut pas être suivie, seule sa première occurrence est gardée</translation>
-    </message>
-    <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>les calendriers sur le web ne sont pas encore pris en charge</translation>
-    </message>
-    <message>
-        <source>the folder cannot be read</source>
-        <translation>le dossier ne peut pas être lu</translation>
     </message>
 </context>
 </TS>

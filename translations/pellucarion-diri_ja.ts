@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>終日</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -486,6 +501,18 @@ tray program (the one installed beside this tool) with its window shown.</source
         <translation>最大のカレンダーに対する 40、60、80、100 パーセント</translation>
     </message>
     <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>カレンダーのそばに今後の予定: off、titles、busy (時刻のみ)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>予定表が先を見る日数 1〜14、今日から (既定: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>予定表の最大行数 1〜12 (既定: 6)</translation>
+    </message>
+    <message>
         <source>(before COMMAND) say on stderr what is done and why</source>
         <translation>(COMMAND の前) 何をなぜしているかを stderr に出す</translation>
     </message>
@@ -742,6 +769,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>cannot be read: %1</source>
         <comment>after a file&apos;s name</comment>
         <translation>は読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>使えません: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>保存した壁紙は使えません (%1): restore でデスクトップ本来の壁紙を戻せません。ファイルを移動してください。</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>%1 の保存した壁紙は戻せません。何も変更していません: %2</translation>
     </message>
     <message>
         <source>events:</source>
@@ -1013,6 +1053,62 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: %1 を設定できませんでした: %2</translation>
     </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>設定が取る値のどれでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 がないか、種類が違います</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>保存した壁紙にしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>保存した壁紙ではありません (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>WallpaperCommand が設定されています</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>%1=%2 による指定</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>デスクトップの指定なし、SWAYSOCK が設定済み</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>デスクトップの指定なし、org.kde.plasmashell がセッションバスにあります</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>デスクトップの指定なし、org.xfce.xfdesktop がセッションバスにあります</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>デスクトップの指定なし、Wayland ディスプレイがあり swaybg がインストール済み</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>デスクトップの指定も起動中のものもなし、X ディスプレイあり</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>デスクトップの指定なし、起動中のものなし、ディスプレイなし</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -1026,6 +1122,84 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
     <message>
         <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
         <translation>マウントされたボリュームが応答しませんでした (なくなったネットワークドライブ?)。/ だけを表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>は iCalendar ファイルではありません</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>は空です</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>予定が途中で切れているので (END:VEVENT がない) 飛ばしました</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>予定「%1」を飛ばしました: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>開始 (DTSTART) がありません</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>開始 (DTSTART) を読めません</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>開始より前に終わります</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>規則 (RRULE) を読めません</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>予定「%1」: 不明なタイムゾーン %2。ローカル時刻とみなしました</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>は読めません: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>は %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>予定「%1」は繰り返しが多すぎます。期間内の最初の %2 回だけを残します</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>予定「%1」: 規則 (RRULE) をたどれないので、最初の回だけを残します</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>ウェブ上のカレンダーはまだ使えません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>フォルダーを読めません</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1346,11 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>設定を %1 に保存できませんでした。プログラムが終了するまでは有効です。</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>%1 をプレビューに表示できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>
@@ -1273,6 +1452,14 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
     <message>
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>「%1」は絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>待っている要求が多すぎます。実行中のものが終わってから、もう一度試してください</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>プログラムを終了しています</translation>
     </message>
 </context>
 <context>
@@ -1465,119 +1652,6 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
 %1</source>
         <translation>このアドレスをウェブブラウザーで開けませんでした:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>WallpaperCommand が設定されています</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>%1=%2 による指定</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>デスクトップの指定なし、SWAYSOCK が設定済み</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>デスクトップの指定なし、org.kde.plasmashell がセッションバスにあります</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>デスクトップの指定なし、org.xfce.xfdesktop がセッションバスにあります</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>デスクトップの指定なし、Wayland ディスプレイがあり swaybg がインストール済み</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>デスクトップの指定も起動中のものもなし、X ディスプレイあり</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>デスクトップの指定なし、起動中のものなし、ディスプレイなし</translation>
-    </message>
-</context>
-<context>
-    <name>Events</name>
-    <message>
-        <source>is not an iCalendar file</source>
-        <translation>は iCalendar ファイルではありません</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation>は空です</translation>
-    </message>
-    <message>
-        <source>an event is cut short (no END:VEVENT) and skipped</source>
-        <translation>予定が途中で切れているので (END:VEVENT がない) 飛ばしました</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <translation>名前なし</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; skipped: %2</source>
-        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
-        <translation>予定「%1」を飛ばしました: %2</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>読めません</translation>
-    </message>
-    <message>
-        <source>it has no start (DTSTART)</source>
-        <translation>開始 (DTSTART) がありません</translation>
-    </message>
-    <message>
-        <source>its start (DTSTART) cannot be read</source>
-        <translation>開始 (DTSTART) を読めません</translation>
-    </message>
-    <message>
-        <source>it ends before it starts</source>
-        <translation>開始より前に終わります</translation>
-    </message>
-    <message>
-        <source>its rule (RRULE) cannot be read</source>
-        <translation>規則 (RRULE) を読めません</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
-        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
-        <translation>予定「%1」: 不明なタイムゾーン %2。ローカル時刻とみなしました</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>は読めません: %1</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>は通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>is larger than %1 MiB</source>
-        <translation>は %1 MiB を超えています</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
-        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
-        <translation>予定「%1」は繰り返しが多すぎます。期間内の最初の %2 回だけを残します</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
-        <translation>予定「%1」: 規則 (RRULE) をたどれないので、最初の回だけを残します</translation>
-    </message>
-    <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>ウェブ上のカレンダーはまだ使えません</translation>
-    </message>
-    <message>
-        <source>the folder cannot be read</source>
-        <translation>フォルダーを読めません</translation>
     </message>
 </context>
 </TS>

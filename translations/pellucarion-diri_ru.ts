@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Весь день</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>
@@ -487,6 +502,18 @@ tray program (the one installed beside this tool) with its window shown.</source
         <translation>40, 60, 80 или 100 процентов от наибольшего календаря</translation>
     </message>
     <message>
+        <source>the coming events beside the calendar: off, titles, or busy (their times only)</source>
+        <translation>ближайшие события рядом с календарём: off, titles или busy (только их время)</translation>
+    </message>
+    <message>
+        <source>the agenda looks 1 to 14 days ahead, today the first (default 7)</source>
+        <translation>повестка смотрит на 1–14 дней вперёд, начиная с сегодняшнего (по умолчанию: 7)</translation>
+    </message>
+    <message>
+        <source>the agenda takes at most 1 to 12 lines (default 6)</source>
+        <translation>повестка занимает не больше 1–12 строк (по умолчанию: 6)</translation>
+    </message>
+    <message>
         <source>(before COMMAND) say on stderr what is done and why</source>
         <translation>(перед COMMAND) сообщать в stderr, что делается и почему</translation>
     </message>
@@ -743,6 +770,19 @@ tray program (the one installed beside this tool) with its window shown.</source
         <source>cannot be read: %1</source>
         <comment>after a file&apos;s name</comment>
         <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>нельзя использовать: %1</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper cannot be used (%1): restore cannot give the desktop&apos;s own wallpaper back; move the file away.</source>
+        <translation>сохранённые обои нельзя использовать (%1): restore не сможет вернуть рабочему столу его обои; уберите этот файл.</translation>
+    </message>
+    <message>
+        <source>the kept wallpaper of %1 cannot be given back, nothing was changed: %2</source>
+        <extracomment>%1 is the backend&apos;s name (gnome, xfce, ...), %2 the file and what is wrong with it</extracomment>
+        <translation>сохранённые обои %1 вернуть нельзя, ничего не изменено: %2</translation>
     </message>
     <message>
         <source>events:</source>
@@ -1015,6 +1055,62 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <source>XFCE: could not set %1: %2</source>
         <translation>XFCE: не удалось задать %1: %2</translation>
     </message>
+    <message>
+        <source>not one of the values the setting takes</source>
+        <translation>не из допустимых значений параметра</translation>
+    </message>
+    <message>
+        <source>%1 is missing or not of its kind</source>
+        <extracomment>%1 names the part of the kept state that is wrong, such as a settings key</extracomment>
+        <translation>%1 отсутствует или не того типа</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>too large to be a kept wallpaper</source>
+        <translation>слишком велик для сохранённых обоев</translation>
+    </message>
+    <message>
+        <source>not a kept wallpaper (%1)</source>
+        <translation>не сохранённые обои (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>the WallpaperCommand setting is set</source>
+        <translation>задан параметр WallpaperCommand</translation>
+    </message>
+    <message>
+        <source>%1=%2 names it</source>
+        <translation>его называет %1=%2</translation>
+    </message>
+    <message>
+        <source>no desktop named; SWAYSOCK is set</source>
+        <translation>рабочий стол не назван; задан SWAYSOCK</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
+        <translation>рабочий стол не назван; org.kde.plasmashell есть на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
+        <translation>рабочий стол не назван; org.xfce.xfdesktop есть на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>no desktop named; a Wayland display, and swaybg is installed</source>
+        <translation>рабочий стол не назван; дисплей Wayland, и swaybg установлен</translation>
+    </message>
+    <message>
+        <source>no desktop named or found running; an X display</source>
+        <translation>рабочий стол не назван и не найден запущенным; дисплей X</translation>
+    </message>
+    <message>
+        <source>no desktop named, none found running, no display</source>
+        <translation>рабочий стол не назван, запущенных нет, дисплея нет</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryListBox</name>
@@ -1028,6 +1124,84 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
     <message>
         <source>The mounted volumes did not answer (a network drive that is gone?); only / is listed.</source>
         <translation>Подключённые тома не ответили (сетевой диск, которого больше нет?); показан только /.</translation>
+    </message>
+</context>
+<context>
+    <name>Events</name>
+    <message>
+        <source>is not an iCalendar file</source>
+        <translation>не является файлом iCalendar</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <source>an event is cut short (no END:VEVENT) and skipped</source>
+        <translation>событие оборвано (нет END:VEVENT) и пропущено</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; skipped: %2</source>
+        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
+        <translation>событие «%1» пропущено: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>у него нет начала (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) cannot be read</source>
+        <translation>его начало (DTSTART) нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation>оно заканчивается раньше, чем начинается</translation>
+    </message>
+    <message>
+        <source>its rule (RRULE) cannot be read</source>
+        <translation>его правило (RRULE) нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
+        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
+        <translation>событие «%1»: неизвестный часовой пояс %2, взято местное время</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
+        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
+        <translation>событие «%1» повторяется слишком часто: оставлены только первые повторения в окне (%2)</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
+        <translation>событие «%1»: его правилу (RRULE) нельзя следовать, оставлено только первое повторение</translation>
+    </message>
+    <message>
+        <source>calendars on the web are not supported yet</source>
+        <translation>календари в интернете пока не поддерживаются</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>папку нельзя прочитать</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1348,11 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <source>The setting could not be saved to %1. It stays in effect until the program ends.</source>
         <translation>Не удалось сохранить настройку в %1. Она действует до завершения программы.</translation>
     </message>
+    <message>
+        <source>Cannot show %1 in the preview: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
+        <translation>Не удаётся показать %1 в предпросмотре: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormFull</name>
@@ -1275,6 +1454,14 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
     <message>
         <source>&apos;%1&apos; is not an absolute path</source>
         <translation>«%1» — не абсолютный путь</translation>
+    </message>
+    <message>
+        <source>too many requests are waiting; try again when the running ones are done</source>
+        <translation>слишком много запросов в очереди; повторите, когда текущие завершатся</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>программа завершается</translation>
     </message>
 </context>
 <context>
@@ -1467,119 +1654,6 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
 %1</source>
         <translation>Не удалось открыть этот адрес в браузере:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopSession</name>
-    <message>
-        <source>the WallpaperCommand setting is set</source>
-        <translation>задан параметр WallpaperCommand</translation>
-    </message>
-    <message>
-        <source>%1=%2 names it</source>
-        <translation>его называет %1=%2</translation>
-    </message>
-    <message>
-        <source>no desktop named; SWAYSOCK is set</source>
-        <translation>рабочий стол не назван; задан SWAYSOCK</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.kde.plasmashell is on the session bus</source>
-        <translation>рабочий стол не назван; org.kde.plasmashell есть на сеансовой шине</translation>
-    </message>
-    <message>
-        <source>no desktop named; org.xfce.xfdesktop is on the session bus</source>
-        <translation>рабочий стол не назван; org.xfce.xfdesktop есть на сеансовой шине</translation>
-    </message>
-    <message>
-        <source>no desktop named; a Wayland display, and swaybg is installed</source>
-        <translation>рабочий стол не назван; дисплей Wayland, и swaybg установлен</translation>
-    </message>
-    <message>
-        <source>no desktop named or found running; an X display</source>
-        <translation>рабочий стол не назван и не найден запущенным; дисплей X</translation>
-    </message>
-    <message>
-        <source>no desktop named, none found running, no display</source>
-        <translation>рабочий стол не назван, запущенных нет, дисплея нет</translation>
-    </message>
-</context>
-<context>
-    <name>Events</name>
-    <message>
-        <source>is not an iCalendar file</source>
-        <translation>не является файлом iCalendar</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation>пуст</translation>
-    </message>
-    <message>
-        <source>an event is cut short (no END:VEVENT) and skipped</source>
-        <translation>событие оборвано (нет END:VEVENT) и пропущено</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <translation>без названия</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; skipped: %2</source>
-        <extracomment>%1 is the event&apos;s summary or UID, %2 why it is skipped</extracomment>
-        <translation>событие «%1» пропущено: %2</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>его нельзя прочитать</translation>
-    </message>
-    <message>
-        <source>it has no start (DTSTART)</source>
-        <translation>у него нет начала (DTSTART)</translation>
-    </message>
-    <message>
-        <source>its start (DTSTART) cannot be read</source>
-        <translation>его начало (DTSTART) нельзя прочитать</translation>
-    </message>
-    <message>
-        <source>it ends before it starts</source>
-        <translation>оно заканчивается раньше, чем начинается</translation>
-    </message>
-    <message>
-        <source>its rule (RRULE) cannot be read</source>
-        <translation>его правило (RRULE) нельзя прочитать</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: unknown time zone %2, taken as local time</source>
-        <extracomment>%1 is the event&apos;s summary, %2 a time zone&apos;s name from the file</extracomment>
-        <translation>событие «%1»: неизвестный часовой пояс %2, взято местное время</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <translation>не читается: %1</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>не является обычным файлом</translation>
-    </message>
-    <message>
-        <source>is larger than %1 MiB</source>
-        <translation>больше %1 МиБ</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot; repeats too often: only its first %2 occurrences in the window are kept</source>
-        <extracomment>%1 is the event&apos;s summary, %2 the number of occurrences kept</extracomment>
-        <translation>событие «%1» повторяется слишком часто: оставлены только первые повторения в окне (%2)</translation>
-    </message>
-    <message>
-        <source>event &quot;%1&quot;: its rule (RRULE) cannot be followed, only its first occurrence is kept</source>
-        <translation>событие «%1»: его правилу (RRULE) нельзя следовать, оставлено только первое повторение</translation>
-    </message>
-    <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>календари в интернете пока не поддерживаются</translation>
-    </message>
-    <message>
-        <source>the folder cannot be read</source>
-        <translation>папку нельзя прочитать</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "platform/desktops/DesktopState.h"
 
+#include "fileio/AtomicFile.h"
+#include "fileio/Io.h"
 #include "platform/Logging.h"
 #include "platform/desktops/PathQuoting.h"
 
@@ -13,9 +15,16 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
@@ -63,6 +72,28 @@ struct GSettingsHandle {
     }
 };
 
+// The kept text of a key as a value of the key's type within its range (a reference of the
+// caller's); null when it is not, and *why says how.
+GVariant *keptValue(GSettingsSchema *schema, const QByteArray &key, const QByteArray &text, QString *why)
+{
+    GSettingsSchemaKey *schemaKey = g_settings_schema_get_key(schema, key.constData());
+    GError *error = nullptr;
+    GVariant *value = g_variant_parse(g_settings_schema_key_get_value_type(schemaKey), text.constData(), nullptr,
+                                      nullptr, &error);
+    if (value)
+        g_variant_ref_sink(value);
+    if (value && !g_settings_schema_key_range_check(schemaKey, value)) {
+        g_variant_unref(value);
+        value = nullptr;
+        *why = QCoreApplication::translate("DesktopError", "not one of the values the setting takes");
+    } else if (!value) {
+        *why = QString::fromUtf8(error->message);
+        g_error_free(error);
+    }
+    g_settings_schema_key_unref(schemaKey);
+    return value;
+}
+
 QJsonObject readGSettings(DesktopBackend backend)
 {
     const Schema s = gsettingsSchema(backend);
@@ -95,28 +126,51 @@ void restoreGSettings(DesktopBackend backend, const QJsonObject &state)
     const Schema s = gsettingsSchema(backend);
     GSettingsHandle h(s.id);
     const QJsonObject keys = state.value(QStringLiteral("keys")).toObject();
+    // Every value is read and checked against the schema before the first is written: a value
+    // GSettings refuses would leave the keys before it changed.
+    struct Change {
+        QByteArray key;
+        GVariant *value = nullptr; // null: reset
+    };
+    std::vector<Change> changes;
+    auto release = [&changes] {
+        for (Change &c : changes)
+            if (c.value)
+                g_variant_unref(c.value);
+    };
     for (auto it = keys.begin(); it != keys.end(); ++it) {
         const QByteArray key = it.key().toLatin1();
         if (!s.keys.contains(it.key()) || !g_settings_schema_has_key(h.schema, key.constData()))
             continue;
         const QJsonObject entry = it.value().toObject();
         if (!entry.value(QStringLiteral("set")).toBool()) {
-            g_settings_reset(h.settings, key.constData());
+            changes.push_back({key, nullptr});
             continue;
         }
-        const QByteArray text = entry.value(QStringLiteral("value")).toString().toUtf8();
-        GError *error = nullptr;
-        GVariant *value = g_variant_parse(nullptr, text.constData(), nullptr, nullptr, &error);
+        QString why;
+        GVariant *value = keptValue(h.schema, key, entry.value(QStringLiteral("value")).toString().toUtf8(), &why);
         if (!value) {
-            const QString why = QString::fromUtf8(error->message);
-            g_error_free(error);
+            release();
             throw DesktopError(QCoreApplication::translate("DesktopError", "The kept value of %1 cannot be read: %2").arg(it.key(), why));
         }
-        const bool written = g_settings_set_value(h.settings, key.constData(), value); // takes the floating ref
-        if (!written)
-            throw DesktopError(QCoreApplication::translate("DesktopError", "%1 %2 cannot be changed (it may be locked by the administrator).")
-                                   .arg(QString::fromLatin1(s.id), it.key()));
+        changes.push_back({key, value});
     }
+    // All at once: the desktop sees one change.
+    g_settings_delay(h.settings);
+    for (const Change &c : changes) {
+        if (!c.value) {
+            g_settings_reset(h.settings, c.key.constData());
+            continue;
+        }
+        if (!g_settings_set_value(h.settings, c.key.constData(), c.value)) {
+            release();
+            g_settings_revert(h.settings);
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1 %2 cannot be changed (it may be locked by the administrator).")
+                                   .arg(QString::fromLatin1(s.id), QString::fromLatin1(c.key)));
+        }
+    }
+    release();
+    g_settings_apply(h.settings);
     g_settings_sync();
 }
 
@@ -256,6 +310,9 @@ void restoreXfce(const QJsonObject &state)
         check(bus.call(reset, QDBus::Block, 15000), it.key());
     }
     for (auto it = keys.begin(); it != keys.end(); ++it) {
+        // Only what reading keeps: a key the file names elsewhere in the channel stays as it is.
+        if (!backdropKey(it.key()))
+            continue;
         const QJsonObject entry = it.value().toObject();
         const QString type = entry.value(QStringLiteral("type")).toString();
         QVariant value;
@@ -287,6 +344,120 @@ QString stateDirectory()
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/pellucarion-diri");
 }
+
+// "/a/./b//c" as "/a/b/c": the spellings the backends write of one directory.
+std::string plainDirectory(const std::string &path)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            out += "/" + part;
+        start = end + 1;
+    }
+    return out;
+}
+
+// {directory, file name} of a path given as bytes.
+std::pair<std::string, std::string> splitPath(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {std::string(), path};
+    return {plainDirectory(path.substr(0, slash)), path.substr(slash + 1)};
+}
+
+bool isInteger(const QJsonValue &v, double low, double high)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    return d >= low && d <= high && d == std::floor(d);
+}
+
+QString notValid(const QString &part)
+{
+    //: %1 names the part of the kept state that is wrong, such as a settings key
+    return QCoreApplication::translate("DesktopError", "%1 is missing or not of its kind").arg(part);
+}
+
+QString gsettingsProblem(DesktopBackend backend, const QJsonObject &state)
+{
+    const Schema s = gsettingsSchema(backend);
+    if (state.value(QStringLiteral("schema")).toString() != QLatin1String(s.id))
+        return notValid(QStringLiteral("schema"));
+    if (!state.value(QStringLiteral("keys")).isObject())
+        return notValid(QStringLiteral("keys"));
+    // Each value of its key's type where the schema is installed, else any value.
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    const std::unique_ptr<GSettingsSchema, void (*)(GSettingsSchema *)> schema(
+        source ? g_settings_schema_source_lookup(source, s.id, TRUE) : nullptr, g_settings_schema_unref);
+    const QJsonObject keys = state.value(QStringLiteral("keys")).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (!s.keys.contains(it.key()))
+            continue;
+        const QJsonObject entry = it.value().toObject();
+        if (!it.value().isObject() || !entry.value(QStringLiteral("set")).isBool())
+            return notValid(it.key());
+        if (!entry.value(QStringLiteral("set")).toBool())
+            continue;
+        if (!entry.value(QStringLiteral("value")).isString())
+            return notValid(it.key());
+        const QByteArray key = it.key().toLatin1();
+        const QByteArray text = entry.value(QStringLiteral("value")).toString().toUtf8();
+        QString why;
+        GVariant *value = schema && g_settings_schema_has_key(schema.get(), key.constData())
+            ? keptValue(schema.get(), key, text, &why)
+            : g_variant_parse(nullptr, text.constData(), nullptr, nullptr, nullptr);
+        if (!value)
+            return notValid(it.key());
+        g_variant_unref(g_variant_take_ref(value));
+    }
+    return {};
+}
+
+QString plasmaProblem(const QJsonObject &state)
+{
+    if (!state.value(QStringLiteral("desktops")).isArray())
+        return notValid(QStringLiteral("desktops"));
+    for (const QJsonValue &d : state.value(QStringLiteral("desktops")).toArray()) {
+        const QJsonObject o = d.toObject();
+        if (!d.isObject() || !o.value(QStringLiteral("id")).isDouble() || !o.value(QStringLiteral("plugin")).isString())
+            return notValid(QStringLiteral("desktops"));
+        for (const char *k : {"image", "fillMode"})
+            if (o.contains(QLatin1String(k)) && !o.value(QLatin1String(k)).isString())
+                return notValid(QLatin1String(k));
+    }
+    return {};
+}
+
+QString xfceProblem(const QJsonObject &state)
+{
+    if (!state.value(QStringLiteral("properties")).isObject())
+        return notValid(QStringLiteral("properties"));
+    const QJsonObject keys = state.value(QStringLiteral("properties")).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (!backdropKey(it.key()))
+            continue;
+        const QJsonObject entry = it.value().toObject();
+        const QString type = entry.value(QStringLiteral("type")).toString();
+        const QJsonValue value = entry.value(QStringLiteral("value"));
+        const bool fits = type == QLatin1String("s") ? value.isString()
+            : type == QLatin1String("i")             ? isInteger(value, INT32_MIN, INT32_MAX)
+            : type == QLatin1String("u")             ? isInteger(value, 0, UINT32_MAX)
+                                                     : false;
+        if (!it.value().isObject() || !fits)
+            return notValid(it.key());
+    }
+    return {};
+}
+
+// A kept state is a few keys; anything much larger is no file of ours.
+constexpr std::int64_t keptStateMaxSize = 1 << 20;
 
 } // namespace
 
@@ -322,6 +493,8 @@ QJsonObject readDesktopState(DesktopBackend backend)
 
 void restoreDesktopState(DesktopBackend backend, const QJsonObject &state)
 {
+    if (const QString problem = keptStateProblem(backend, state); !problem.isEmpty())
+        throw DesktopError(problem);
     switch (backend) {
     case DesktopBackend::Gnome:
     case DesktopBackend::Cinnamon:
@@ -374,8 +547,41 @@ QStringList shownPictures(DesktopBackend backend, const QJsonObject &state)
 bool isOurWallpaper(const QString &path, const std::string &wallpaperFile)
 {
     const QByteArray bytes = QFile::encodeName(path);
-    const std::string p(bytes.constData(), std::size_t(bytes.size()));
-    return p == wallpaperFile || p == pathquoting::alternateSpelling(wallpaperFile);
+    const auto [dir, name] = splitPath(std::string(bytes.constData(), std::size_t(bytes.size())));
+    const auto [ourDir, ourName] = splitPath(wallpaperFile);
+    if (dir != ourDir || ourName.empty())
+        return false;
+    if (name == ourName)
+        return true;
+    // The spanned picture and each monitor's: "Pellucarion-NAME.bmp".
+    const std::string stem = ourName.size() > 4 && ourName.ends_with(".bmp") ? ourName.substr(0, ourName.size() - 4) : ourName;
+    return name.size() > stem.size() + 5 && name.starts_with(stem + "-") && name.ends_with(".bmp");
+}
+
+QString keptStateProblem(DesktopBackend backend, const QJsonObject &state)
+{
+    if (state.contains(QStringLiteral("showedOurs")))
+        return state.value(QStringLiteral("showedOurs")).isBool() ? QString() : notValid(QStringLiteral("showedOurs"));
+    switch (backend) {
+    case DesktopBackend::Gnome:
+    case DesktopBackend::Cinnamon:
+    case DesktopBackend::Mate:
+        return gsettingsProblem(backend, state);
+    case DesktopBackend::Plasma:
+        return plasmaProblem(state);
+    case DesktopBackend::Xfce:
+        return xfceProblem(state);
+    default:
+        return {};
+    }
+}
+
+bool keptStateShowsOurs(DesktopBackend backend, const QJsonObject &state, const std::string &wallpaperFile)
+{
+    if (state.value(QStringLiteral("showedOurs")).toBool())
+        return true;
+    const QStringList shown = shownPictures(backend, state);
+    return std::any_of(shown.begin(), shown.end(), [&](const QString &p) { return isOurWallpaper(p, wallpaperFile); });
 }
 
 QString keptStateFile(DesktopBackend backend)
@@ -383,15 +589,56 @@ QString keptStateFile(DesktopBackend backend)
     return stateDirectory() + QStringLiteral("/desktop-") + desktopBackendName(backend) + QStringLiteral(".json");
 }
 
-std::optional<QJsonObject> loadKeptState(DesktopBackend backend)
+std::optional<QJsonObject> loadKeptState(DesktopBackend backend, QString *problem)
 {
-    QFile f(keptStateFile(backend));
-    if (!f.open(QIODevice::ReadOnly))
+    const QString file = keptStateFile(backend);
+    auto fail = [&](const QString &why) -> std::optional<QJsonObject> {
+        if (problem)
+            *problem = QStringLiteral("%1: %2").arg(file, why);
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    };
+    // Never waits on a FIFO or a device put in its place.
+    const fileio::ReadFile f = fileio::openRegularFile(QFile::encodeName(file).toStdString(), keptStateMaxSize);
+    switch (f.error()) {
+    case fileio::ReadFile::Error::None:
+        break;
+    case fileio::ReadFile::Error::NotRegular:
+        return fail(QCoreApplication::translate("DesktopError", "not a regular file"));
+    case fileio::ReadFile::Error::TooLarge:
+        return fail(QCoreApplication::translate("DesktopError", "too large to be a kept wallpaper"));
+    case fileio::ReadFile::Error::CannotOpen:
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    QByteArray data(keptStateMaxSize + 1, Qt::Uninitialized);
+    std::size_t got = 0;
+    if (!fileio::readFull(f.fd(), data.data(), std::size_t(data.size()), got))
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (got > std::size_t(keptStateMaxSize))
+        return fail(QCoreApplication::translate("DesktopError", "too large to be a kept wallpaper"));
+    data.truncate(qsizetype(got));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (!doc.isObject())
-        return std::nullopt;
+        return fail(QCoreApplication::translate("DesktopError", "not a kept wallpaper (%1)")
+                        .arg(error.error == QJsonParseError::NoError ? QStringLiteral("not an object") : error.errorString()));
+    if (const QString why = keptStateProblem(backend, doc.object()); !why.isEmpty())
+        return fail(why);
     return doc.object();
+}
+
+KeepResult writeKeptState(const QString &file, const QJsonObject &state, QString *error)
+{
+    const QByteArray data = QJsonDocument(state).toJson();
+    fileio::AtomicFile out(QFile::encodeName(file).toStdString(), fileio::FileKind::Settings);
+    if (out.open() && fileio::writeAll(out.fd(), data.constData(), std::size_t(data.size())) && out.commitNew())
+        return KeepResult::Kept;
+    if (errno == EEXIST)
+        return KeepResult::WasThere;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return KeepResult::Failed;
 }
 
 void keepUsersWallpaper(DesktopBackend backend, const std::string &wallpaperFile)
@@ -401,7 +648,7 @@ void keepUsersWallpaper(DesktopBackend backend, const std::string &wallpaperFile
         return;
     }
     const QString file = keptStateFile(backend);
-    if (QFileInfo::exists(file))
+    if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
         return;
     QJsonObject state;
     try {
@@ -411,22 +658,22 @@ void keepUsersWallpaper(DesktopBackend backend, const std::string &wallpaperFile
         return;
     }
     const QStringList shown = shownPictures(backend, state);
-    for (const QString &p : shown)
-        if (isOurWallpaper(p, wallpaperFile)) {
-            // Noted, so that the desktop is not read again before every change.
-            qCInfo(lcDesktop) << "the desktop shows the program's wallpaper already; nothing kept";
-            state = {{QStringLiteral("showedOurs"), true}};
-            break;
-        }
-    QDir().mkpath(stateDirectory());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcDesktop) << "cannot keep the desktop's own wallpaper in" << file << ":" << out.errorString();
-        return;
+    if (keptStateShowsOurs(backend, state, wallpaperFile)) {
+        // Noted, so that the desktop is not read again before every change.
+        qCInfo(lcDesktop) << "the desktop shows the program's wallpaper already; nothing kept";
+        state = {{QStringLiteral("showedOurs"), true}};
     }
-    out.write(QJsonDocument(state).toJson());
-    if (!out.commit())
-        qCWarning(lcDesktop) << "cannot keep the desktop's own wallpaper in" << file << ":" << out.errorString();
-    else
+    QString error;
+    switch (writeKeptState(file, state, &error)) {
+    case KeepResult::Kept:
         qCInfo(lcDesktop) << "the desktop's own wallpaper is kept in" << file << shown;
+        break;
+    case KeepResult::WasThere:
+        // Another first installation (the tray program's start, the command line) was quicker.
+        qCInfo(lcDesktop) << "the desktop's own wallpaper was kept meanwhile in" << file;
+        break;
+    case KeepResult::Failed:
+        qCWarning(lcDesktop) << "cannot keep the desktop's own wallpaper in" << file << ":" << error;
+        break;
+    }
 }

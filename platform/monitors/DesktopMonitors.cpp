@@ -36,7 +36,7 @@ MonitorLayout monitorsFromSwayOutputs(const QJsonDocument &outputs)
         m.name = o.value(QLatin1String("name")).toString();
         m.geometry = QRect(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(), width, height);
         m.scale = scale;
-        // sway has no primary output: the first it lists stands for it, as Qt takes it too.
+        // sway has no primary output: tidyMonitors chooses one by its place.
         m.primary = o.value(QLatin1String("primary")).toBool();
         monitors.push_back(m);
     }
@@ -116,5 +116,7 @@ MonitorLayout xfceMonitors()
     for (std::size_t i = 0; i < monitors.size() && i < outputs.size(); ++i)
         if (!outputs[i].isEmpty() && !outputs[i].first().isEmpty())
             monitors[i].name = outputs[i].first();
-    return tidyMonitors(std::move(monitors), layout.source + QStringLiteral(", named as xfconf keys them"));
+    MonitorLayout named = tidyMonitors(std::move(monitors), layout.source + QStringLiteral(", named as xfconf keys them"));
+    named.primaryChosen = layout.primaryChosen;
+    return named;
 }

@@ -119,15 +119,21 @@ MonitorLayout randrMonitorsWithOutputs(std::vector<QStringList> *outputs)
         }
     }
     xcb_disconnect(c);
-    // tidyMonitors drops monitors without pixels; the output lists must stay in step.
-    if (outputs) {
-        std::vector<QStringList> kept;
-        for (std::size_t i = 0; i < monitors.size(); ++i)
-            if (monitors[i].geometry.width() > 0 && monitors[i].geometry.height() > 0)
-                kept.push_back((*outputs)[i]);
-        *outputs = std::move(kept);
+    // A monitor split into others shows nothing of its own; tidyMonitors drops monitors without
+    // pixels. The output lists stay in step with what is left.
+    const std::vector<bool> covering = coveringMonitors(monitors);
+    std::vector<Monitor> shown;
+    std::vector<QStringList> kept;
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        if (covering[i] || monitors[i].geometry.width() < 1 || monitors[i].geometry.height() < 1)
+            continue;
+        shown.push_back(monitors[i]);
+        if (outputs)
+            kept.push_back((*outputs)[i]);
     }
-    return tidyMonitors(std::move(monitors), source);
+    if (outputs)
+        *outputs = std::move(kept);
+    return tidyMonitors(std::move(shown), source);
 }
 
 MonitorLayout randrMonitors()

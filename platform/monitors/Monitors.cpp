@@ -5,6 +5,7 @@
 #include "platform/monitors/DisplayMonitors.h"
 
 #include <QGuiApplication>
+#include <QMutex>
 
 namespace {
 
@@ -29,5 +30,15 @@ MonitorLayout findMonitors(DesktopBackend backend)
     case DesktopBackend::Xfce: layout = xfceMonitors(); break;
     default: break;
     }
-    return layout.monitors.empty() ? genericMonitors() : layout;
+    if (layout.monitors.empty())
+        layout = genericMonitors();
+    // The primary this process chose last, kept while it is plugged in (the job thread reads the
+    // monitors too).
+    static QMutex mutex;
+    static QString lastPrimary;
+    const QMutexLocker lock(&mutex);
+    keepPrimary(layout, lastPrimary);
+    if (!layout.monitors.empty())
+        lastPrimary = layout.monitors[layout.primaryIndex()].name;
+    return layout;
 }

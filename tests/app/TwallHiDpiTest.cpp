@@ -1,6 +1,7 @@
 // The options window on a screen of scale 2 (CTest runs this with QT_SCALE_FACTOR=2): drawn at
 // device pixels, the buttons' faces shaded at the device size.
 
+#include "app/FormCalendar.h"
 #include "app/Twall.h"
 #include "controls/SButton.h"
 #include "dialogs/HouseStyle.h"
@@ -92,6 +93,23 @@ TEST_F(TwallHiDpi, WindowIsDrawnAtDevicePixels)
     EXPECT_EQ(img.pixel(600, 2), house::titleBrown.rgb());
     // Text is drawn at the device size too: the title's letters are not 2 × 2 blocks.
     EXPECT_FALSE(enlarged(img, QRect(2, 2, 1220, 32)));
+}
+
+// The Calendar options window's preview is scaled down to the device pixels, not drawn at scale
+// 1 and doubled.
+TEST_F(TwallHiDpi, CalendarOptionsPreviewIsDrawnAtDevicePixels)
+{
+    TFormCalendar window(w.get());
+    window.setPreview(std::string(), w->installEnvironment());
+    const QRect box = window.previewRect();
+    EXPECT_EQ(window.preview().devicePixelRatio(), 2.0);
+    EXPECT_EQ(window.preview().size(), box.size() * 2);
+    const QPixmap p = window.grab();
+    ASSERT_EQ(p.devicePixelRatio(), 2.0);
+    const QImage img = p.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect shown(box.topLeft() * 2, box.size() * 2);
+    EXPECT_EQ(img.copy(shown), window.preview().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), shown.size())));
+    EXPECT_FALSE(enlarged(img, shown));
 }
 
 TEST_F(TwallHiDpi, InstallPadIsTheFaceShadedAtTheDeviceSize)

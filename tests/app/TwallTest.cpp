@@ -10,6 +10,7 @@
 #include "settings/Config.h"
 
 #include "ImageSupport.h"
+#include "TestSupport.h"
 
 #include <QDate>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -855,6 +857,127 @@ TEST_F(TwallTest, CalendarOptionsMoveTheInstalledCalendar)
     start();
     EXPECT_EQ(Config.calendarPosition, 1);
     store().remove(QStringLiteral("CalendarCorner"));
+}
+
+// The picture list shows the focus as the buttons do, once the keyboard moves it: an aqua frame
+// round the list while it has it, none while a button has it, none at the window's opening. The
+// frame keeps clear of the group's frame round it.
+TEST_F(TwallTest, ThePictureListShowsTheKeyboardFocus)
+{
+    start();
+    w->ShowOptions1Click();
+    waitForScan(); // showing lists the collection again
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(w->listBox->hasFocus());
+    const QRect list = w->listBox->geometry();
+    const auto frameShown = [&](const QImage &img) {
+        const QRect ring = list.adjusted(-2, -2, 2, 2);
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            for (int y : {ring.top(), ring.top() + 1, ring.bottom() - 1, ring.bottom()})
+                if (img.pixel(x, y) != house::aqua.rgb())
+                    return false;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x : {ring.left(), ring.left() + 1, ring.right() - 1, ring.right()})
+                if (img.pixel(x, y) != house::aqua.rgb())
+                    return false;
+        return true;
+    };
+    const auto shot = [&] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage opened = shot();
+    EXPECT_FALSE(frameShown(opened));
+
+    QTest::keyClick(w->listBox, Qt::Key_Tab);
+    ASSERT_TRUE(w->SButtonPreview->hasFocus());
+    const QImage onButton = shot();
+    EXPECT_FALSE(frameShown(onButton));
+
+    QTest::keyClick(w->SButtonPreview, Qt::Key_Backtab);
+    ASSERT_TRUE(w->listBox->hasFocus());
+    const QImage onList = shot();
+    EXPECT_TRUE(frameShown(onList));
+    EXPECT_EQ(onList.pixel(list.center().x(), list.bottom() + 3), house::optionsBrown.rgb());
+    // To look at.
+    const QString dir = pdtest::binaryDir() + QStringLiteral("/tests/app");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(onButton.save(dir + QStringLiteral("/options-focus-button.png")));
+    EXPECT_TRUE(onList.save(dir + QStringLiteral("/options-focus-list.png")));
+}
+
+// A current picture that no longer decodes: the Calendar options window says so in its status
+// line (its preview keeps the calendar on the plain backdrop), and the redraw that fails after a
+// change is told there too, not as a job's failure from the tray.
+TEST_F(TwallTest, CalendarOptionsTellTheirFailuresInTheWindow)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    waitForScan();
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    waitForJobs();
+    ASSERT_FALSE(Config.currentImage.empty());
+    addPicture(QStringLiteral("sky.png"), false); // damaged since
+    QSignalSpy told(w->controller(), &WallpaperController::failed);
+
+    QString atOpen, afterClick, afterSecond;
+    bool previewShown = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        atOpen = FormCalendar->LabelStatus->text();
+        previewShown = !FormCalendar->preview().isNull();
+        click(FormCalendar->buttons.at(2));
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
+        QCoreApplication::processEvents();
+        afterClick = FormCalendar->LabelStatus->text();
+        // To look at.
+        const QString file = pdtest::binaryDir() + QStringLiteral("/tests/app/calendar-options-failures.png");
+        QDir().mkpath(QFileInfo(file).path());
+        EXPECT_TRUE(FormCalendar->grab().save(file));
+        // The picture mended: the next change draws, and the line is left with nothing to say
+        // but the preview's own word about the picture as it was when the window opened.
+        addPicture(QStringLiteral("sky.png"));
+        click(FormCalendar->buttons.at(2));
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
+        QCoreApplication::processEvents();
+        afterSecond = FormCalendar->LabelStatus->text();
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_TRUE(previewShown);
+    EXPECT_TRUE(atOpen.contains(QStringLiteral("sky.png"))) << atOpen.toStdString();
+    const QString redrawFailure = w->controller()->lastError();
+    EXPECT_TRUE(redrawFailure.isEmpty()) << "the second redraw succeeded";
+    EXPECT_TRUE(afterClick.startsWith(atOpen + QLatin1Char('\n'))) << afterClick.toStdString();
+    EXPECT_GT(afterClick.size(), atOpen.size() + 10);
+    EXPECT_EQ(afterSecond, atOpen);
+    EXPECT_EQ(told.count(), 0) << "nothing told from the tray";
+    EXPECT_EQ(desktopSet.size(), 2u); // the installation and the second redraw
+    store().remove(QStringLiteral("CalendarCorner"));
+}
+
+// A change that cannot be saved is told in the window too, not from the tray; it stays in effect.
+TEST_F(TwallTest, CalendarOptionsTellAChangeThatCannotBeSaved)
+{
+    start();
+    const QString file = store().fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocker"))); // nothing can replace it now
+    QStringList reported;
+    house::setErrorReporter([&](const QString &message) { reported << message; });
+    QString status;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        click(FormCalendar->buttons.at(0)); // Monday first
+        status = FormCalendar->LabelStatus->text();
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+    EXPECT_TRUE(QDir(file).removeRecursively());
+    EXPECT_TRUE(status.contains(file)) << status.toStdString();
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Config.weekStart, 1);
 }
 
 TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)

@@ -94,13 +94,56 @@ after=$(state)
 [ $? = 1 ] && grep -q "no wallpaper of $desktop was kept" "$DSESSION_DIR/again.err" && ok "a second restore says why not" \
     || bad "second restore: $(cat "$DSESSION_DIR/again.err")"
 if [ "$desktop" = gnome ]; then
-    # A desktop that shows the calendar wallpaper already when the program first changes it.
-    gsettings set $S picture-uri "file://$XDG_DATA_HOME/pellucarion-diri/Pellucarion.bmp"
-    "$CLI" install --screen 640x480 "$PIC" || bad "install"
-    grep -q '"showedOurs": true' "$KEPT" && ok "only noted that it showed ours" || bad "kept: $(cat "$KEPT")"
-    "$CLI" restore >/dev/null 2>"$DSESSION_DIR/ours.err"
-    [ $? = 1 ] && grep -q "nothing to give back on gnome: it showed the calendar wallpaper already" "$DSESSION_DIR/ours.err" \
-        && ok "restore says there is nothing to give back" || bad "restore: $(cat "$DSESSION_DIR/ours.err")"
+    # A desktop that shows a calendar wallpaper already when the program first changes it: the
+    # primary monitor's, or the picture spanned over all monitors, which the program removes when
+    # it no longer spans.
+    for file in Pellucarion.bmp Pellucarion-all.bmp; do
+        rm -f "$KEPT"
+        gsettings set $S picture-uri "file://$XDG_DATA_HOME/pellucarion-diri/$file"
+        gsettings set $S picture-uri-dark "file://$XDG_DATA_HOME/pellucarion-diri/$file"
+        "$CLI" install --screen 640x480 "$PIC" || bad "install"
+        grep -q '"showedOurs": true' "$KEPT" && ok "$file: only noted that it showed ours" || bad "kept: $(cat "$KEPT")"
+        "$CLI" restore >/dev/null 2>"$DSESSION_DIR/ours.err"
+        [ $? = 1 ] && grep -q "nothing to give back on gnome: it showed the calendar wallpaper already" "$DSESSION_DIR/ours.err" \
+            && ok "$file: restore says there is nothing to give back" || bad "restore: $(cat "$DSESSION_DIR/ours.err")"
+    done
+    # A kept value GSettings would refuse, after two good ones: nothing is written.
+    cat >"$KEPT" <<END
+{"schema": "org.gnome.desktop.background", "keys": {
+    "picture-options": {"set": true, "value": "'scaled'"},
+    "picture-uri": {"set": true, "value": "'file:///home/me/lake.jpg'"},
+    "picture-uri-dark": {"set": true, "value": "42"}}}
+END
+    before=$(state)
+    "$CLI" restore >/dev/null 2>"$DSESSION_DIR/wrong.err"
+    [ $? = 1 ] && grep -q "picture-uri-dark" "$DSESSION_DIR/wrong.err" && ok "a wrong value: restore says which" \
+        || bad "restore of a wrong value: $(cat "$DSESSION_DIR/wrong.err")"
+    ! grep -qi "critical\|locked" "$DSESSION_DIR/wrong.err" && [ "$(state)" = "$before" ] && [ -e "$KEPT" ] \
+        && ok "a wrong value: nothing written" || bad "a wrong value: $(cat "$DSESSION_DIR/wrong.err"); $(state)"
 fi
+if [ "$desktop" = xfce ]; then
+    # Only the backdrop keys reading keeps are written back, whatever else the file names.
+    image=/backdrop/screen0/monitorscreen/workspace0/last-image
+    cat >"$KEPT" <<END
+{"properties": {"$image": {"type": "s", "value": "/home/me/sea.jpg"},
+                "/desktop-icons/style": {"type": "i", "value": 0}}}
+END
+    out=$("$CLI" restore 2>&1) && ok "restore: $out" || bad "restore: $out"
+    [ "$(xfconf-query -c xfce4-desktop -p $image)" = /home/me/sea.jpg ] && ok "the backdrop key written back" \
+        || bad "last-image: $(xfconf-query -c xfce4-desktop -p $image 2>&1)"
+    ! xfconf-query -c xfce4-desktop -p /desktop-icons/style >/dev/null 2>&1 && ok "a key of no backdrop left alone" \
+        || bad "restore wrote /desktop-icons/style"
+fi
+# A FIFO in place of the kept state: neither restore nor doctor waits for a writer; both say why.
+rm -f "$KEPT"
+mkfifo "$KEPT"
+timeout 60 "$CLI" restore >/dev/null 2>"$DSESSION_DIR/fifo.err"
+[ $? = 1 ] && grep -q "not a regular file" "$DSESSION_DIR/fifo.err" && ok "restore with a FIFO: $(cat "$DSESSION_DIR/fifo.err")" \
+    || bad "restore with a FIFO: $(cat "$DSESSION_DIR/fifo.err")"
+timeout 60 "$CLI" doctor >"$DSESSION_DIR/doctor.out" 2>&1
+[ $? != 124 ] && grep -q "kept:.*not a regular file" "$DSESSION_DIR/doctor.out" && ok "doctor with a FIFO says why" \
+    || bad "doctor with a FIFO: $(cat "$DSESSION_DIR/doctor.out")"
+[ -p "$KEPT" ] && ok "the FIFO left as it was" || bad "the FIFO is gone"
+rm -f "$KEPT"
 [ -n "${PLASMA:-}" ] && kill $PLASMA
 finish

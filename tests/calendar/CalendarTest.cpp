@@ -664,8 +664,9 @@ TEST(WeekNumbers, ColumnLeftOfTheGrid)
     // Today a Sunday: no guide runs out to the left edge, which has moved.
     CalendarContext ctx = context({1024, 768}, QDate(2000, 11, 5));
     ctx.layout.weekNumbers = true;
-    // The grid keeps its place; the rectangle grows by half a cell to its left.
-    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{590, 40, 984, 404}));
+    // The grid keeps its place; the rectangle grows by half a cell and an eighth to its left,
+    // the numbers in the half cell beside the grid.
+    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{584, 40, 984, 404}));
     const QImage canvas = drawn(ctx);
     const QImage plain = drawn(context({1024, 768}, QDate(2000, 11, 5)));
     EXPECT_EQ(canvas.copy(616, 92, 368, 312), plain.copy(616, 92, 368, 312)); // names and days
@@ -690,7 +691,7 @@ TEST(WeekNumbers, NoNumberInTheRowKeptEmpty)
     // September 2000 ends on a Saturday: its rectangle keeps an empty sixth row.
     CalendarContext ctx = context({1024, 768}, QDate(2000, 9, 1));
     ctx.layout.weekNumbers = true;
-    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{590, 40, 984, 456}));
+    EXPECT_EQ(calendarRect(1024, 768, ctx.layout), (TRect{584, 40, 984, 456}));
     const QImage canvas = drawn(ctx);
     EXPECT_TRUE(inkBox(canvas, QRect(590, 144 + 4 * 52, 26, 52), greyInk).isValid());
     EXPECT_FALSE(inkBox(canvas, QRect(590, 144 + 5 * 52, 26, 52), greyInk).isValid());

@@ -106,15 +106,15 @@ TEST(CalendarRect, WeeksFromMondayAndWeekNumbers)
     EXPECT_EQ(calendarRect(1024, 768, c), (TRect{616, 40, 984, 404}));
     c.firstDayOfWeek = Qt::Monday;
     EXPECT_EQ(calendarRect(1024, 768, c), (TRect{616, 40, 984, 456}));
-    // The week numbers add half a cell on the left; the margin stays the grid's.
+    // The week numbers add half a cell and an eighth on the left; the margin stays the grid's.
     c.weekNumbers = true;
     const CalendarBox box = calendarBox(1024, 768, c);
-    EXPECT_EQ(box.rect, (TRect{590, 40, 984, 456}));
+    EXPECT_EQ(box.rect, (TRect{584, 40, 984, 456}));
     EXPECT_EQ(box.cell, 52);
     EXPECT_EQ(box.gridLeft(), 616);
     c.calendarPosition = 3;
-    EXPECT_EQ(calendarBox(1024, 768, c).rect, (TRect{40, 312, 434, 728}));
-    EXPECT_EQ(calendarBox(1024, 768, c).gridLeft(), 66);
+    EXPECT_EQ(calendarBox(1024, 768, c).rect, (TRect{40, 312, 440, 728}));
+    EXPECT_EQ(calendarBox(1024, 768, c).gridLeft(), 72);
 }
 
 TEST_P(CalendarRect, MatchesTheLayoutRule)

@@ -132,8 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         // March 2015 begins on a Sunday: one week row more from Monday.
         FlagCase{"monday", {"--date", "2015-03-18", "--week-start", "monday"}, {616, 40, 368, 416}},
         FlagCase{"localeWithNumbers", {"--date", "2015-03-18", "--week-start", "locale", "--week-numbers"},
-                 {590, 40, 394, 416}},
-        FlagCase{"numbersOff", {"--date", "2015-03-18", "--week-numbers", "--no-week-numbers"}, {616, 40, 368, 364}}),
+                 {584, 40, 400, 416}},
+        FlagCase{"numbersOff", {"--date", "2015-03-18", "--week-numbers", "--no-week-numbers"}, {616, 40, 368, 364}},
+        // Without the user's calendars there is nothing for the agenda: the calendar alone.
+        FlagCase{"agendaWithoutEvents",
+                 {"--date", "2000-11-15", "--agenda", "titles", "--agenda-days", "14", "--agenda-lines", "2"},
+                 {616, 40, 368, 364}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ComposeCli, EarlyAndLateStartsAgreeOnTheCalendarFlags)
@@ -162,6 +166,9 @@ TEST_F(ComposeCli, CalendarFlagsWithWrongWords)
         {{"--calendar-size", "50"}, "--calendar-size takes 40, 60, 80 or 100"},
         {{"--week-start"}, "--week-start takes sunday, monday or locale"},
         {{"--week-numbers=yes"}, "--week-numbers takes no value"},
+        {{"--agenda", "on"}, "--agenda takes off, titles or busy"},
+        {{"--agenda-days", "15"}, "--agenda-days takes 1, 2, 3"},
+        {{"--agenda-lines=0"}, "--agenda-lines takes 1, 2, 3"},
     };
     for (const auto &c : cases) {
         const Result r = runCompose(QStringList{picture, "-o", out, "--screen", "800x600"} + c.args);

@@ -370,8 +370,39 @@ TEST_F(Compose, WeeksFromTheLocalesFirstDayDarkenOneRowMore)
     Config.weekStart = 2;
     EXPECT_EQ(darkened(composeWallpaper(path, 1024, 768, composeContextFromConfig(screen1024, march, german, true))),
               QRect(616, 40, 368, 416));
-    // With week numbers, half a cell more on the left.
+    // With week numbers, half a cell and an eighth more on the left.
     Config.weekNumbers = true;
     EXPECT_EQ(darkened(composeWallpaper(path, 1024, 768, composeContextFromConfig(screen1024, march, german, true))),
-              QRect(590, 40, 394, 416));
+              QRect(584, 40, 400, 416));
+}
+
+// The week numbers and their shadows keep off the left edge of the darkened box, at every size
+// and in each corner.
+TEST_F(Compose, WeekNumbersKeepOffTheDarkenedEdge)
+{
+    QImage source(1024, 768, QImage::Format_RGB32);
+    source.fill(qRgb(200, 100, 50));
+    const std::string path = savePicture(source, "p.png");
+    ConfigScope scope;
+    Config.weekNumbers = true;
+    const QRgb dark = qRgb(dimmedValue(200), dimmedValue(100), dimmedValue(50));
+    // December 2026: numbers of two digits in every row, 49 to 53; today a Sunday, so that no
+    // guide runs out to the left edge.
+    const QDate december(2026, 12, 13);
+    for (int size = 0; size < 4; ++size) {
+        for (int corner : {0, 1}) {
+            Config.calendarSize = size;
+            Config.calendarPosition = corner;
+            const QImage w = composeWallpaper(
+                path, 1024, 768, composeContextFromConfig(screen1024, december, QLocale(QLocale::English), true));
+            const QRect box = darkened(w);
+            ASSERT_TRUE(box.isValid());
+            const int cell = box.height() / 7; // header, weekday names and five week rows
+            int clear = 0;                      // columns from the edge with nothing drawn
+            for (bool empty = true; empty && clear < cell / 2; clear += empty ? 1 : 0)
+                for (int y = box.top() + 2 * cell; y <= box.bottom() && empty; ++y)
+                    empty = w.pixel(box.left() + clear, y) == dark;
+            EXPECT_GE(clear, std::max(2, cell / 10)) << "size " << size << " corner " << corner;
+        }
+    }
 }

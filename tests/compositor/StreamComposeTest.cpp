@@ -209,6 +209,98 @@ TEST_P(FileVsWhole, SameBytes)
 INSTANTIATE_TEST_SUITE_P(Layouts, FileVsWhole, ::testing::ValuesIn(fileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The user's days and the agenda: the canvas composed row by row, the file written straight and
+// the whole picture agree byte for byte, the agenda's box darkened as the calendar's.
+struct DaysCase {
+    const char *name;
+    QSize canvas;
+    int position, size;
+    CalendarDays::Agenda agenda;
+};
+
+const DaysCase daysCases[] = {
+    {"titles_top_right", {640, 480}, 0, 2, CalendarDays::Agenda::Titles},
+    {"busy_bottom_left_largest", {640, 480}, 3, 3, CalendarDays::Agenda::Busy},
+    {"titles_bottom_right_low", {800, 300}, 2, 1, CalendarDays::Agenda::Titles},
+    {"marks_only_top_left", {301, 203}, 1, 2, CalendarDays::Agenda::Off},
+};
+
+class DaysVsWhole : public ::testing::TestWithParam<DaysCase> {};
+
+ComposeContext withDays(ComposeContext context, CalendarDays::Agenda mode)
+{
+    CalendarDays &days = context.calendar.days;
+    const QDate today = context.calendar.layout.today;
+    days.eventDays = {QDate(2000, 11, 3), today, QDate(2000, 11, 28)};
+    days.holidays = {QDate(2000, 11, 23)};
+    for (int i = 0; i < 5; ++i) {
+        AgendaEntry e;
+        e.start = QDateTime(today.addDays(i), QTime(8 + i, 15));
+        e.end = e.start.addSecs(3600);
+        e.summary = QStringLiteral("Event number %1 with a longer title than fits").arg(i);
+        days.agenda.push_back(e);
+    }
+    days.agendaMode = mode;
+    days.agendaLines = 4;
+    return context;
+}
+
+TEST_P(DaysVsWhole, SameBytes)
+{
+    const DaysCase &c = GetParam();
+    QTemporaryDir dir;
+    busyPicture(157, 111, false).save(dir.filePath("busy.jpg"), "JPG", 90);
+    ComposeContext plain = contextFor(true, c.canvas);
+    plain.calendar.layout.calendarPosition = c.position;
+    plain.calendar.layout.calendarSize = c.size;
+    const ComposeContext context = withDays(plain, c.agenda);
+    const int w = c.canvas.width(), h = c.canvas.height();
+    const AgendaBox agenda = agendaBox(w, h, context.calendar);
+    EXPECT_EQ(agenda.lines > 0, c.agenda != CalendarDays::Agenda::Off);
+    for (const std::string &path : {QFile::encodeName(dir.filePath("busy.jpg")).toStdString(), fixture("tiff_rgb_lzw.tif"),
+                                    fixture("bmp_24.bmp"), fixture("formats/orient_6.jpg")}) {
+        SCOPED_TRACE(path);
+        const QImage whole = composeWallpaperWhole(path, w, h, context);
+        EXPECT_TRUE(sameImage(composeWallpaper(path, w, h, context), whole));
+        if (auto decoder = openRowDecoder(path)) {
+            QImage canvas = makeCanvas(w, h);
+            composeStreamingInto(*decoder, canvas, context, true);
+            drawCalendar(canvas, w, h, context.calendar);
+            EXPECT_TRUE(sameImage(canvas, whole));
+        }
+        const QString expected = dir.filePath("expected.bmp"), streamed = dir.filePath("streamed.bmp");
+        saveBmp(whole, QFile::encodeName(expected).toStdString());
+        composeWallpaperFile(path, w, h, context, QFile::encodeName(streamed).toStdString());
+        EXPECT_EQ(pdtest::readFile(streamed), pdtest::readFile(expected));
+        // Two monitors' files from one decoding, one with the calendar and its agenda.
+        std::vector<WallpaperFile> files = {{w, h, true, QFile::encodeName(dir.filePath("m0.bmp")).toStdString()},
+                                            {h, w, false, QFile::encodeName(dir.filePath("m1.bmp")).toStdString()}};
+        composeWallpaperFiles(path, files, context);
+        EXPECT_EQ(pdtest::readFile(dir.filePath("m0.bmp")), pdtest::readFile(expected));
+
+        // Where the agenda's box has no text (its outer padding), the picture is darkened.
+        if (agenda.lines > 0) {
+            const QImage bare = composeWallpaperWhole(path, w, h, plain);
+            const bool above = c.position >= 2;
+            const int y = above ? agenda.rect.Top : agenda.rect.Bottom - 1;
+            for (int x : {agenda.rect.Left, (agenda.rect.Left + agenda.rect.Right) / 2, agenda.rect.Right - 1}) {
+                const QRgb p = bare.pixel(x, y), d = whole.pixel(x, y);
+                EXPECT_EQ(qRed(d), dimmedValue(std::uint8_t(qRed(p)))) << x << "," << y;
+                EXPECT_EQ(qGreen(d), dimmedValue(std::uint8_t(qGreen(p)))) << x << "," << y;
+                EXPECT_EQ(qBlue(d), dimmedValue(std::uint8_t(qBlue(p)))) << x << "," << y;
+            }
+            // ... and not beyond it.
+            const int outside = above ? agenda.rect.Top - 1 : agenda.rect.Bottom;
+            if (outside >= 0 && outside < h)
+                EXPECT_EQ(whole.pixel(agenda.rect.Left, outside), bare.pixel(agenda.rect.Left, outside));
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp.*"}, QDir::Files), QStringList()) << "temporary files left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DaysVsWhole, ::testing::ValuesIn(daysCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // Several monitors from one decoding: each file is what the one-file composition gives for a
 // screen of its size, and a file without the calendar is the fitted picture alone.
 struct SetCase {

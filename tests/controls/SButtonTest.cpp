@@ -444,6 +444,53 @@ TEST(SButton, CheckMarkAndCrossDiffer)
     EXPECT_EQ(captionA, captionB);
 }
 
+// Where a cross beside the caption would read as "marked", an unchecked box shows an empty box:
+// a hollow square of the caption colour over a black shadow, its inside the face. Checked, and
+// the caption, it looks as any check box.
+TEST(SButton, EmptyBoxWhenOff)
+{
+    QWidget window;
+    window.resize(400, 80);
+    SButton *cross = styledCheckBox(&window, false);
+    SButton *box = styledCheckBox(&window, false);
+    box->move(8, 40);
+    box->setOffMark(SButton::OffMark::EmptyBox);
+    const QImage crossed = cross->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage empty = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect mark(0, 0, SButton::checkCaptionLeft, 23);
+    EXPECT_NE(empty.copy(mark), crossed.copy(mark));
+    EXPECT_EQ(empty.copy(SButton::checkCaptionLeft, 0, 300, 23), crossed.copy(SButton::checkCaptionLeft, 0, 300, 23));
+
+    const QRect ink = [&] {
+        QRect r;
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < SButton::checkCaptionLeft; ++x)
+                if (isAqua(empty.pixel(x, y)))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    }();
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_EQ(ink.width(), ink.height()) << "a square";
+    EXPECT_GE(ink.width(), 9);
+    EXPECT_LE(ink.width(), 16);
+    EXPECT_GE(ink.left(), SButton::markLeft);
+    EXPECT_LT(ink.right(), SButton::checkCaptionLeft - 4) << "clear of the caption";
+    EXPECT_LE(std::abs((ink.top() + ink.bottom()) - 21), 2) << "centred as the caption is";
+    // Hollow: every edge pixel of the caption colour, the middle the face's own.
+    for (int i = 0; i < ink.width(); ++i) {
+        EXPECT_TRUE(isAqua(empty.pixel(ink.left() + i, ink.top())) && isAqua(empty.pixel(ink.left() + i, ink.bottom())));
+        EXPECT_TRUE(isAqua(empty.pixel(ink.left(), ink.top() + i)) && isAqua(empty.pixel(ink.right(), ink.top() + i)));
+    }
+    EXPECT_EQ(empty.pixel(ink.center()), 0xFF000000u | box->pad()->at(ink.center().x(), ink.center().y()));
+    EXPECT_EQ(qGray(empty.pixel(ink.left() - 1, ink.top() - 1)), 0) << "shadowed";
+
+    box->checked = true;
+    box->update();
+    cross->checked = true;
+    cross->update();
+    EXPECT_EQ(box->grab().toImage(), cross->grab().toImage()) << "checked: the check mark";
+}
+
 TEST(SButton, MarkFontIsCaptionSizePlusEightPoints)
 {
     SButton b;
@@ -641,12 +688,15 @@ TEST(SButton, TabReachesItAndOnlyKeyboardFocusShowsTheCue)
     ASSERT_TRUE(second->hasFocus()) << "Tab goes on to the next button";
     const QImage cued = second->grab().toImage();
     EXPECT_NE(cued, plain);
-    // The cue is a dotted line of the caption colour inside the face, off the caption's rows.
-    int cuePixels = 0;
-    for (int x = 10; x < 114; ++x)
+    // The cue is a solid line of the caption colour inside the face, off the caption's rows, with
+    // a black line just outside it: plain on the blue face.
+    int cuePixels = 0, edgePixels = 0;
+    for (int x = 10; x < 114; ++x) {
         cuePixels += isAqua(cued.pixel(x, 4)) ? 1 : 0;
-    EXPECT_GT(cuePixels, 20);
-    EXPECT_LT(cuePixels, 90) << "dotted, not solid";
+        edgePixels += qGray(cued.pixel(x, 3)) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(cuePixels, 104) << "solid, not dotted";
+    EXPECT_EQ(edgePixels, 104);
 }
 
 TEST(SButton, AssistiveToolsSeeAPushButton)

@@ -1,11 +1,15 @@
 #include "dialogs/FormSelDir.h"
 
 #include "DeadMount.h"
+#include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -34,6 +38,55 @@ protected:
     QTemporaryDir tmp;
     QString root;
 };
+
+// The pixels of a ring `out` pixels round r, `width` wide.
+QList<QRgb> ringOf(const QImage &img, const QRect &r, int out, int width)
+{
+    QList<QRgb> pixels;
+    const QRect outer = r.adjusted(-out, -out, out, out);
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!outer.adjusted(width, width, -width, -width).contains(x, y))
+                pixels << img.pixel(x, y);
+    return pixels;
+}
+
+// The directory list looks focused while it has the focus, once the keyboard has moved it in
+// the dialog (as the buttons show theirs): a solid frame in the dialog's frame colour round it.
+// Before that, and while another control has the focus, the dialog is as designed.
+TEST(FormSelDirFocus, TheListShowsAFrameWhileTheKeyboardHasItThere)
+{
+    TFormSelDir dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.DirectoryListBox1->hasFocus());
+    const QRect list = dialog.DirectoryListBox1->geometry();
+    const auto shot = [&] { return dialog.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage plain = shot();
+    EXPECT_EQ(ringOf(plain, list, 3, 2), QList<QRgb>(ringOf(plain, list, 3, 2).size(), qRgb(0, 0, 0)))
+        << "opened: no frame";
+
+    QTest::keyClick(dialog.DirectoryListBox1, Qt::Key_Tab);
+    ASSERT_TRUE(dialog.DriveComboBox1->hasFocus());
+    const QImage away = shot();
+    EXPECT_EQ(ringOf(away, list, 3, 2), ringOf(plain, list, 3, 2)) << "the focus elsewhere: no frame";
+
+    QTest::keyClick(dialog.DriveComboBox1, Qt::Key_Backtab);
+    ASSERT_TRUE(dialog.DirectoryListBox1->hasFocus());
+    const QImage framed = shot();
+    const QList<QRgb> ring = ringOf(framed, list, 3, 2);
+    EXPECT_EQ(ring, QList<QRgb>(ring.size(), qRgb(0, 191, 191)));
+    // To look at.
+    const QString file = pdtest::binaryDir() + QStringLiteral("/tests/dialogs/directory-list-focused.png");
+    QDir().mkpath(QFileInfo(file).path());
+    EXPECT_TRUE(framed.save(file));
+    EXPECT_EQ(ringOf(framed, list, 1, 1), ringOf(plain, list, 1, 1)) << "a gap between frame and list";
+
+    // A click on the list's frame reaches no frame: the frame takes no clicks.
+    QWidget *under = dialog.childAt(list.topLeft() - QPoint(2, 2));
+    EXPECT_TRUE(under == nullptr || under == &dialog) << (under ? under->metaObject()->className() : "");
+}
 
 TEST_F(DirectoryListTest, ShowsThePathFromTheRootThenTheSubdirectories)
 {

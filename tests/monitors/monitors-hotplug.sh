@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tray program follows the monitors: a RandR monitor unplugged (xrandr --delmonitor) and
 # another plugged in while it runs; each time the wallpaper is redrawn for the new layout, the
-# unplugged monitor's file removed, and the settings left as they were.
+# unplugged monitor's file removed, and the settings left as they were. The primary it chose
+# stays primary while it is plugged in.
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/monitors-common.sh"
@@ -57,6 +58,17 @@ resized 800x600 "$WORK/C.png"
 expect_area "A" "$shots/monitors-hotplug-plugged.png" 0 0 "$WORK/A.png"
 expect_area "C" "$shots/monitors-hotplug-plugged.png" 2100 300 "$WORK/C.png"
 expect_black "around C" "$shots/monitors-hotplug-plugged.png" 1920 0 180 1100
+
+# A unplugged: C is left, and primary. A back at the origin: C was primary and is still there, so
+# it stays primary; the calendar does not move with each replug.
+xrandr --delmonitor A
+wait_until "C's wallpaper as the primary's" sh -c "[ \"\$(identify -format '%wx%h' '$data/Pellucarion.bmp')\" = 800x600 ]"
+wait_until "the removal of C's own file" test ! -e "$data/Pellucarion-C.bmp"
+note "A unplugged: C is primary"
+xrandr --setmonitor A 1920/508x1080/286+0+0 screen >/dev/null
+wait_until "A's wallpaper" test -e "$data/Pellucarion-A.bmp"
+expect_equal "the primary's file after the replug" "$(bmp_size "$data/Pellucarion.bmp")" 800x600
+expect_equal "A's file" "$(bmp_size "$data/Pellucarion-A.bmp")" 1920x1080
 kill -0 $TRAY_PID 2>/dev/null || fail "the program ended: $(cat "$WORK/tray.log")"
 cmp "$settings" "$WORK/settings-before" || fail "the redraw changed the settings file"
 note "settings file untouched"

@@ -496,7 +496,19 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"CalendarSize", "40", &ConfigRecord::calendarSize, 0},
                       OptionCase{"CalendarSize", "100", &ConfigRecord::calendarSize, 3},
                       OptionCase{"CalendarSize", "2", &ConfigRecord::calendarSize, 2},
-                      OptionCase{"CalendarSize", "", &ConfigRecord::calendarSize, 2}),
+                      OptionCase{"CalendarSize", "", &ConfigRecord::calendarSize, 2},
+                      OptionCase{"Agenda", nullptr, &ConfigRecord::agenda, 0},
+                      OptionCase{"Agenda", "titles", &ConfigRecord::agenda, 1},
+                      OptionCase{"Agenda", "Busy", &ConfigRecord::agenda, 2},
+                      OptionCase{"Agenda", "on", &ConfigRecord::agenda, 0},
+                      OptionCase{"AgendaDays", nullptr, &ConfigRecord::agendaDays, 7},
+                      OptionCase{"AgendaDays", "1", &ConfigRecord::agendaDays, 1},
+                      OptionCase{"AgendaDays", "14", &ConfigRecord::agendaDays, 14},
+                      OptionCase{"AgendaDays", "15", &ConfigRecord::agendaDays, 7},
+                      OptionCase{"AgendaDays", "0", &ConfigRecord::agendaDays, 7},
+                      OptionCase{"AgendaLines", nullptr, &ConfigRecord::agendaLines, 6},
+                      OptionCase{"AgendaLines", "12", &ConfigRecord::agendaLines, 12},
+                      OptionCase{"AgendaLines", "13", &ConfigRecord::agendaLines, 6}),
     [](const auto &info) { return std::string(info.param.key) + std::to_string(info.index); });
 
 TEST_F(ConfigFile, WeekNumbersOnOrOff)
@@ -552,4 +564,14 @@ TEST(Options, FlagsAndWords)
     EXPECT_STREQ(weekStartSetting.words[std::size_t(defaultOptionIndex(weekStartSetting))], "sunday");
     EXPECT_STREQ(calendarSizeSetting.words[std::size_t(defaultOptionIndex(calendarSizeSetting))], "80");
     EXPECT_STREQ(calendarCornerSetting.words[std::size_t(defaultOptionIndex(calendarCornerSetting))], "top-right");
+    EXPECT_STREQ(agendaSetting.words[std::size_t(defaultOptionIndex(agendaSetting))], "off");
+    EXPECT_STREQ(agendaDaysSetting.words[std::size_t(defaultOptionIndex(agendaDaysSetting))], "7");
+    EXPECT_STREQ(agendaLinesSetting.words[std::size_t(defaultOptionIndex(agendaLinesSetting))], "6");
+    // Counts are stored as themselves; one without a word reads as the default.
+    EXPECT_EQ(optionForFlag("--agenda-days"), &agendaDaysSetting);
+    ConfigRecord record;
+    agendaDaysSetting.set(record, optionValue(agendaDaysSetting, "10"));
+    EXPECT_EQ(record.agendaDays, 10);
+    record.agendaDays = 40;
+    EXPECT_EQ(optionIndex(agendaDaysSetting, record), optionValue(agendaDaysSetting, "7"));
 }

@@ -211,7 +211,7 @@ TEST_F(EndToEnd, CliInstallDrawsTheSavedCalendarSettingsUnlessFlagsSayOtherwise)
     box = darkened();
     EXPECT_EQ(box.right(), 1024 - 40 - 1);
     EXPECT_EQ(box.top(), 40);
-    EXPECT_EQ(box.width(), 276 + 39 / 2);
+    EXPECT_EQ(box.width(), 276 + 39 / 2 + 39 / 8); // the week numbers and the margin before them
     QSettings store(QStringLiteral("Brastelmark Group"), QStringLiteral("Pellucarion Diri"));
     EXPECT_EQ(store.value(QStringLiteral("CalendarCorner")).toString(), QStringLiteral("bottom-left"));
     EXPECT_FALSE(store.contains(QStringLiteral("WeekNumbers")));

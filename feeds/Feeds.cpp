@@ -1,0 +1,107 @@
+#include "feeds/Feeds.h"
+
+#include "settings/Product.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace feeds {
+
+namespace {
+
+QString withoutPrefix(const QString &source)
+{
+    const QString holidays = QStringLiteral("holidays:");
+    return source.startsWith(holidays) ? source.mid(holidays.size()) : source;
+}
+
+QUrl parsed(const QString &source)
+{
+    QUrl url(withoutPrefix(source).trimmed(), QUrl::StrictMode);
+    if (url.scheme().compare(QLatin1String("webcal"), Qt::CaseInsensitive) == 0)
+        url.setScheme(QStringLiteral("https"));
+    return url;
+}
+
+QString stateFile(const QString &source)
+{
+    const QString copy = cachedCopy(source);
+    return copy.left(copy.size() - 4) + QStringLiteral(".json");
+}
+
+} // namespace
+
+bool isAddress(const QString &source)
+{
+    const QString s = withoutPrefix(source).trimmed();
+    for (const char *scheme : {"http://", "https://", "webcal://"})
+        if (s.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QUrl fetchAddress(const QString &source)
+{
+    QUrl url = parsed(source);
+    url.setPassword(QString());
+    return url;
+}
+
+bool hasPasswordInAddress(const QString &source) { return !parsed(source).password().isEmpty(); }
+
+QString sourceKey(const QString &source) { return fetchAddress(source).toString(QUrl::FullyEncoded); }
+
+QString cacheFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
+        + QLatin1String(product::dataFolder) + QStringLiteral("/calendars");
+    // Private calendars: nobody else reads the copies.
+    if (QDir().mkpath(dir))
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dir;
+}
+
+QString cachedCopy(const QString &source)
+{
+    const QByteArray hash = QCryptographicHash::hash(sourceKey(source).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return cacheFolder() + QLatin1Char('/') + QString::fromLatin1(hash.left(32)) + QStringLiteral(".ics");
+}
+
+FeedState feedState(const QString &source)
+{
+    QFile file(stateFile(source));
+    FeedState state;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+        return state;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    state.fetched = QDateTime::fromString(o.value(QLatin1String("fetched")).toString(), Qt::ISODate);
+    state.changed = QDateTime::fromString(o.value(QLatin1String("changed")).toString(), Qt::ISODate);
+    state.error = o.value(QLatin1String("error")).toString();
+    state.etag = o.value(QLatin1String("etag")).toString();
+    state.lastModified = o.value(QLatin1String("lastModified")).toString();
+    return state;
+}
+
+void saveFeedState(const QString &source, const FeedState &state)
+{
+    QJsonObject o;
+    o.insert(QLatin1String("address"), sourceKey(source));
+    o.insert(QLatin1String("fetched"), state.fetched.toString(Qt::ISODate));
+    o.insert(QLatin1String("changed"), state.changed.toString(Qt::ISODate));
+    o.insert(QLatin1String("error"), state.error);
+    o.insert(QLatin1String("etag"), state.etag);
+    o.insert(QLatin1String("lastModified"), state.lastModified);
+    QSaveFile file(stateFile(source));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(QJsonDocument(o).toJson());
+    file.commit();
+}
+
+} // namespace feeds
