@@ -4,6 +4,12 @@
 #include "Command.h"
 
 #include "events/Events.h"
+#include "feeds/FeedFetcher.h"
+#include "feeds/FeedSecrets.h"
+#include "feeds/Feeds.h"
+
+#include <QFile>
+#include <cstdio>
 
 namespace {
 
@@ -12,8 +18,29 @@ constexpr int kDefaultDays = 30;
 // Ten years: every rule is expanded within the window, so it is bounded too.
 constexpr int kMaxDays = 3660;
 
+// --store-secret ADDRESS: the password or token from standard input (never an argument, which
+// other users see in the process list) into the desktop's secret store; an empty one removes it.
+int storeSecret(const QString &address)
+{
+    if (!feeds::isAddress(address))
+        return usageError("events", Cli::tr("--store-secret takes an http, https or webcal address"));
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return failure(Cli::tr("cannot read standard input"));
+    QByteArray secret = in.read(64 * 1024);
+    while (secret.endsWith('\n') || secret.endsWith('\r'))
+        secret.chop(1);
+    QString error;
+    if (!feeds::storeSecretNow(address, QString::fromUtf8(secret), &error))
+        //: %1 is the secret store's own words
+        return failure(Cli::tr("the secret store did not keep it: %1").arg(error));
+    return 0;
+}
+
 int runEvents(const cmdline::Arguments &args)
 {
+    if (args.isSet("store-secret"))
+        return storeSecret(args.value("store-secret"));
     const QDate from = args.isSet("from") ? args.date("from") : QDate::currentDate();
     int days = kDefaultDays;
     if (args.isSet("days")) {
@@ -30,6 +57,8 @@ int runEvents(const cmdline::Arguments &args)
         cliErr().flush();
         return 0;
     }
+    // Addresses are fetched now; one that fails leaves its last copy, which the reading says.
+    feeds::refreshNow(sources, std::chrono::seconds(0));
     const EventsRead read = events::readEvents(sources, from, from.addDays(days));
     for (const Occurrence &o : read.occurrences)
         cliOut() << events::occurrenceLine(o) << "\n";
@@ -54,7 +83,10 @@ const CliRegistration reg{
                               "status is 1 when a source could not be read at all."),
      {{0, "from", Kind::Date, "YYYY-MM-DD", QT_TRANSLATE_NOOP("Cli", "the first day of the window (default: today)")},
       {0, "days", Kind::Text, "N", QT_TRANSLATE_NOOP("Cli", "the number of days of the window (default: 30)")},
-      eventsOption()},
+      eventsOption(),
+      {0, "store-secret", Kind::Text, "ADDRESS",
+       QT_TRANSLATE_NOOP("Cli", "keep the password of ADDRESS (the user name is in it), or its token, read from "
+                                "standard input, in the desktop's secret store; nothing listed")}},
      {}},
     runEvents};
 
@@ -63,8 +95,8 @@ const CliRegistration reg{
 cmdline::Option eventsOption()
 {
     return {0, "events", Kind::File, "SOURCE",
-            QT_TRANSLATE_NOOP("Cli", "an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces "
-                                     "EventSources")};
+            QT_TRANSLATE_NOOP("Cli", "an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE "
+                                     "for holidays; repeatable; replaces EventSources")};
 }
 
 QStringList eventSources(const cmdline::Arguments &args)

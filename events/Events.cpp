@@ -1,5 +1,7 @@
 #include "events/Events.h"
 
+#include "feeds/Feeds.h"
+
 #include "fileio/Io.h"
 #include "settings/Product.h"
 #include "settings/SettingsKeys.h"
@@ -12,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTimeZone>
+#include <QLocale>
 #include <QUrl>
 #include <libical/ical.h>
 
@@ -672,13 +675,30 @@ void readSource(const QString &text, const Window &window, events::Check check, 
 {
     SourceReport report;
     report.source = text;
-    const EventSource source = EventSource::parse(text);
+    EventSource source = EventSource::parse(text);
     if (source.kind == EventSource::Kind::Url) {
-        report.failed = true;
-        report.problems << Events::tr("calendars on the web are not supported yet");
-        qCWarning(lcEvents).noquote() << text << report.problems.last();
-        result.reports.push_back(std::move(report));
-        return;
+        // An address is read from its last fetched copy; the fetch is the caller's (feeds/).
+        if (!feeds::isAddress(text)) {
+            report.failed = true;
+            report.problems << Events::tr("only http, https and webcal addresses are read");
+            qCWarning(lcEvents).noquote() << text << report.problems.last();
+            result.reports.push_back(std::move(report));
+            return;
+        }
+        const feeds::FeedState state = feeds::feedState(text);
+        source.location = feeds::cachedCopy(text);
+        if (!QFileInfo::exists(source.location)) {
+            report.failed = true;
+            report.problems << (state.error.isEmpty() ? Events::tr("not fetched yet")
+                                                      : Events::tr("cannot be fetched: %1").arg(state.error));
+            qCWarning(lcEvents).noquote() << feeds::sourceKey(text) << report.problems.last();
+            result.reports.push_back(std::move(report));
+            return;
+        }
+        if (!state.error.isEmpty())
+            //: %1 is what went wrong (the server's or the network's words), %2 when the copy was fetched
+            report.problems << Events::tr("the last fetch failed (%1); the copy of %2 is used")
+                                   .arg(state.error, QLocale().toString(state.changed.toLocalTime(), QLocale::ShortFormat));
     }
     SourceData data;
     const QFileInfo info(source.location);
