@@ -1,6 +1,7 @@
 #include "app/FormCalendar.h"
 
 #include "compositor/Compositor.h"
+#include "wallpaper/StandardEnvironment.h"
 #include "imaging/Decoder.h"
 #include "imaging/Resize.h"
 #include "settings/Config.h"
@@ -186,7 +187,7 @@ void TFormCalendar::composePreview()
 {
     if (picture_.isNull())
         return;
-    const ComposeContext context = composeContextFromConfig(env_.screen, env_.today, env_.locale, env_.stretch);
+    const ComposeContext context = wallpaperContext(env_, env_.screen);
     const QImage wallpaper = composeDecodedWallpaper(picture_, env_.screen.width(), env_.screen.height(), context);
     // At the screen's device pixels, so that a screen of scale 2 shows it sharp.
     const qreal ratio = devicePixelRatioF();

@@ -2,16 +2,17 @@
 
 #include "app/FormCalendar.h"
 #include "app/FormPreview.h"
-#include "imaging/Decoder.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/HouseStyle.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
 #include "compositor/Compositor.h"
+#include "imaging/Decoder.h"
 #include "settings/Config.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Scheduler.h"
+#include "wallpaper/StandardEnvironment.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -488,8 +489,7 @@ void Twall::SButtonPreviewClick()
     controller_->runTask(
         [path, env, bitmap, failure] {
             try {
-                *bitmap = ::composeWallpaper(path, 640, 480,
-                                             composeContextFromConfig(env.screen, env.today, env.locale, env.stretch));
+                *bitmap = ::composeWallpaper(path, 640, 480, wallpaperContext(env, env.screen));
             } catch (const std::exception &e) {
                 //: %1 is the picture's path, %2 the decoder's own words (English).
                 *failure = QString::fromLocal8Bit(pictureErrorLine(tr("Cannot preview %1: %2"), path, errorText(e)));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -169,6 +170,14 @@ void drawAgenda(QPainter &painter, const AgendaBox &box, const CalendarContext &
 
 } // namespace
 
+// The locale's short time without seconds, which some short forms (the C locale's) carry.
+static QString agendaTimeFormat(const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return format;
+}
+
 AgendaLine agendaLine(const AgendaEntry &entry, const QDate &today, const QLocale &locale, CalendarDays::Agenda mode)
 {
     AgendaLine line;
@@ -184,10 +193,10 @@ AgendaLine agendaLine(const AgendaEntry &entry, const QDate &today, const QLocal
     if (entry.allDay) {
         line.time = QCoreApplication::translate("Calendar", "All day");
     } else {
-        line.time = locale.toString(entry.start.time(), QLocale::ShortFormat);
+        line.time = locale.toString(entry.start.time(), agendaTimeFormat(locale));
         // Without the summary, the end tells how long one is busy.
         if (mode == CalendarDays::Agenda::Busy && entry.end.isValid() && entry.end > entry.start)
-            line.time += QChar(0x2013) + locale.toString(entry.end.time(), QLocale::ShortFormat);
+            line.time += QChar(0x2013) + locale.toString(entry.end.time(), agendaTimeFormat(locale));
     }
     if (mode == CalendarDays::Agenda::Titles)
         line.title = entry.summary.simplified();

@@ -5,6 +5,9 @@
 #include "compositor/BmpFile.h"
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
+#include "events/Events.h"
+#include "feeds/FeedFetcher.h"
+#include "feeds/Feeds.h"
 #include "imaging/Decoder.h"
 #include "imaging/Picture.h"
 #include "platform/Screen.h"
@@ -34,6 +37,7 @@ struct Options {
     bool png = false;
     bool monitors = false;
     std::optional<bool> calendarEverywhere;
+    QStringList events; // --events only: the saved sources are not read either
 };
 
 // mkdir -p on the path's bytes, so that a name that is not UTF-8 is made as given.
@@ -66,6 +70,7 @@ int composeForMonitors(const Options &o)
     const MonitorLayout layout = desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
     InstallEnvironment env = standardInstallEnvironment(o.stretch, primaryScreenSize());
     env.today = o.today;
+    env.eventSources = o.events;
     env.locale = o.locale;
     env.calendarOnEveryMonitor = o.calendarEverywhere.value_or(calendarOnEveryMonitorSetting());
     const std::string file = joinPath(dir, wallpaperFileName);
@@ -106,6 +111,10 @@ int run(const cmdline::Arguments &args)
     // The calendar settings go straight into the record the composition reads; this command
     // never loads the saved ones.
     takeCalendarFlags(args, Config);
+    if (args.isSet("events")) {
+        o.events = eventSources(args);
+        feeds::refreshNow(o.events, feeds::refreshInterval());
+    }
     if (o.monitors) {
         if (o.size.isValid() || o.screen.isValid())
             return usageError(name, Cli::tr("--monitors composes at the monitors' own sizes: no --size or --screen"));
@@ -123,7 +132,12 @@ int run(const cmdline::Arguments &args)
 
     std::unique_ptr<BitmapComposer> started = takeEarlyComposition();
     try {
-        const ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
+        ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
+        if (!o.events.isEmpty()) {
+            CalendarDays &days = context.calendar.days;
+            const QDateTime now = o.today == QDate::currentDate() ? QDateTime::currentDateTime() : o.today.startOfDay();
+            days = calendarDaysOf(o.events, now, days.agendaMode, Config.agendaDays, days.agendaLines);
+        }
         // The launcher read the arguments without Qt; where it read them otherwise (a form it
         // leaves to the tool, a date or layout it got differently), its composition is not this one.
         if (started
@@ -177,6 +191,7 @@ cmdline::Table table()
     };
     for (const cmdline::Option &o : calendarOptions())
         options.push_back(o);
+    options.push_back(eventsOption());
     return {kProgram, name, QT_TRANSLATE_NOOP("Cli", "Compose the calendar wallpaper of a picture"),
             QT_TRANSLATE_NOOP("Cli", "Composes the calendar wallpaper of PICTURE: the picture fitted to the wallpaper, darkened\n"
                                      "under the calendar, and the month drawn on top."),
@@ -184,7 +199,8 @@ cmdline::Table table()
             {{"PICTURE", Kind::File, "the picture"}},
             false,
             QT_TRANSLATE_NOOP("Cli", "The calendar flags' defaults: sunday, no week numbers, top-right, 80; the saved\n"
-                                     "calendar settings are not read, so that a script gets the same picture anywhere.")};
+                                     "calendar settings and EventSources are not read, so that a script gets the same\n"
+                                     "picture anywhere.")};
 }
 
 const CliRegistration registration{table(), run};

@@ -6,6 +6,8 @@
 #include "platform/Screen.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
+#include "feeds/FeedFetcher.h"
+#include "feeds/Feeds.h"
 #include "settings/Options.h"
 #include "wallpaper/Collection.h"
 #include "wallpaper/Installer.h"
@@ -55,6 +57,7 @@ cmdline::Table installTable(const char *command, const char *summary, const char
     };
     for (const cmdline::Option &o : calendarOptions())
         options.push_back(o);
+    options.push_back(eventsOption());
     return {kProgram, command, summary, description, std::move(options), std::move(positionals), false,
             QT_TRANSLATE_NOOP("Cli",
                               "When the tray program runs, it makes the wallpaper (with its own settings) and keeps it;\n"
@@ -150,7 +153,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
         operandBytes.push_back(args.positionalBytes(i));
 
     // The running tray program makes it, with its own settings, unless told otherwise here.
-    const bool ownComposition = stretch || screen || calendarEverywhere || !given.empty();
+    const bool ownComposition = stretch || screen || calendarEverywhere || !given.empty() || args.isSet("events");
     bool trayToReload = false;
     if (TrayClient::running()) {
         if (ownComposition) {
@@ -204,6 +207,9 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
     if (!screen)
         screen = primaryScreenSize();
     InstallEnvironment env = standardInstallEnvironment(stretch.value_or(Config.stretch), *screen);
+    env.eventSources = eventSources(args);
+    // Addresses fetched when their copy is older than the refresh interval; a failure keeps it.
+    feeds::refreshNow(env.eventSources, feeds::refreshInterval());
     env.everyMonitor = !oneScreen;
     if (calendarEverywhere)
         env.calendarOnEveryMonitor = *calendarEverywhere;

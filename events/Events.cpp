@@ -844,3 +844,18 @@ CalendarDays calendarDaysFor(const std::vector<Occurrence> &occurrences, QDate m
     }
     return days;
 }
+
+CalendarDays calendarDaysOf(const QStringList &sources, const QDateTime &now, CalendarDays::Agenda mode, int agendaDays,
+                            int agendaLines)
+{
+    CalendarDays none;
+    none.agendaMode = mode;
+    none.agendaLines = agendaLines;
+    if (sources.isEmpty())
+        return none;
+    const QDate today = now.date();
+    const QDate monthStart(today.year(), today.month(), 1);
+    const QDate to = std::max(monthStart.addMonths(1), today.addDays(std::max(agendaDays, 1) + 1));
+    const EventsRead read = events::readEvents(sources, monthStart, to);
+    return calendarDaysFor(read.occurrences, today, now, mode, agendaDays, agendaLines);
+}

@@ -80,3 +80,8 @@ QString occurrenceLine(const Occurrence &o);
 // agendaLines of them.
 CalendarDays calendarDaysFor(const std::vector<Occurrence> &occurrences, QDate monthShown, const QDateTime &now,
                              CalendarDays::Agenda mode, int agendaDays, int agendaLines);
+
+// The same read from sources: the month of today, and the agenda's days from now. No sources
+// give no days (the calendar as it always was), whatever the agenda's setting.
+CalendarDays calendarDaysOf(const QStringList &sources, const QDateTime &now, CalendarDays::Agenda mode, int agendaDays,
+                            int agendaLines);

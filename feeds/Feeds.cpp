@@ -1,6 +1,7 @@
 #include "feeds/Feeds.h"
 
 #include "settings/Product.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,7 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace feeds {
 
@@ -35,6 +38,14 @@ QString stateFile(const QString &source)
 }
 
 } // namespace
+
+std::chrono::minutes refreshInterval()
+{
+    const QSettings settings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
+    bool ok = false;
+    const int minutes = settings.value(QLatin1String(settingskeys::eventRefreshMinutes)).toInt(&ok);
+    return std::chrono::minutes(ok ? std::max(minutes, 5) : 30);
+}
 
 bool isAddress(const QString &source)
 {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 
 namespace feeds {
 
@@ -30,6 +31,10 @@ struct FeedState {
 };
 FeedState feedState(const QString &source);
 void saveFeedState(const QString &source, const FeedState &state);
+
+// EventRefreshMinutes of the settings store: how old a fetched copy may grow (default 30, at
+// least 5).
+std::chrono::minutes refreshInterval();
 
 // The largest answer taken: a calendar of 100 000 events is well below it.
 inline constexpr qint64 kMaxFeedBytes = qint64(32) << 20;

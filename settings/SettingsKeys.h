@@ -8,6 +8,7 @@ inline constexpr char installedDir[] = "InstalledDir";         // the shipped pi
 inline constexpr char wallpaperCommand[] = "WallpaperCommand"; // a program setting the wallpaper, %f the file
 inline constexpr char calendarMonitors[] = "CalendarMonitors"; // "all": the calendar on every monitor
 inline constexpr char includeSubfolders[] = "IncludeSubfolders";
+inline constexpr char eventRefreshMinutes[] = "EventRefreshMinutes"; // how often addresses are fetched
 inline constexpr char showOnSecondStart[] = "ShowOnSecondStart"; // true: a second start shows the window
 // Calendars whose events the calendar shows: a list of .ics files or folders, "holidays:" before one
 // whose days are holidays.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QSize>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,9 @@ struct InstallEnvironment {
     // the primary one.
     bool everyMonitor = true;
     bool calendarOnEveryMonitor = false;
+    // The user's calendars whose events and holidays the calendar shows (EventSources); none by
+    // default.
+    QStringList eventSources;
 
     // The three steps that reach outside. Each throws on failure.
     std::function<QImage(const std::string &picture, const InstallEnvironment &)> compose;

@@ -2,6 +2,7 @@
 
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
+#include "events/Events.h"
 #include "imaging/Decoder.h"
 #include "platform/desktops/DesktopFactory.h"
 #include "platform/desktops/DesktopState.h"
@@ -41,6 +42,20 @@ std::shared_ptr<DesktopWallpaper> sessionDesktop()
 
 } // namespace
 
+ComposeContext wallpaperContext(const InstallEnvironment &e, const QSize &screen)
+{
+    ComposeContext context = composeContextFromConfig(screen, e.today, e.locale, e.stretch);
+    if (e.eventSources.isEmpty())
+        return context;
+    // The agenda starts now, or at the start of the day asked for (a wallpaper of another day).
+    QDateTime now = e.now ? QDateTime::fromSecsSinceEpoch(e.now()) : QDateTime::currentDateTime();
+    if (now.date() != e.today)
+        now = e.today.startOfDay();
+    CalendarDays &days = context.calendar.days;
+    days = calendarDaysOf(e.eventSources, now, days.agendaMode, Config.agendaDays, days.agendaLines);
+    return context;
+}
+
 MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const InstallEnvironment &e,
                                            const std::string &file, const MonitorLayout &layout, bool spanned)
 {
@@ -50,8 +65,7 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
         // One monitor: the one screen, as it has always been composed. Its size is the desktop's
         // word where the desktop told it (a job without a display connection).
         const QSize screen = layout.monitors.empty() ? e.screen : layout.monitors.front().geometry.size();
-        composeWallpaperFile(picture, screen.width(), screen.height(),
-                             composeContextFromConfig(screen, e.today, e.locale, e.stretch), file);
+        composeWallpaperFile(picture, screen.width(), screen.height(), wallpaperContext(e, screen), file);
         made.files = {file};
         return made;
     }
@@ -62,7 +76,7 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
         files.push_back({size.width(), size.height(), e.calendarOnEveryMonitor || i == layout.primaryIndex(),
                          made.files[i]});
     }
-    composeWallpaperFiles(picture, files, composeContextFromConfig(e.screen, e.today, e.locale, e.stretch));
+    composeWallpaperFiles(picture, files, wallpaperContext(e, e.screen));
     if (spanned) {
         // Positions are device pixels on X11 (scale 1) but logical on Wayland: there they are
         // taken at the largest scale, so that no monitor's part covers another's.
@@ -123,9 +137,9 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
     env.locale = QLocale();
     env.wallpaperFile = wallpaperFilePath();
     env.calendarOnEveryMonitor = calendarOnEveryMonitorSetting();
+    env.eventSources = events::savedEventSources();
     env.compose = [](const std::string &picture, const InstallEnvironment &e) {
-        return composeWallpaper(picture, e.screen.width(), e.screen.height(),
-                                composeContextFromConfig(e.screen, e.today, e.locale, e.stretch));
+        return composeWallpaper(picture, e.screen.width(), e.screen.height(), wallpaperContext(e, e.screen));
     };
     env.save = [](const QImage &canvas, const std::string &file) { saveBmp(canvas, file); };
     const auto plan = std::make_shared<MonitorPlan>();

@@ -5,6 +5,7 @@
 
 #include "wallpaper/Installer.h"
 
+#include "compositor/Compositor.h"
 #include "platform/desktops/DesktopWallpaper.h"
 
 #include <memory>
@@ -19,6 +20,10 @@
 // calendarOnEveryMonitor comes from the CalendarMonitors setting.
 InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                                               std::shared_ptr<DesktopWallpaper> desktop = nullptr);
+
+// What env's wallpaper is composed with at that screen size: the settings' calendar and font, and
+// the days of env's event sources (their marks, holidays and agenda), read now.
+ComposeContext wallpaperContext(const InstallEnvironment &env, const QSize &screen);
 
 // Every monitor's wallpaper of picture, from one decoding: the primary's in file, the others'
 // beside it (see MonitorFiles.h), each composed at its monitor's size as for a screen of that

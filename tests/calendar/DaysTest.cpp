@@ -318,6 +318,9 @@ TEST(Agenda, LineWords)
                                      CalendarDays::Agenda::Titles);
     EXPECT_FALSE(ja.day.contains(QStringLiteral("2026"))) << ja.day.toStdString();
     EXPECT_TRUE(ja.day.contains(QStringLiteral("12/21"))) << ja.day.toStdString();
+    // A short time form with seconds (the C locale's, where LANG is unset) loses them.
+    EXPECT_EQ(agendaLine(entry(monday, QTime(9, 30), 30, {}), today, QLocale::c(), CalendarDays::Agenda::Titles).time,
+              QStringLiteral("09:30"));
 }
 
 TEST(Agenda, RightToLeftLinesStartAtTheRight)

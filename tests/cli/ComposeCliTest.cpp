@@ -187,3 +187,41 @@ TEST_F(ComposeCli, RefusedEarlyStartLeavesNothingBehind)
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.png"});
 }
+
+// --events: the days of the calendar file are marked and the agenda lists them, inside the
+// calendar's box; a file with nothing this month leaves the wallpaper as it was, byte for byte.
+TEST_F(ComposeCli, EventsMarkTheirDaysInsideTheCalendar)
+{
+    const QString calendar = dir.filePath("days.ics");
+    pdtest::writeFile(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                                "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20001101T000000Z\r\n"
+                                "DTSTART;VALUE=DATE:20001122\r\nSUMMARY:Fair\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString elsewhere = dir.filePath("later.ics");
+    pdtest::writeFile(elsewhere, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                                 "BEGIN:VEVENT\r\nUID:b\r\nDTSTAMP:20001101T000000Z\r\n"
+                                 "DTSTART;VALUE=DATE:20010322\r\nSUMMARY:Later\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QStringList common{picture, "--size", "1024x768", "--screen", "1024x768", "--date", "2000-11-15", "--locale",
+                             "en_US"};
+    const auto compose = [&](const QString &name, const QStringList &more) {
+        const QString out = dir.filePath(name);
+        const Result r = runCompose(common + QStringList{"-o", out} + more);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return out;
+    };
+    const QString plain = compose("plain.bmp", {});
+    const QString marked = compose("marked.bmp", {"--events", calendar});
+    const QString none = compose("none.bmp", {"--events", elsewhere, "--agenda", "titles"});
+    EXPECT_EQ(pdtest::readFile(none), pdtest::readFile(plain));
+    const QImage a(plain), b(marked);
+    ASSERT_EQ(a.size(), b.size());
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    // Only the 22nd's cell (Wednesday of the fourth row) of the calendar at 616,40.
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_TRUE(QRect(616, 40, 368, 364).contains(changed)) << changed.x() << "," << changed.y() << " "
+                                                            << changed.width() << "x" << changed.height();
+    EXPECT_LT(changed.width(), 368 / 7 + 1);
+}
