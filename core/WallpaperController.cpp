@@ -1,6 +1,8 @@
 #include "core/WallpaperController.h"
 
+#include "core/EventWatch.h"
 #include "core/JobRunner.h"
+#include "events/Events.h"
 #include "imaging/Decoder.h"
 #include "platform/Screen.h"
 #include "platform/desktops/DesktopWallpaper.h"
@@ -58,6 +60,19 @@ WallpaperController::WallpaperController(QObject *parent) : QObject(parent)
     monitorSettle_->setSingleShot(true);
     monitorSettle_->setInterval(monitorSettleMs);
     connect(monitorSettle_, &QTimer::timeout, this, &WallpaperController::monitorsSettled);
+
+    // The user's calendars changed what the calendar shows: today's picture drawn again.
+    eventWatch_ = new EventWatch(this);
+    connect(eventWatch_, &EventWatch::daysChanged, this, [this] { request({InstallRequest::Calendar, {}}, {}); });
+    // Every redraw draws the days of its moment, and may follow a change of the sources.
+    connect(this, &WallpaperController::jobEnded, this, [this](const InstallResult &result) {
+        if (result.error)
+            return;
+        eventWatch_->setSources(events::savedEventSources());
+        eventWatch_->drawn();
+    });
+    connect(this, &WallpaperController::settingsReloaded, this,
+            [this] { eventWatch_->setSources(events::savedEventSources()); });
 }
 
 WallpaperController::~WallpaperController() = default;
@@ -81,6 +96,7 @@ void WallpaperController::startUp()
     Config.lastInstallTime = now;
     emit stateChanged();
     ticker_->start();
+    eventWatch_->setSources(events::savedEventSources());
     if (Config.changePolicy != 0)
         request({InstallRequest::Random, {}}, {});
     else

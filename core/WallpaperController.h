@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class EventWatch;
 class JobRunner;
 class QTimer;
 
@@ -159,6 +160,7 @@ private:
     CollectionScanner *scanner_ = nullptr;
     QTimer *ticker_ = nullptr;
     QTimer *monitorSettle_ = nullptr;
+    EventWatch *eventWatch_ = nullptr;
     std::deque<Waiting> queue_;
     Scheduler scheduler_;
     MonitorLayout knownMonitors_;
