@@ -242,6 +242,14 @@ eds::Answer read(const eds::Request &request)
         g_clear_error(&error);
         return answer;
     }
+    // Where the registry's service can be neither found nor started, libedataserver still gives
+    // a registry, an empty one; the service always has its built-in sources.
+    GList *any = e_source_registry_list_sources(registry.get(), nullptr);
+    if (!any) {
+        answer.status = eds::Status::NotRunning;
+        return answer;
+    }
+    g_list_free_full(any, g_object_unref);
     GList *sources = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_CALENDAR);
     std::vector<ESource *> chosen;
     for (GList *l = sources; l; l = l->next) {
