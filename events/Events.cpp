@@ -721,10 +721,13 @@ void readDesktopCalendars(const EventSource &source, const Window &window, event
         QStringList names;
         for (const std::string &name : answer.others)
             names << QString::fromStdString(name);
-        //: %1 is the name or UID asked for, %2 the names of the calendars there are
-        fail(names.isEmpty() ? Events::tr("no calendar of the desktop is named %1 or has that UID (it has none)").arg(source.location)
-                             : Events::tr("no calendar of the desktop is named %1 or has that UID (it has: %2)")
-                                   .arg(source.location, names.join(QStringLiteral(", "))));
+        if (names.isEmpty())
+            //: %1 is the calendar's name or UID asked for
+            fail(Events::tr("no calendar of the desktop is named %1 or has that UID (it has none)").arg(source.location));
+        else
+            //: %1 is the calendar's name or UID asked for, %2 the names of the calendars there are
+            fail(Events::tr("no calendar of the desktop is named %1 or has that UID (it has: %2)")
+                     .arg(source.location, names.join(QStringLiteral(", "))));
         return;
     }
     // One calendar asked for and found: the source names it already.
@@ -739,10 +742,10 @@ void readDesktopCalendars(const EventSource &source, const Window &window, event
         };
         if (calendar.timedOut) {
             ++unread;
+            //: of one of the desktop's calendars; %1 is a number of seconds
             problem(Events::tr("does not answer (waited %1 seconds)").arg(kEdsTimeoutMs / 1000));
         } else if (!calendar.error.empty()) {
             ++unread;
-            //: %1 is the service's own words
             problem(Events::tr("cannot be read: %1").arg(QString::fromStdString(calendar.error)));
         } else {
             FileReader reader(data, report, oneAsked ? QString() : name, window, check);
