@@ -1,5 +1,6 @@
 #include "events/Events.h"
 
+#include "events/eds/EdsModule.h"
 #include "feeds/Feeds.h"
 
 #include "fileio/Io.h"
@@ -671,11 +672,101 @@ bool earlier(const Occurrence &a, const Occurrence &b)
     return a.summary < b.summary;
 }
 
+// Waits for the desktop's calendars: the registry first, then everything.
+constexpr int kEdsRegistryTimeoutMs = 5000;
+constexpr int kEdsTimeoutMs = 15000;
+
+// The events of the desktop's calendars, asked of Evolution Data Server through its module, read
+// as the texts of files would be.
+void readDesktopCalendars(const EventSource &source, const Window &window, events::Check check, SourceData &data,
+                          SourceReport &report)
+{
+    eds::Request request;
+    request.calendar = source.location.toStdString();
+    if (check == events::Check::Window) {
+        // Two days on each side: the service may place floating times and days in another zone.
+        request.from = window.start - 2 * 86400;
+        request.to = window.end + 2 * 86400;
+    }
+    request.registryTimeoutMs = kEdsRegistryTimeoutMs;
+    request.timeoutMs = kEdsTimeoutMs;
+    std::string moduleError;
+    const eds::Answer answer = eds::readCalendars(request, &moduleError);
+    const auto fail = [&](const QString &why) {
+        report.failed = true;
+        report.problems << why;
+        qCWarning(lcEvents).noquote() << report.source << why;
+    };
+    if (!moduleError.empty()) {
+        //: %1 is the system's reason
+        fail(Events::tr("the desktop's calendars cannot be read: their module cannot be loaded (%1)")
+                 .arg(QString::fromStdString(moduleError)));
+        return;
+    }
+    switch (answer.status) {
+    case eds::Status::Ok: break;
+    case eds::Status::NotRunning: fail(Events::tr("the desktop's calendars (Evolution Data Server) are not running")); return;
+    case eds::Status::NoAnswer:
+        //: %1 is a number of seconds
+        fail(Events::tr("the desktop's calendars (Evolution Data Server) do not answer (waited %1 seconds)")
+                 .arg(kEdsRegistryTimeoutMs / 1000));
+        return;
+    case eds::Status::Failed:
+        //: %1 is the service's own words
+        fail(Events::tr("the desktop's calendars (Evolution Data Server) cannot be reached: %1")
+                 .arg(QString::fromStdString(answer.error)));
+        return;
+    }
+    if (answer.calendars.empty() && !source.location.isEmpty()) {
+        QStringList names;
+        for (const std::string &name : answer.others)
+            names << QString::fromStdString(name);
+        if (names.isEmpty())
+            //: %1 is the calendar's name or UID asked for
+            fail(Events::tr("no calendar of the desktop is named %1 or has that UID (it has none)").arg(source.location));
+        else
+            //: %1 is the calendar's name or UID asked for, %2 the names of the calendars there are
+            fail(Events::tr("no calendar of the desktop is named %1 or has that UID (it has: %2)")
+                     .arg(source.location, names.join(QStringLiteral(", "))));
+        return;
+    }
+    // One calendar asked for and found: the source names it already.
+    const bool oneAsked = !source.location.isEmpty() && answer.calendars.size() == 1;
+    int unread = 0;
+    for (const eds::Calendar &calendar : answer.calendars) {
+        const QString name = QString::fromStdString(calendar.name);
+        const auto problem = [&](const QString &why) {
+            const QString line = oneAsked ? why : QStringLiteral("%1: %2").arg(name, why);
+            report.problems << line;
+            qCWarning(lcEvents).noquote() << report.source << line;
+        };
+        if (calendar.timedOut) {
+            ++unread;
+            //: of one of the desktop's calendars; %1 is a number of seconds
+            problem(Events::tr("does not answer (waited %1 seconds)").arg(kEdsTimeoutMs / 1000));
+        } else if (!calendar.error.empty()) {
+            ++unread;
+            problem(Events::tr("cannot be read: %1").arg(QString::fromStdString(calendar.error)));
+        } else {
+            FileReader reader(data, report, oneAsked ? QString() : name, window, check);
+            reader.read(calendar.ics.data(), calendar.ics.size());
+        }
+    }
+    report.failed = unread > 0 && unread == int(answer.calendars.size());
+}
+
 void readSource(const QString &text, const Window &window, events::Check check, EventsRead &result)
 {
     SourceReport report;
     report.source = text;
     EventSource source = EventSource::parse(text);
+    if (source.kind == EventSource::Kind::Eds) {
+        SourceData data;
+        readDesktopCalendars(source, window, check, data, report);
+        Expander(window, source.holiday, report, result.occurrences).expand(data.events);
+        result.reports.push_back(std::move(report));
+        return;
+    }
     if (source.kind == EventSource::Kind::Url) {
         // An address is read from its last fetched copy; the fetch is the caller's (feeds/).
         if (!feeds::isAddress(text)) {
@@ -743,6 +834,12 @@ EventSource EventSource::parse(const QString &text)
     if (rest.startsWith(holidays, Qt::CaseInsensitive)) {
         source.holiday = true;
         rest = rest.mid(holidays.size()).trimmed();
+    }
+    const QLatin1String eds("eds:");
+    if (rest.startsWith(eds, Qt::CaseInsensitive)) {
+        source.kind = Kind::Eds;
+        source.location = rest.mid(eds.size()).trimmed();
+        return source;
     }
     const QUrl url(rest);
     const QString scheme = rest.contains(QLatin1String("://")) ? url.scheme().toLower() : QString();

@@ -22,12 +22,13 @@ struct Occurrence {
 };
 
 // One entry of EventSources or --events: "[holidays:]LOCATION". A location is a local .ics file
-// or a folder of them (one event a file, as calendar sync tools keep them); http(s) and webcal
-// addresses are recognised but not read yet.
+// or a folder of them (one event a file, as calendar sync tools keep them), an http(s) or webcal
+// address, or "eds:[NAME-OR-UID]": the desktop's own calendars (Evolution Data Server), all the
+// enabled ones or the one of that display name or UID.
 struct EventSource {
-    enum class Kind { File, Url };
+    enum class Kind { File, Url, Eds };
     Kind kind = Kind::File;
-    QString location; // the path (file:// and ~/ resolved) or the address
+    QString location; // the path (file:// and ~/ resolved), the address, or the calendar's name or UID
     bool holiday = false; // its days are drawn as holidays instead of marked
 
     static EventSource parse(const QString &text);

@@ -847,8 +847,25 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
         <translation>die Zahl der Tage des Fensters (Vorgabe: 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>eine .ics-Datei oder ein Ordner davon, holidays:DATEI für Feiertage; wiederholbar; ersetzt EventSources</translation>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1198,12 +1215,59 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
         <translation>Termin „%1“: seiner Regel (RRULE) lässt sich nicht folgen, nur sein erstes Vorkommen bleibt</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>Kalender im Web werden noch nicht unterstützt</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>der Ordner lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>die Kalender des Desktops lassen sich nicht lesen: ihr Modul lässt sich nicht laden (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>die Kalender des Desktops (Evolution Data Server) laufen nicht</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>die Kalender des Desktops (Evolution Data Server) antworten nicht (%1 Sekunden gewartet)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>die Kalender des Desktops (Evolution Data Server) sind nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>kein Kalender des Desktops heißt %1 oder hat diese UID (es gibt keinen)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>kein Kalender des Desktops heißt %1 oder hat diese UID (es gibt: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>antwortet nicht (%1 Sekunden gewartet)</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

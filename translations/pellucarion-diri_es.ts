@@ -846,8 +846,25 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
         <translation>el número de días del intervalo (por defecto: 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>un archivo .ics o una carpeta de ellos, holidays:ARCHIVO para festivos; repetible; sustituye a EventSources</translation>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1197,12 +1214,59 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
         <translation>evento «%1»: su regla (RRULE) no se puede seguir, solo se guarda su primera aparición</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>los calendarios en la web aún no se admiten</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>la carpeta no se puede leer</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>los calendarios del escritorio no se pueden leer: su módulo no se puede cargar (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>los calendarios del escritorio (Evolution Data Server) no están en marcha</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>los calendarios del escritorio (Evolution Data Server) no responden (se esperó %1 segundos)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>no se puede acceder a los calendarios del escritorio (Evolution Data Server): %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>ningún calendario del escritorio se llama %1 ni tiene ese UID (no hay ninguno)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>ningún calendario del escritorio se llama %1 ni tiene ese UID (hay: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>no responde (se esperó %1 segundos)</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -847,8 +847,25 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <translation>le nombre de jours de la période (par défaut : 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>un fichier .ics ou un dossier de tels fichiers, holidays:FICHIER pour les jours fériés ; répétable ; remplace EventSources</translation>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1198,12 +1215,59 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <translation>événement « %1 » : sa règle (RRULE) ne peut pas être suivie, seule sa première occurrence est gardée</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>les calendriers sur le web ne sont pas encore pris en charge</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>les agendas du bureau ne peuvent pas être lus : leur module ne peut pas être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>les agendas du bureau (Evolution Data Server) ne sont pas lancés</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>les agendas du bureau (Evolution Data Server) ne répondent pas (attendu %1 secondes)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>les agendas du bureau (Evolution Data Server) sont injoignables : %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>aucun agenda du bureau ne s&apos;appelle %1 ni n&apos;a cet UID (il n&apos;y en a aucun)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>aucun agenda du bureau ne s&apos;appelle %1 ni n&apos;a cet UID (il y a : %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>ne répond pas (attendu %1 secondes)</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

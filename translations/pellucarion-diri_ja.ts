@@ -843,8 +843,25 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <translation>期間の日数 (既定: 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>.ics ファイルまたはそのフォルダー。祝日は holidays:ファイル。繰り返し指定可。EventSources の代わりに使います</translation>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1194,12 +1211,59 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <translation>予定「%1」: 規則 (RRULE) をたどれないので、最初の回だけを残します</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>ウェブ上のカレンダーはまだ使えません</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>フォルダーを読めません</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>デスクトップのカレンダーを読めません: そのモジュールを読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>デスクトップのカレンダー (Evolution Data Server) が動いていません</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>デスクトップのカレンダー (Evolution Data Server) が応答しません (%1 秒待ちました)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>デスクトップのカレンダー (Evolution Data Server) に接続できません: %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>%1 という名前または UID のカレンダーはデスクトップにありません (カレンダーはひとつもありません)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>%1 という名前または UID のカレンダーはデスクトップにありません (あるもの: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>応答しません (%1 秒待ちました)</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

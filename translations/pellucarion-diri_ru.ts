@@ -845,8 +845,25 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <translation>число дней окна (по умолчанию: 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>файл .ics или папка с ними, holidays:ФАЙЛ для праздников; можно повторять; заменяет EventSources</translation>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1196,12 +1213,59 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <translation>событие «%1»: его правилу (RRULE) нельзя следовать, оставлено только первое повторение</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>календари в интернете пока не поддерживаются</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>папку нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>календари рабочего стола не читаются: их модуль не загружается (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>календари рабочего стола (Evolution Data Server) не запущены</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>календари рабочего стола (Evolution Data Server) не отвечают (ждали %1 с)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>календари рабочего стола (Evolution Data Server) недоступны: %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>ни один календарь рабочего стола не называется %1 и не имеет такого UID (календарей нет)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>ни один календарь рабочего стола не называется %1 и не имеет такого UID (есть: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>не отвечает (ждали %1 с)</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ TEST(EventSource, ParsedFromItsText)
         {"relative/cal.ics", EventSource::Kind::File, QStringLiteral("relative/cal.ics"), false},
         {"HOLIDAYS:https://example.org/h.ics", EventSource::Kind::Url, QStringLiteral("https://example.org/h.ics"), true},
         {"webcal://example.org/c", EventSource::Kind::Url, QStringLiteral("webcal://example.org/c"), false},
+        {"eds:", EventSource::Kind::Eds, QString(), false},
+        {"EDS: Work calendar ", EventSource::Kind::Eds, QStringLiteral("Work calendar"), false},
+        {"holidays:eds:system-calendar", EventSource::Kind::Eds, QStringLiteral("system-calendar"), true},
+        {"./eds:x.ics", EventSource::Kind::File, QStringLiteral("./eds:x.ics"), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
