@@ -30,6 +30,7 @@ bool looksLikeCalendar(const QByteArray &body)
 
 bool writeCopy(const QString &path, const QByteArray &body)
 {
+    makeCacheFolder();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -69,12 +69,15 @@ QString sourceKey(const QString &source) { return fetchAddress(source).toString(
 
 QString cacheFolder()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
         + QLatin1String(product::dataFolder) + QStringLiteral("/calendars");
+}
+
+bool makeCacheFolder()
+{
     // Private calendars: nobody else reads the copies.
-    if (QDir().mkpath(dir))
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return dir;
+    const QString dir = cacheFolder();
+    return QDir().mkpath(dir) && QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString cachedCopy(const QString &source)
@@ -107,6 +110,7 @@ void saveFeedState(const QString &source, const FeedState &state)
     o.insert(QLatin1String("error"), state.error);
     o.insert(QLatin1String("etag"), state.etag);
     o.insert(QLatin1String("lastModified"), state.lastModified);
+    makeCacheFolder();
     QSaveFile file(stateFile(source));
     if (!file.open(QIODevice::WriteOnly))
         return;

@@ -18,8 +18,9 @@ bool hasPasswordInAddress(const QString &source);
 // The key of the source in the cache and the secret store: its address without a password.
 QString sourceKey(const QString &source);
 
-// $XDG_CACHE_HOME/pellucarion-diri/calendars/, made private to the user.
+// $XDG_CACHE_HOME/pellucarion-diri/calendars/; made (private to the user) by makeCacheFolder().
 QString cacheFolder();
+bool makeCacheFolder();
 // The last good copy of the source's calendar (may not exist).
 QString cachedCopy(const QString &source);
 

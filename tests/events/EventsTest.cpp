@@ -242,8 +242,9 @@ TEST_F(Sources, WhatCannotBeReadIsReportedAndTheRestKept)
         {path(QStringLiteral("missing.ics")), true, "No such file or directory"},
         {path(QStringLiteral("pipe.ics")), true, "is not a regular file"},
         {path(QStringLiteral("huge.ics")), true, "is larger than 64 MiB"},
-        {QStringLiteral("https://example.org/calendar.ics"), true, "not supported yet"},
-        {QStringLiteral("holidays:webcal://example.org/holidays.ics"), true, "not supported yet"},
+        // Addresses are read from their fetched copies, and these were never fetched.
+        {QStringLiteral("https://example.org/calendar.ics"), true, "not fetched yet"},
+        {QStringLiteral("holidays:webcal://example.org/holidays.ics"), true, "not fetched yet"},
         {QStringLiteral("file://") + path(QStringLiteral("good.ics")), false, nullptr},
         {QStringLiteral("holidays: ") + path(QStringLiteral("holidays.ics")), false, nullptr},
     };

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 CLI=$1
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
-export XDG_CONFIG_HOME=$T/config XDG_DATA_HOME=$T/data QT_QPA_PLATFORM=offscreen LANGUAGE=en LANG=C.UTF-8 TZ=UTC
+export XDG_CONFIG_HOME=$T/config XDG_DATA_HOME=$T/data XDG_CACHE_HOME=$T/cache QT_QPA_PLATFORM=offscreen LANGUAGE=en LANG=C.UTF-8 TZ=UTC
 unset DISPLAY WAYLAND_DISPLAY
 CONF="$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
 mkdir -p "$(dirname "$CONF")" "$T/cal"
@@ -48,9 +48,10 @@ check "the window's end is exclusive" 0 "" "" -- events --from 2024-03-04 --days
 check "a source that cannot be read: the rest listed, status 1" 1 "2024-03-06${TAB}2024-03-07${TAB}Given" \
     "pellucarion-diri-cli: $T/missing.ics: cannot be read: No such file or directory" \
     -- events --from 2024-03-01 --days 31 --events "$T/missing.ics" --events "$T/given.ics"
-check "a web address is not read yet" 1 "" \
-    "pellucarion-diri-cli: https://example.org/c.ics: calendars on the web are not supported yet" \
-    -- events --from 2024-03-01 --events https://example.org/c.ics
+# Port 9 (discard) of this machine: nothing listens there.
+check "an address that cannot be fetched and has no copy" 1 "" \
+    "pellucarion-diri-cli: http://127.0.0.1:9/c.ics: cannot be fetched: Connection refused" \
+    -- events --from 2024-03-01 --events http://127.0.0.1:9/c.ics
 check "--days out of range" 2 "" "pellucarion-diri-cli events: --days takes a number of days from 1 to 3660" \
     -- events --days 0
 check "--days not a number" 2 "" "pellucarion-diri-cli events: --days takes a number of days from 1 to 3660" \
