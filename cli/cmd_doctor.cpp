@@ -4,6 +4,7 @@
 #include "Command.h"
 
 #include "events/Events.h"
+#include "feeds/Feeds.h"
 #include "platform/SingleInstance.h"
 #include "platform/desktops/DesktopState.h"
 #include "platform/desktops/DesktopWallpaper.h"
@@ -248,6 +249,13 @@ int runDoctor(const cmdline::Arguments &)
         else
             //: %1 is an event source (a file or a folder), %2 a number other than one
             line("events:", Cli::tr("%1: %2 events").arg(r.source).arg(r.events));
+        if (feeds::isAddress(r.source)) {
+            const feeds::FeedState state = feeds::feedState(r.source);
+            //: %1 is a calendar's address, %2 when it was last fetched, %3 when its copy last changed
+            line("events:", Cli::tr("%1: fetched %2, changed %3")
+                                .arg(r.source, QLocale().toString(state.fetched.toLocalTime(), QLocale::ShortFormat),
+                                     QLocale().toString(state.changed.toLocalTime(), QLocale::ShortFormat)));
+        }
         for (int i = 0; i < std::min(int(r.problems.size()), shownProblems); ++i)
             line("events:", QStringLiteral("%1: %2").arg(r.source, r.problems.at(i)));
         if (r.problems.size() > shownProblems)

@@ -768,6 +768,9 @@ void readSource(const QString &text, const Window &window, events::Check check, 
         return;
     }
     if (source.kind == EventSource::Kind::Url) {
+        // A password written into the address is never shown (nor used: see feeds/).
+        if (feeds::hasPasswordInAddress(text))
+            report.source = (source.holiday ? QStringLiteral("holidays:") : QString()) + feeds::sourceKey(text);
         // An address is read from its last fetched copy; the fetch is the caller's (feeds/).
         if (!feeds::isAddress(text)) {
             report.failed = true;

@@ -64,6 +64,17 @@ out=$(list)
 [ "$(echo "$out" | cut -f3 | tr '\n' ,)" = "Stand-up,Review," ] && ok "a new event on the server is listed" \
     || bad "after a change: '$out'"
 
+# doctor: the source, its events and its last fetch, and no password.
+mkdir -p "$XDG_CONFIG_HOME/Brastelmark Group"
+printf '[General]\nWallpaperCommand=true\nEventSources=%s\n' "$SOURCE" >"$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
+"$CLI" doctor >"$DSESSION_DIR/doctor" 2>&1
+grep -qF "$SOURCE: 2 events" "$DSESSION_DIR/doctor" && grep -qE "^events: +$SOURCE: fetched " "$DSESSION_DIR/doctor" \
+    && ok "doctor: the address's events and its last fetch" || bad "doctor: $(grep events "$DSESSION_DIR/doctor")"
+# A password written into the address is neither used nor shown.
+"$CLI" events --from 2026-12-20 --days 7 --events "http://alice:$PASS@127.0.0.1:$PORT/alice/work/" >"$DSESSION_DIR/pw.out" 2>&1
+! grep -qF -- "$PASS" "$DSESSION_DIR/pw.out" && grep -q "not used" "$DSESSION_DIR/pw.out" \
+    && ok "a password in the address is not used and not shown" || bad "password in the address: $(cat "$DSESSION_DIR/pw.out")"
+
 # The password is in no file of ours (the keyring's own file is encrypted).
 if grep -rqF -- "$PASS" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME/pellucarion-diri" 2>/dev/null; then
     bad "the password is written in a file: $(grep -rlF -- "$PASS" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME")"
