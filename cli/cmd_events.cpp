@@ -95,8 +95,8 @@ const CliRegistration reg{
 cmdline::Option eventsOption()
 {
     return {0, "events", Kind::File, "SOURCE",
-            QT_TRANSLATE_NOOP("Cli", "an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE "
-                                     "for holidays; repeatable; replaces EventSources")};
+            QT_TRANSLATE_NOOP("Cli", "an .ics file, a folder of them, an http, https or webcal address, or eds: (the "
+                                     "desktop's calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources")};
 }
 
 QStringList eventSources(const cmdline::Arguments &args)

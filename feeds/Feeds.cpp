@@ -26,7 +26,8 @@ QString withoutPrefix(const QString &source)
 QUrl parsed(const QString &source)
 {
     QUrl url(withoutPrefix(source).trimmed(), QUrl::StrictMode);
-    if (url.scheme().compare(QLatin1String("webcal"), Qt::CaseInsensitive) == 0)
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("webcal") || scheme == QLatin1String("webcals"))
         url.setScheme(QStringLiteral("https"));
     return url;
 }
@@ -50,7 +51,7 @@ std::chrono::minutes refreshInterval()
 bool isAddress(const QString &source)
 {
     const QString s = withoutPrefix(source).trimmed();
-    for (const char *scheme : {"http://", "https://", "webcal://"})
+    for (const char *scheme : {"http://", "https://", "webcal://", "webcals://"})
         if (s.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
             return true;
     return false;
