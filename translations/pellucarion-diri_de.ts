@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 Kalender abgedunkelt und der Monat darauf gezeichnet.</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>Vorgaben der Kalender-Flags: sunday, keine Kalenderwochen, top-right, 80; die gespeicherten
-Kalendereinstellungen werden nicht gelesen, damit ein Skript überall dasselbe Bild erhält.</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>das zu schreibende PNG (nötig)</translation>
     </message>
@@ -848,24 +842,37 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
     </message>
     <message>
         <source>--store-secret takes an http, https or webcal address</source>
-        <translation type="unfinished"></translation>
+        <translation>--store-secret nimmt eine http-, https- oder webcal-Adresse</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüsselbund hat es nicht aufbewahrt: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort von ADDRESS (der Benutzername steht darin) oder sein Token von der Standardeingabe lesen und im Schlüsselbund des Desktops aufbewahren; nichts wird aufgelistet</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation type="unfinished"></translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Die Vorgaben der Kalender-Optionen: sunday, keine Wochennummern, top-right, 80; die
+gespeicherten Kalender-Einstellungen und EventSources werden nicht gelesen, damit ein Skript
+überall dasselbe Bild erhält.</translation>
+    </message>
+    <message>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: abgerufen %2, geändert %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>eine .ics-Datei, ein Ordner davon, eine http-, https- oder webcal-Adresse oder eds: (die Kalender des Desktops); holidays:SOURCE für Feiertage; wiederholbar; ersetzt EventSources</translation>
     </message>
 </context>
 <context>
@@ -1254,20 +1261,20 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
     </message>
     <message>
         <source>only http, https and webcal addresses are read</source>
-        <translation type="unfinished"></translation>
+        <translation>nur http-, https- und webcal-Adressen werden gelesen</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht abgerufen</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht abrufen: %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der letzte Abruf ist fehlgeschlagen (%1); die Kopie vom %2 wird verwendet</translation>
     </message>
 </context>
 <context>

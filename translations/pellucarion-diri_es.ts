@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 el calendario, y el mes dibujado encima.</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>Valores por defecto de las opciones del calendario: sunday, sin números de semana, top-right, 80;
-no se leen los ajustes guardados, para que un script obtenga la misma imagen en todas partes.</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>el PNG que se escribe (obligatorio)</translation>
     </message>
@@ -847,24 +841,37 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
     </message>
     <message>
         <source>--store-secret takes an http, https or webcal address</source>
-        <translation type="unfinished"></translation>
+        <translation>--store-secret toma una dirección http, https o webcal</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la entrada estándar</translation>
     </message>
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el almacén de secretos no lo guardó: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar la contraseña de ADDRESS (el nombre de usuario va en ella), o su token, leída de la entrada estándar, en el almacén de secretos del escritorio; no se lista nada</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation type="unfinished"></translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Valores por defecto de las opciones del calendario: sunday, sin números de semana, top-right, 80;
+no se leen los ajustes guardados del calendario ni EventSources, para que un script obtenga la
+misma imagen en cualquier parte.</translation>
+    </message>
+    <message>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: descargado %2, cambiado %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un archivo .ics, una carpeta de ellos, una dirección http, https o webcal, o eds: (los calendarios del escritorio); holidays:SOURCE para festivos; repetible; sustituye a EventSources</translation>
     </message>
 </context>
 <context>
@@ -1253,20 +1260,20 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
     </message>
     <message>
         <source>only http, https and webcal addresses are read</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se leen direcciones http, https y webcal</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no descargado</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede descargar: %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la última descarga falló (%1); se usa la copia del %2</translation>
     </message>
 </context>
 <context>

@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 sous le calendrier, et le mois dessiné par-dessus.</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>Valeurs par défaut des options du calendrier : sunday, sans numéros de semaine, top-right, 80 ;
-les réglages enregistrés ne sont pas lus, pour qu&apos;un script obtienne la même image partout.</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>le PNG à écrire (obligatoire)</translation>
     </message>
@@ -848,24 +842,37 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
     </message>
     <message>
         <source>--store-secret takes an http, https or webcal address</source>
-        <translation type="unfinished"></translation>
+        <translation>--store-secret prend une adresse http, https ou webcal</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l’entrée standard</translation>
     </message>
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le trousseau ne l’a pas gardé : %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation type="unfinished"></translation>
+        <translation>garder le mot de passe d’ADDRESS (le nom d’utilisateur y figure), ou son jeton, lu sur l’entrée standard, dans le trousseau du bureau ; rien n’est listé</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation type="unfinished"></translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Valeurs par défaut des options du calendrier : sunday, sans numéros de semaine, top-right, 80 ;
+les réglages du calendrier enregistrés et EventSources ne sont pas lus, pour qu’un script
+obtienne la même image partout.</translation>
+    </message>
+    <message>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1 : récupéré le %2, modifié le %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un fichier .ics, un dossier de tels fichiers, une adresse http, https ou webcal, ou eds: (les agendas du bureau) ; holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
 </context>
 <context>
@@ -1254,20 +1261,20 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
     </message>
     <message>
         <source>only http, https and webcal addresses are read</source>
-        <translation type="unfinished"></translation>
+        <translation>seules les adresses http, https et webcal sont lues</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore récupéré</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à récupérer : %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la dernière récupération a échoué (%1) ; la copie du %2 est utilisée</translation>
     </message>
 </context>
 <context>

@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 その上に月を描きます。</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存されたカレンダーの設定は
-読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>書き出す PNG (必須)</translation>
     </message>
@@ -844,24 +838,36 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
     </message>
     <message>
         <source>--store-secret takes an http, https or webcal address</source>
-        <translation type="unfinished"></translation>
+        <translation>--store-secret には http、https、webcal のアドレスを指定します</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>標準入力を読めません</translation>
     </message>
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>シークレットストアに保存できませんでした: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDRESS のパスワード (ユーザー名はアドレスに含める) またはトークンを標準入力から読み、デスクトップのシークレットストアに保存します。一覧は表示しません</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation type="unfinished"></translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存したカレンダーの設定と
+EventSources は読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
+    </message>
+    <message>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: 取得 %2、変更 %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>.ics ファイル、そのフォルダー、http・https・webcal のアドレス、または eds: (デスクトップのカレンダー)。祝日は holidays:SOURCE。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
 </context>
 <context>
@@ -1250,20 +1256,20 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
     </message>
     <message>
         <source>only http, https and webcal addresses are read</source>
-        <translation type="unfinished"></translation>
+        <translation>読めるのは http・https・webcal のアドレスだけです</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ取得していません</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取得できません: %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前回の取得に失敗しました (%1)。%2 のコピーを使います</translation>
     </message>
 </context>
 <context>

@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 календарём, а сверху нарисован месяц.</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
-настройки календаря не читаются, чтобы скрипт везде получал одну и ту же картинку.</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>PNG для записи (обязательно)</translation>
     </message>
@@ -846,24 +840,37 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
     </message>
     <message>
         <source>--store-secret takes an http, https or webcal address</source>
-        <translation type="unfinished"></translation>
+        <translation>--store-secret принимает адрес http, https или webcal</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать стандартный ввод</translation>
     </message>
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>хранилище секретов его не сохранило: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранить пароль ADDRESS (имя пользователя в самом адресе) или его токен, прочитанный со стандартного ввода, в хранилище секретов рабочего стола; ничего не выводится</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation type="unfinished"></translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
+настройки календаря и EventSources не читаются, чтобы скрипт везде получал одну и ту же
+картинку.</translation>
+    </message>
+    <message>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: получено %2, изменено %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>файл .ics, папка таких файлов, адрес http, https или webcal либо eds: (календари рабочего стола); holidays:SOURCE для праздников; можно повторять; заменяет EventSources</translation>
     </message>
 </context>
 <context>
@@ -1252,20 +1259,20 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
     </message>
     <message>
         <source>only http, https and webcal addresses are read</source>
-        <translation type="unfinished"></translation>
+        <translation>читаются только адреса http, https и webcal</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё не получено</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся получить: %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>последнее получение не удалось (%1); используется копия от %2</translation>
     </message>
 </context>
 <context>
