@@ -55,6 +55,14 @@ QString withoutHolidays(const QString &source)
     return source.startsWith(holidaysPrefix) ? source.mid(holidaysPrefix.size()) : source;
 }
 
+// A source as the list shows it: files and folders of the home folder from "~/", as a shell does.
+QString shownLocation(const QString &source)
+{
+    const QString location = withoutHolidays(source);
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    return location.startsWith(home) && home.size() > 2 ? QStringLiteral("~/") + location.mid(home.size()) : location;
+}
+
 // What part of picture a centred, unscaled wallpaper of width x height shows: larger pictures are
 // cut to it, so that the preview does not copy a photograph's hidden margins at every change.
 Picture visiblePart(Picture picture, int width, int height)
@@ -352,7 +360,7 @@ void TFormCalendar::showSources(int select)
     const QSignalBlocker quiet(ListSources);
     ListSources->clear();
     for (const QString &source : env_.eventSources) {
-        const QString shown = withoutHolidays(source);
+        const QString shown = shownLocation(source);
         //: A calendar whose days are drawn as holidays; %1 is its file, folder or address.
         auto *item = new QListWidgetItem(source.startsWith(holidaysPrefix) ? tr("%1 (holidays)").arg(shown) : shown,
                                          ListSources);
@@ -377,7 +385,7 @@ void TFormCalendar::readSources()
     for (std::size_t i = 0; i < read.reports.size() && int(i) < ListSources->count(); ++i) {
         const SourceReport &report = read.reports[i];
         QListWidgetItem *item = ListSources->item(int(i));
-        const QString shown = withoutHolidays(report.source);
+        const QString shown = shownLocation(report.source);
         item->setToolTip(report.problems.isEmpty() ? shown : shown + QLatin1Char('\n') + report.problems.join(QLatin1Char('\n')));
         // A source that gives nothing stands out in the list.
         item->setForeground(report.failed ? QBrush(house::orange) : QBrush());

@@ -158,6 +158,15 @@ TEST_F(FormCalendarTest, AFileAddedMarksItsDaysAndRemoveTakesThemAway)
     EXPECT_TRUE(box.contains(changed)) << "changed " << changed.x() << "," << changed.y() << " " << changed.width()
                                        << "x" << changed.height();
 
+    // In the home folder: from "~/", saved as chosen.
+    {
+        const pdtest::ScopedEnv home{{"HOME", qPrintable(folder.path())}};
+        open();
+        EXPECT_EQ(window->ListSources->item(0)->text(), QStringLiteral("~/work.ics"));
+        EXPECT_EQ(window->sources(), QStringList{calendar});
+    }
+    open();
+
     // Added again: there once.
     window->addSource(calendar);
     EXPECT_EQ(savedSources(), QStringList{calendar});
