@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 sous le calendrier, et le mois dessiné par-dessus.</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>Valeurs par défaut des options du calendrier : sunday, sans numéros de semaine, top-right, 80 ;
-les réglages enregistrés ne sont pas lus, pour qu&apos;un script obtienne la même image partout.</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>le PNG à écrire (obligatoire)</translation>
     </message>
@@ -847,8 +841,33 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <translation>le nombre de jours de la période (par défaut : 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>un fichier .ics ou un dossier de tels fichiers, holidays:FICHIER pour les jours fériés ; répétable ; remplace EventSources</translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Valeurs par défaut des options du calendrier : sunday, sans numéros de semaine, top-right, 80 ;
+les réglages enregistrés et EventSources ne sont pas lus, pour qu&apos;un script obtienne la même
+image partout.</translation>
+    </message>
+    <message>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation>--store-secret attend une adresse http, https ou webcal</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>impossible de lire l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation>le trousseau ne l&apos;a pas gardé : %1</translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation>garder le mot de passe d&apos;ADRESSE (le nom d&apos;utilisateur y figure), ou son jeton, lu sur l&apos;entrée standard, dans le trousseau du bureau ; rien n&apos;est listé</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un fichier .ics, un dossier de tels fichiers ou une adresse http, https ou webcal, holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
 </context>
 <context>
@@ -1198,12 +1217,25 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <translation>événement « %1 » : sa règle (RRULE) ne peut pas être suivie, seule sa première occurrence est gardée</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>les calendriers sur le web ne sont pas encore pris en charge</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation>seules les adresses http, https et webcal sont lues</translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation>pas encore téléchargé</translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation>téléchargement impossible : %1</translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation>le dernier téléchargement a échoué (%1) ; la copie du %2 sert</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1298,37 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>Adresse d&apos;un calendrier</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>Le mot de passe est gardé dans le trousseau du bureau, jamais dans les réglages.</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>Une adresse http, https ou webcal d&apos;un fichier iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1417,121 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Impossible d&apos;afficher %1 dans l&apos;aperçu : %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>Avec les titres</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>Jours et heures seuls</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>Cliquer pour choisir ce que montre la liste des événements à venir</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Jours à venir</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>Cliquer pour choisir combien de jours l&apos;agenda regarde en avant, aujourd&apos;hui le premier</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Fichier…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>Ajouter un fichier iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>Ajouter un dossier de fichiers .ics, un événement par fichier</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>Adresse…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>Ajouter un calendrier publié à une adresse http, https ou webcal</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>Retirer de la liste le calendrier choisi</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>Dessiner les jours du calendrier choisi comme jours fériés</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (jours fériés)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>Les calendriers n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>Ajouter un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>Fichiers iCalendar (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>Ajouter un dossier de fichiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Dossier de calendriers</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>Ce n&apos;est pas une adresse http, https ou webcal.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>Le mot de passe n&apos;a pas pu être gardé dans le trousseau du bureau : %1</translation>
     </message>
 </context>
 <context>

@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 その上に月を描きます。</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存されたカレンダーの設定は
-読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>書き出す PNG (必須)</translation>
     </message>
@@ -843,8 +837,32 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <translation>期間の日数 (既定: 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>.ics ファイルまたはそのフォルダー。祝日は holidays:ファイル。繰り返し指定可。EventSources の代わりに使います</translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存されたカレンダーの設定と
+EventSources は読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
+    </message>
+    <message>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation>--store-secret には http、https、webcal のアドレスを指定します</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>標準入力を読めません</translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation>シークレットストアに保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation>ADDRESS (ユーザー名を含む) のパスワードまたはトークンを標準入力から読み、デスクトップのシークレットストアに保存します。何も一覧しません</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>.ics ファイル、そのフォルダー、または http・https・webcal のアドレス。祝日は holidays:ソース。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
 </context>
 <context>
@@ -1194,12 +1212,25 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <translation>予定「%1」: 規則 (RRULE) をたどれないので、最初の回だけを残します</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>ウェブ上のカレンダーはまだ使えません</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>フォルダーを読めません</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation>読めるのは http、https、webcal のアドレスだけです</translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation>まだ取得していません</translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation>取得できません: %1</translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation>前回の取得に失敗しました (%1)。%2 のコピーを使います</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1293,37 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>カレンダーのアドレス</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>パスワードはデスクトップのシークレットストアに保存し、設定には書きません。</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>iCalendar ファイルの http、https、webcal のアドレス。</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1412,121 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>%1 をプレビューに表示できません: %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>予定表</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>表示しない</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>件名つき</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>日時のみ</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>クリックで今後の予定の一覧に表示する内容を選択</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>先の日数</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>クリックで予定表が先を見る日数を選択 (今日から)</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>ファイル…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>iCalendar ファイル (.ics) を追加</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>フォルダー…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>.ics ファイルのフォルダーを追加 (1 ファイルに 1 件の予定)</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>アドレス…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>http、https、webcal のアドレスで公開されたカレンダーを追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>選択したカレンダーを一覧から削除</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>選択したカレンダーの日を祝日として描く</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (祝日)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>カレンダーを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>カレンダーファイルを追加</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>iCalendar ファイル (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>カレンダーファイルのフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>カレンダーファイルのフォルダー</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>http、https、webcal のアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>パスワードをデスクトップのシークレットストアに保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

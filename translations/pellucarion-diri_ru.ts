@@ -307,12 +307,6 @@ under the calendar, and the month drawn on top.</source>
 календарём, а сверху нарисован месяц.</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings are not read, so that a script gets the same picture anywhere.</source>
-        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
-настройки календаря не читаются, чтобы скрипт везде получал одну и ту же картинку.</translation>
-    </message>
-    <message>
         <source>the PNG to write (required)</source>
         <translation>PNG для записи (обязательно)</translation>
     </message>
@@ -845,8 +839,33 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <translation>число дней окна (по умолчанию: 30)</translation>
     </message>
     <message>
-        <source>an .ics file or a folder of them, holidays:FILE for holidays; repeatable; replaces EventSources</source>
-        <translation>файл .ics или папка с ними, holidays:ФАЙЛ для праздников; можно повторять; заменяет EventSources</translation>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
+настройки календаря и EventSources не читаются, чтобы скрипт везде получал одну и ту же
+картинку.</translation>
+    </message>
+    <message>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation>--store-secret принимает адрес http, https или webcal</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>не удаётся прочитать стандартный ввод</translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation>хранилище паролей его не сохранило: %1</translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation>сохранить пароль АДРЕСА (имя пользователя в нём) или его токен, прочитанный со стандартного ввода, в хранилище паролей рабочего стола; ничего не выводится</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>файл .ics, папка с ними или адрес http, https или webcal, holidays:ИСТОЧНИК для праздников; можно повторять; заменяет EventSources</translation>
     </message>
 </context>
 <context>
@@ -1196,12 +1215,25 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <translation>событие «%1»: его правилу (RRULE) нельзя следовать, оставлено только первое повторение</translation>
     </message>
     <message>
-        <source>calendars on the web are not supported yet</source>
-        <translation>календари в интернете пока не поддерживаются</translation>
-    </message>
-    <message>
         <source>the folder cannot be read</source>
         <translation>папку нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>only http, https and webcal addresses are read</source>
+        <translation>читаются только адреса http, https и webcal</translation>
+    </message>
+    <message>
+        <source>not fetched yet</source>
+        <translation>ещё не загружен</translation>
+    </message>
+    <message>
+        <source>cannot be fetched: %1</source>
+        <translation>не удаётся загрузить: %1</translation>
+    </message>
+    <message>
+        <source>the last fetch failed (%1); the copy of %2 is used</source>
+        <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
+        <translation>последняя загрузка не удалась (%1); используется копия от %2</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1296,37 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>Адрес календаря</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>Пароль хранится в хранилище паролей рабочего стола, а не в настройках.</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>Адрес http, https или webcal файла iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1415,121 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Не удаётся показать %1 в предпросмотре: %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Повестка</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключена</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>С названиями</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>Только дни и время</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>Щёлкните, чтобы выбрать, что показывает список ближайших событий</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Дней вперёд</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>Щёлкните, чтобы выбрать, на сколько дней вперёд смотрит повестка, начиная с сегодня</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Календари</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Файл…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>Добавить файл iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Папка…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>Добавить папку файлов .ics, по событию в файле</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>Адрес…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>Добавить календарь, опубликованный по адресу http, https или webcal</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>Убрать выбранный календарь из списка</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Праздники</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>Рисовать дни выбранного календаря как праздники</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (праздники)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>Не удалось сохранить календари в %1.</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>Добавить файл календаря</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>Файлы iCalendar (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>Добавить папку файлов календаря</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Папка файлов календаря</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>Это не адрес http, https или webcal.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>Не удалось сохранить пароль в хранилище паролей рабочего стола: %1</translation>
     </message>
 </context>
 <context>
