@@ -325,7 +325,6 @@ void TFormCalendar::rowClick(std::size_t row)
     if (!Config.saveOption(setting))
         saveProblem_ = tr("The setting could not be saved to %1. It stays in effect until the program ends.")
                            .arg(QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)).fileName());
-    showStatus();
     redraw();
 }
 

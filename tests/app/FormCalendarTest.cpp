@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QListWidget>
@@ -312,6 +313,19 @@ TEST_F(FormCalendarTest, ASourceThatCannotBeReadIsToldInTheStatusLine)
     window->ListSources->setCurrentRow(0);
     click(window->SButtonRemove);
     EXPECT_TRUE(window->LabelStatus->text().isEmpty());
+}
+
+// A list that cannot be saved is told in the status line.
+TEST_F(FormCalendarTest, AListThatCannotBeSavedIsTold)
+{
+    const QString file = store().fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocker"))); // nothing can replace it now
+    window->addSource(calendar);
+    const QString status = window->LabelStatus->text();
+    EXPECT_TRUE(QDir(file).removeRecursively());
+    EXPECT_EQ(status, QStringLiteral("The calendars could not be saved to %1.").arg(file));
+    EXPECT_TRUE(window->LabelStatus->isVisibleTo(window.get()));
 }
 
 // The address dialog: the password's field opens only for an address with a user; what is no
