@@ -1,8 +1,9 @@
 #pragma once
 // "Calendar options…": the opt-in settings of the program, one row each (a label and a shaded
 // button: a check box for an on/off setting, otherwise a bar that steps through the values as the
-// policy bar does), and a small preview of today's wallpaper as they make it. A change is saved
-// at once and handed to onChange, which redraws today's wallpaper.
+// policy bar does), the user's calendars (EventSources) and a small preview of today's wallpaper
+// as they make it. A change is saved at once and handed to onChange, which redraws today's
+// wallpaper.
 
 #include "dialogs/HouseStyle.h"
 #include "imaging/Picture.h"
@@ -10,12 +11,18 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+class QListWidget;
 struct OptionSetting;
+
+namespace feeds {
+class FeedFetcher;
+}
 
 class TFormCalendar : public house::BorderlessDialog {
     Q_OBJECT
@@ -25,10 +32,14 @@ public:
     struct Row {
         const char *label;
         const OptionSetting *setting;
-        std::vector<const char *> captions; // one per value; for an on/off setting, the check box's one caption
+        // One per value; for an on/off setting, the check box's one caption; none for a count,
+        // which shows its number.
+        std::vector<const char *> captions;
         const char *hint;
     };
     static const std::vector<Row> &rows();
+    // The caption of the row's value, translated.
+    static QString rowCaption(const Row &row, int value);
 
     explicit TFormCalendar(QWidget *owner);
     ~TFormCalendar() override;
@@ -38,7 +49,17 @@ public:
     std::vector<QWidget *> buttons; // one per row
     QWidget *SButtonClose;
 
-    QLabel *LabelStatus; // what went wrong, under the rows; empty while all is well
+    // The user's calendars: a list of the sources, the holidays ones marked, and what to do with
+    // the one selected.
+    QLabel *LabelSources;
+    QListWidget *ListSources;
+    QWidget *SButtonAddFile;
+    QWidget *SButtonAddFolder;
+    QWidget *SButtonAddAddress;
+    QWidget *SButtonRemove;
+    QWidget *SButtonHolidays; // check box: the selected source's days are holidays
+
+    QLabel *LabelStatus; // what went wrong, under the sources; empty while all is well
 
     // The preview composes picture (empty or unreadable: a plain backdrop, and the status line
     // says why) as the installation would with env: its screen, today, locale and stretch.
@@ -56,6 +77,17 @@ public:
     // A press on the row's button: the next value (the check box has already turned itself).
     void rowClick(std::size_t row);
     void SButtonCloseClick();
+    void SButtonAddFileClick();    // an .ics file, through a file dialog
+    void SButtonAddFolderClick();  // a folder of .ics files, through the program's folder dialog
+    void SButtonAddAddressClick(); // an address, and the password of its user to the secret store
+    void SButtonRemoveClick();
+    void SButtonHolidaysClick();
+    void ListSourcesChange();
+
+    // The sources as saved, "holidays:" prefixes included.
+    QStringList sources() const;
+    // Adds a source as the user gave it (not twice), then as any change: saved, shown, redrawn.
+    void addSource(const QString &source);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,11 +97,21 @@ private:
     void renderPreview();
     void composePreview();
     void showStatus();
+    void redraw();
+    // Saves the list, shows it with the entry `select` selected, reads what each source has to
+    // say and redraws the preview and the wallpaper.
+    void changeSources(const QStringList &sources, int select);
+    void showSources(int select);
+    void readSources();
+    void fetchAddress(const QString &source);
 
     InstallEnvironment env_;
     QString pictureProblem_; // the picture does not decode
     QString saveProblem_;    // the last change could not be saved
     QString redrawProblem_;  // the last redraw of the wallpaper failed
+    QString sourcesProblem_; // sources that cannot be read, and why
+    QString secretProblem_;  // the secret store refused a password
+    feeds::FeedFetcher *fetcher_ = nullptr; // made at the first address added
     Picture picture_; // decoded once, fitted to the screen
     QImage preview_;
     QRect previewRect_;

@@ -841,6 +841,14 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
         <translation>die Zahl der Tage des Fensters (Vorgabe: 30)</translation>
     </message>
     <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Vorgaben der Kalender-Flags: sunday, keine Kalenderwochen, top-right, 80; die gespeicherten
+Kalendereinstellungen und EventSources werden nicht gelesen, damit ein Skript überall
+dasselbe Bild erhält.</translation>
+    </message>
+    <message>
         <source>--store-secret takes an http, https or webcal address</source>
         <translation>--store-secret nimmt eine http-, https- oder webcal-Adresse</translation>
     </message>
@@ -851,28 +859,15 @@ und der Rest aufgelistet; der Rückgabewert ist 1, wenn eine Quelle gar nicht ge
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation>der Schlüsselbund hat es nicht aufbewahrt: %1</translation>
+        <translation>der Schlüsselbund hat es nicht behalten: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation>das Passwort von ADDRESS (der Benutzername steht darin) oder sein Token von der Standardeingabe lesen und im Schlüsselbund des Desktops aufbewahren; nichts wird aufgelistet</translation>
+        <translation>das Passwort von ADRESSE (der Benutzername steht darin) oder ihr Token von der Standardeingabe lesen und im Schlüsselbund des Desktops ablegen; nichts wird aufgelistet</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings and EventSources are not read, so that a script gets the same
-picture anywhere.</source>
-        <translation>Die Vorgaben der Kalender-Optionen: sunday, keine Wochennummern, top-right, 80; die
-gespeicherten Kalender-Einstellungen und EventSources werden nicht gelesen, damit ein Skript
-überall dasselbe Bild erhält.</translation>
-    </message>
-    <message>
-        <source>%1: fetched %2, changed %3</source>
-        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
-        <translation>%1: abgerufen %2, geändert %3</translation>
-    </message>
-    <message>
-        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>eine .ics-Datei, ein Ordner davon, eine http-, https- oder webcal-Adresse oder eds: (die Kalender des Desktops); holidays:SOURCE für Feiertage; wiederholbar; ersetzt EventSources</translation>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>eine .ics-Datei, ein Ordner davon oder eine http-, https- oder webcal-Adresse, holidays:QUELLE für Feiertage; wiederholbar; ersetzt EventSources</translation>
     </message>
 </context>
 <context>
@@ -1226,40 +1221,6 @@ gespeicherten Kalender-Einstellungen und EventSources werden nicht gelesen, dami
         <translation>der Ordner lässt sich nicht lesen</translation>
     </message>
     <message>
-        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
-        <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>die Kalender des Desktops lassen sich nicht lesen: ihr Modul lässt sich nicht laden (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
-        <translation>die Kalender des Desktops (Evolution Data Server) laufen nicht</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
-        <extracomment>%1 is a number of seconds</extracomment>
-        <translation>die Kalender des Desktops (Evolution Data Server) antworten nicht (%1 Sekunden gewartet)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
-        <extracomment>%1 is the service&apos;s own words</extracomment>
-        <translation>die Kalender des Desktops (Evolution Data Server) sind nicht erreichbar: %1</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
-        <translation>kein Kalender des Desktops heißt %1 oder hat diese UID (es gibt keinen)</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
-        <translation>kein Kalender des Desktops heißt %1 oder hat diese UID (es gibt: %2)</translation>
-    </message>
-    <message>
-        <source>does not answer (waited %1 seconds)</source>
-        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
-        <translation>antwortet nicht (%1 Sekunden gewartet)</translation>
-    </message>
-    <message>
         <source>only http, https and webcal addresses are read</source>
         <translation>nur http-, https- und webcal-Adressen werden gelesen</translation>
     </message>
@@ -1337,6 +1298,37 @@ gespeicherten Kalender-Einstellungen und EventSources werden nicht gelesen, dami
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>Kalenderadresse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>Das Passwort kommt in den Schlüsselbund des Desktops, nie in die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>Eine http-, https- oder webcal-Adresse einer iCalendar-Datei.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1417,121 @@ gespeicherten Kalender-Einstellungen und EventSources werden nicht gelesen, dami
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>%1 kann in der Vorschau nicht gezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Terminliste</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>Mit Titeln</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>Nur Tage und Zeiten</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>Klicken, um zu wählen, was die Liste der kommenden Termine zeigt</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Tage voraus</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>Klicken, um zu wählen, wie viele Tage die Terminliste vorausschaut, heute als erster</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Datei…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>Eine iCalendar-Datei (.ics) hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>Einen Ordner von .ics-Dateien hinzufügen, ein Termin je Datei</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>Adresse…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>Einen Kalender unter einer http-, https- oder webcal-Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>Den gewählten Kalender aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>Die Tage des gewählten Kalenders als Feiertage zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (Feiertage)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>Die Kalender konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>Kalenderdatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>iCalendar-Dateien (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>Ordner mit Kalenderdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Ordner mit Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>Das ist keine http-, https- oder webcal-Adresse.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>Das Passwort konnte nicht im Schlüsselbund des Desktops abgelegt werden: %1</translation>
     </message>
 </context>
 <context>

@@ -840,8 +840,16 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
         <translation>el número de días del intervalo (por defecto: 30)</translation>
     </message>
     <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Valores por defecto de las opciones del calendario: sunday, sin números de semana, top-right, 80;
+no se leen los ajustes guardados ni EventSources, para que un script obtenga la misma
+imagen en todas partes.</translation>
+    </message>
+    <message>
         <source>--store-secret takes an http, https or webcal address</source>
-        <translation>--store-secret toma una dirección http, https o webcal</translation>
+        <translation>--store-secret espera una dirección http, https o webcal</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
@@ -850,28 +858,15 @@ salida es 1 cuando una fuente no se pudo leer en absoluto.</translation>
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation>el almacén de secretos no lo guardó: %1</translation>
+        <translation>el depósito de secretos no lo guardó: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation>guardar la contraseña de ADDRESS (el nombre de usuario va en ella), o su token, leída de la entrada estándar, en el almacén de secretos del escritorio; no se lista nada</translation>
+        <translation>guardar la contraseña de DIRECCIÓN (el nombre de usuario va en ella), o su token, leída de la entrada estándar, en el depósito de secretos del escritorio; no se lista nada</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings and EventSources are not read, so that a script gets the same
-picture anywhere.</source>
-        <translation>Valores por defecto de las opciones del calendario: sunday, sin números de semana, top-right, 80;
-no se leen los ajustes guardados del calendario ni EventSources, para que un script obtenga la
-misma imagen en cualquier parte.</translation>
-    </message>
-    <message>
-        <source>%1: fetched %2, changed %3</source>
-        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
-        <translation>%1: descargado %2, cambiado %3</translation>
-    </message>
-    <message>
-        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>un archivo .ics, una carpeta de ellos, una dirección http, https o webcal, o eds: (los calendarios del escritorio); holidays:SOURCE para festivos; repetible; sustituye a EventSources</translation>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un archivo .ics, una carpeta de ellos o una dirección http, https o webcal, holidays:FUENTE para festivos; repetible; sustituye a EventSources</translation>
     </message>
 </context>
 <context>
@@ -1225,40 +1220,6 @@ misma imagen en cualquier parte.</translation>
         <translation>la carpeta no se puede leer</translation>
     </message>
     <message>
-        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
-        <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>los calendarios del escritorio no se pueden leer: su módulo no se puede cargar (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
-        <translation>los calendarios del escritorio (Evolution Data Server) no están en marcha</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
-        <extracomment>%1 is a number of seconds</extracomment>
-        <translation>los calendarios del escritorio (Evolution Data Server) no responden (se esperó %1 segundos)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
-        <extracomment>%1 is the service&apos;s own words</extracomment>
-        <translation>no se puede acceder a los calendarios del escritorio (Evolution Data Server): %1</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
-        <translation>ningún calendario del escritorio se llama %1 ni tiene ese UID (no hay ninguno)</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
-        <translation>ningún calendario del escritorio se llama %1 ni tiene ese UID (hay: %2)</translation>
-    </message>
-    <message>
-        <source>does not answer (waited %1 seconds)</source>
-        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
-        <translation>no responde (se esperó %1 segundos)</translation>
-    </message>
-    <message>
         <source>only http, https and webcal addresses are read</source>
         <translation>solo se leen direcciones http, https y webcal</translation>
     </message>
@@ -1336,6 +1297,37 @@ misma imagen en cualquier parte.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>Dirección de un calendario</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>La contraseña se guarda en el depósito de secretos del escritorio, nunca en los ajustes.</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>Una dirección http, https o webcal de un archivo iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1416,121 @@ misma imagen en cualquier parte.</translation>
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>No se puede mostrar %1 en la vista previa: %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>Con los títulos</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>Solo días y horas</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>Clic para elegir qué muestra la lista de próximos eventos</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Días adelante</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>Clic para elegir cuántos días mira adelante la agenda, hoy el primero</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendarios</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Archivo…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>Añadir un archivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Carpeta…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>Añadir una carpeta de archivos .ics, un evento por archivo</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>Dirección…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>Añadir un calendario publicado en una dirección http, https o webcal</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>Quitar de la lista el calendario elegido</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festivos</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>Dibujar los días del calendario elegido como festivos</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (festivos)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>No se pudieron guardar los calendarios en %1.</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>Añadir un archivo de calendario</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>Archivos iCalendar (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>Añadir una carpeta de archivos de calendario</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Carpeta de calendarios</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>Esto no es una dirección http, https o webcal.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>No se pudo guardar la contraseña en el depósito de secretos del escritorio: %1</translation>
     </message>
 </context>
 <context>

@@ -841,38 +841,33 @@ le code de sortie est 1 quand une source n’a pas pu être lue du tout.</transl
         <translation>le nombre de jours de la période (par défaut : 30)</translation>
     </message>
     <message>
-        <source>--store-secret takes an http, https or webcal address</source>
-        <translation>--store-secret prend une adresse http, https ou webcal</translation>
-    </message>
-    <message>
-        <source>cannot read standard input</source>
-        <translation>impossible de lire l’entrée standard</translation>
-    </message>
-    <message>
-        <source>the secret store did not keep it: %1</source>
-        <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation>le trousseau ne l’a pas gardé : %1</translation>
-    </message>
-    <message>
-        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation>garder le mot de passe d’ADDRESS (le nom d’utilisateur y figure), ou son jeton, lu sur l’entrée standard, dans le trousseau du bureau ; rien n’est listé</translation>
-    </message>
-    <message>
         <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
 calendar settings and EventSources are not read, so that a script gets the same
 picture anywhere.</source>
         <translation>Valeurs par défaut des options du calendrier : sunday, sans numéros de semaine, top-right, 80 ;
-les réglages du calendrier enregistrés et EventSources ne sont pas lus, pour qu’un script
-obtienne la même image partout.</translation>
+les réglages enregistrés et EventSources ne sont pas lus, pour qu&apos;un script obtienne la même
+image partout.</translation>
     </message>
     <message>
-        <source>%1: fetched %2, changed %3</source>
-        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
-        <translation>%1 : récupéré le %2, modifié le %3</translation>
+        <source>--store-secret takes an http, https or webcal address</source>
+        <translation>--store-secret attend une adresse http, https ou webcal</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>un fichier .ics, un dossier de tels fichiers, une adresse http, https ou webcal, ou eds: (les agendas du bureau) ; holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
+        <source>cannot read standard input</source>
+        <translation>impossible de lire l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>the secret store did not keep it: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words</extracomment>
+        <translation>le trousseau ne l&apos;a pas gardé : %1</translation>
+    </message>
+    <message>
+        <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
+        <translation>garder le mot de passe d&apos;ADRESSE (le nom d&apos;utilisateur y figure), ou son jeton, lu sur l&apos;entrée standard, dans le trousseau du bureau ; rien n&apos;est listé</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un fichier .ics, un dossier de tels fichiers ou une adresse http, https ou webcal, holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
 </context>
 <context>
@@ -1226,55 +1221,21 @@ obtienne la même image partout.</translation>
         <translation>le dossier ne peut pas être lu</translation>
     </message>
     <message>
-        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
-        <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>les agendas du bureau ne peuvent pas être lus : leur module ne peut pas être chargé (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
-        <translation>les agendas du bureau (Evolution Data Server) ne sont pas lancés</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
-        <extracomment>%1 is a number of seconds</extracomment>
-        <translation>les agendas du bureau (Evolution Data Server) ne répondent pas (attendu %1 secondes)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
-        <extracomment>%1 is the service&apos;s own words</extracomment>
-        <translation>les agendas du bureau (Evolution Data Server) sont injoignables : %1</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
-        <translation>aucun agenda du bureau ne s&apos;appelle %1 ni n&apos;a cet UID (il n&apos;y en a aucun)</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
-        <translation>aucun agenda du bureau ne s&apos;appelle %1 ni n&apos;a cet UID (il y a : %2)</translation>
-    </message>
-    <message>
-        <source>does not answer (waited %1 seconds)</source>
-        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
-        <translation>ne répond pas (attendu %1 secondes)</translation>
-    </message>
-    <message>
         <source>only http, https and webcal addresses are read</source>
         <translation>seules les adresses http, https et webcal sont lues</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation>pas encore récupéré</translation>
+        <translation>pas encore téléchargé</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation>impossible à récupérer : %1</translation>
+        <translation>téléchargement impossible : %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation>la dernière récupération a échoué (%1) ; la copie du %2 est utilisée</translation>
+        <translation>le dernier téléchargement a échoué (%1) ; la copie du %2 sert</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1298,37 @@ obtienne la même image partout.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>Adresse d&apos;un calendrier</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>Le mot de passe est gardé dans le trousseau du bureau, jamais dans les réglages.</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>Une adresse http, https ou webcal d&apos;un fichier iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1417,121 @@ obtienne la même image partout.</translation>
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Impossible d&apos;afficher %1 dans l&apos;aperçu : %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>Avec les titres</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>Jours et heures seuls</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>Cliquer pour choisir ce que montre la liste des événements à venir</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Jours à venir</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>Cliquer pour choisir combien de jours l&apos;agenda regarde en avant, aujourd&apos;hui le premier</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Fichier…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>Ajouter un fichier iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>Ajouter un dossier de fichiers .ics, un événement par fichier</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>Adresse…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>Ajouter un calendrier publié à une adresse http, https ou webcal</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>Retirer de la liste le calendrier choisi</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>Dessiner les jours du calendrier choisi comme jours fériés</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (jours fériés)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>Les calendriers n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>Ajouter un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>Fichiers iCalendar (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>Ajouter un dossier de fichiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Dossier de calendriers</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>Ce n&apos;est pas une adresse http, https ou webcal.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>Le mot de passe n&apos;a pas pu être gardé dans le trousseau du bureau : %1</translation>
     </message>
 </context>
 <context>

@@ -837,6 +837,13 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
         <translation>期間の日数 (既定: 30)</translation>
     </message>
     <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存されたカレンダーの設定と
+EventSources は読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
+    </message>
+    <message>
         <source>--store-secret takes an http, https or webcal address</source>
         <translation>--store-secret には http、https、webcal のアドレスを指定します</translation>
     </message>
@@ -851,23 +858,11 @@ SUMMARY をタブで区切り、ローカル時刻で YYYY-MM-DDTHH:MM、終日�
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation>ADDRESS のパスワード (ユーザー名はアドレスに含める) またはトークンを標準入力から読み、デスクトップのシークレットストアに保存します。一覧は表示しません</translation>
+        <translation>ADDRESS (ユーザー名を含む) のパスワードまたはトークンを標準入力から読み、デスクトップのシークレットストアに保存します。何も一覧しません</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings and EventSources are not read, so that a script gets the same
-picture anywhere.</source>
-        <translation>カレンダーのフラグの既定値: sunday、週番号なし、top-right、80。保存したカレンダーの設定と
-EventSources は読まないので、スクリプトはどこでも同じ画像を得られます。</translation>
-    </message>
-    <message>
-        <source>%1: fetched %2, changed %3</source>
-        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
-        <translation>%1: 取得 %2、変更 %3</translation>
-    </message>
-    <message>
-        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>.ics ファイル、そのフォルダー、http・https・webcal のアドレス、または eds: (デスクトップのカレンダー)。祝日は holidays:SOURCE。繰り返し指定可。EventSources の代わりに使います</translation>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>.ics ファイル、そのフォルダー、または http・https・webcal のアドレス。祝日は holidays:ソース。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
 </context>
 <context>
@@ -1221,42 +1216,8 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <translation>フォルダーを読めません</translation>
     </message>
     <message>
-        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
-        <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>デスクトップのカレンダーを読めません: そのモジュールを読み込めません (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
-        <translation>デスクトップのカレンダー (Evolution Data Server) が動いていません</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
-        <extracomment>%1 is a number of seconds</extracomment>
-        <translation>デスクトップのカレンダー (Evolution Data Server) が応答しません (%1 秒待ちました)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
-        <extracomment>%1 is the service&apos;s own words</extracomment>
-        <translation>デスクトップのカレンダー (Evolution Data Server) に接続できません: %1</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
-        <translation>%1 という名前または UID のカレンダーはデスクトップにありません (カレンダーはひとつもありません)</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
-        <translation>%1 という名前または UID のカレンダーはデスクトップにありません (あるもの: %2)</translation>
-    </message>
-    <message>
-        <source>does not answer (waited %1 seconds)</source>
-        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
-        <translation>応答しません (%1 秒待ちました)</translation>
-    </message>
-    <message>
         <source>only http, https and webcal addresses are read</source>
-        <translation>読めるのは http・https・webcal のアドレスだけです</translation>
+        <translation>読めるのは http、https、webcal のアドレスだけです</translation>
     </message>
     <message>
         <source>not fetched yet</source>
@@ -1332,6 +1293,37 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>カレンダーのアドレス</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>パスワードはデスクトップのシークレットストアに保存し、設定には書きません。</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>iCalendar ファイルの http、https、webcal のアドレス。</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1412,121 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>%1 をプレビューに表示できません: %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>予定表</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>表示しない</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>件名つき</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>日時のみ</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>クリックで今後の予定の一覧に表示する内容を選択</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>先の日数</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>クリックで予定表が先を見る日数を選択 (今日から)</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>ファイル…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>iCalendar ファイル (.ics) を追加</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>フォルダー…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>.ics ファイルのフォルダーを追加 (1 ファイルに 1 件の予定)</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>アドレス…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>http、https、webcal のアドレスで公開されたカレンダーを追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>選択したカレンダーを一覧から削除</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>選択したカレンダーの日を祝日として描く</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (祝日)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>カレンダーを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>カレンダーファイルを追加</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>iCalendar ファイル (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>カレンダーファイルのフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>カレンダーファイルのフォルダー</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>http、https、webcal のアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>パスワードをデスクトップのシークレットストアに保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,14 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
         <translation>число дней окна (по умолчанию: 30)</translation>
     </message>
     <message>
+        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
+calendar settings and EventSources are not read, so that a script gets the same
+picture anywhere.</source>
+        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
+настройки календаря и EventSources не читаются, чтобы скрипт везде получал одну и ту же
+картинку.</translation>
+    </message>
+    <message>
         <source>--store-secret takes an http, https or webcal address</source>
         <translation>--store-secret принимает адрес http, https или webcal</translation>
     </message>
@@ -849,28 +857,15 @@ YYYY-MM-DDTHH:MM или YYYY-MM-DD для событий на весь день;
     <message>
         <source>the secret store did not keep it: %1</source>
         <extracomment>%1 is the secret store&apos;s own words</extracomment>
-        <translation>хранилище секретов его не сохранило: %1</translation>
+        <translation>хранилище паролей его не сохранило: %1</translation>
     </message>
     <message>
         <source>keep the password of ADDRESS (the user name is in it), or its token, read from standard input, in the desktop&apos;s secret store; nothing listed</source>
-        <translation>сохранить пароль ADDRESS (имя пользователя в самом адресе) или его токен, прочитанный со стандартного ввода, в хранилище секретов рабочего стола; ничего не выводится</translation>
+        <translation>сохранить пароль АДРЕСА (имя пользователя в нём) или его токен, прочитанный со стандартного ввода, в хранилище паролей рабочего стола; ничего не выводится</translation>
     </message>
     <message>
-        <source>The calendar flags&apos; defaults: sunday, no week numbers, top-right, 80; the saved
-calendar settings and EventSources are not read, so that a script gets the same
-picture anywhere.</source>
-        <translation>Значения флагов календаря по умолчанию: sunday, без номеров недель, top-right, 80; сохранённые
-настройки календаря и EventSources не читаются, чтобы скрипт везде получал одну и ту же
-картинку.</translation>
-    </message>
-    <message>
-        <source>%1: fetched %2, changed %3</source>
-        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
-        <translation>%1: получено %2, изменено %3</translation>
-    </message>
-    <message>
-        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>файл .ics, папка таких файлов, адрес http, https или webcal либо eds: (календари рабочего стола); holidays:SOURCE для праздников; можно повторять; заменяет EventSources</translation>
+        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>файл .ics, папка с ними или адрес http, https или webcal, holidays:ИСТОЧНИК для праздников; можно повторять; заменяет EventSources</translation>
     </message>
 </context>
 <context>
@@ -1224,55 +1219,21 @@ picture anywhere.</source>
         <translation>папку нельзя прочитать</translation>
     </message>
     <message>
-        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
-        <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>календари рабочего стола не читаются: их модуль не загружается (%1)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
-        <translation>календари рабочего стола (Evolution Data Server) не запущены</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
-        <extracomment>%1 is a number of seconds</extracomment>
-        <translation>календари рабочего стола (Evolution Data Server) не отвечают (ждали %1 с)</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
-        <extracomment>%1 is the service&apos;s own words</extracomment>
-        <translation>календари рабочего стола (Evolution Data Server) недоступны: %1</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
-        <translation>ни один календарь рабочего стола не называется %1 и не имеет такого UID (календарей нет)</translation>
-    </message>
-    <message>
-        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
-        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
-        <translation>ни один календарь рабочего стола не называется %1 и не имеет такого UID (есть: %2)</translation>
-    </message>
-    <message>
-        <source>does not answer (waited %1 seconds)</source>
-        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
-        <translation>не отвечает (ждали %1 с)</translation>
-    </message>
-    <message>
         <source>only http, https and webcal addresses are read</source>
         <translation>читаются только адреса http, https и webcal</translation>
     </message>
     <message>
         <source>not fetched yet</source>
-        <translation>ещё не получено</translation>
+        <translation>ещё не загружен</translation>
     </message>
     <message>
         <source>cannot be fetched: %1</source>
-        <translation>не удаётся получить: %1</translation>
+        <translation>не удаётся загрузить: %1</translation>
     </message>
     <message>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
-        <translation>последнее получение не удалось (%1); используется копия от %2</translation>
+        <translation>последняя загрузка не удалась (%1); используется копия от %2</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1296,37 @@ picture anywhere.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddress</name>
+    <message>
+        <source>Calendar address</source>
+        <translation>Адрес календаря</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store, never in the settings.</source>
+        <translation>Пароль хранится в хранилище паролей рабочего стола, а не в настройках.</translation>
+    </message>
+    <message>
+        <source>An http, https or webcal address of an iCalendar file.</source>
+        <translation>Адрес http, https или webcal файла iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1415,121 @@ picture anywhere.</source>
         <source>Cannot show %1 in the preview: %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the decoder&apos;s own words (English).</extracomment>
         <translation>Не удаётся показать %1 в предпросмотре: %2</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Повестка</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключена</translation>
+    </message>
+    <message>
+        <source>Event titles</source>
+        <translation>С названиями</translation>
+    </message>
+    <message>
+        <source>Days and times only</source>
+        <translation>Только дни и время</translation>
+    </message>
+    <message>
+        <source>Click for what the list of coming events beside the calendar shows</source>
+        <translation>Щёлкните, чтобы выбрать, что показывает список ближайших событий</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Дней вперёд</translation>
+    </message>
+    <message>
+        <source>Click for how many days the agenda looks ahead, today the first</source>
+        <translation>Щёлкните, чтобы выбрать, на сколько дней вперёд смотрит повестка, начиная с сегодня</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Календари</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Файл…</translation>
+    </message>
+    <message>
+        <source>Add an iCalendar file (.ics)</source>
+        <translation>Добавить файл iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Папка…</translation>
+    </message>
+    <message>
+        <source>Add a folder of .ics files, one event a file</source>
+        <translation>Добавить папку файлов .ics, по событию в файле</translation>
+    </message>
+    <message>
+        <source>Add address…</source>
+        <translation>Адрес…</translation>
+    </message>
+    <message>
+        <source>Add a calendar published at an http, https or webcal address</source>
+        <translation>Добавить календарь, опубликованный по адресу http, https или webcal</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Remove the selected calendar from the list</source>
+        <translation>Убрать выбранный календарь из списка</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Праздники</translation>
+    </message>
+    <message>
+        <source>Draw the days of the selected calendar as holidays</source>
+        <translation>Рисовать дни выбранного календаря как праздники</translation>
+    </message>
+    <message>
+        <source>%1 (holidays)</source>
+        <extracomment>A calendar whose days are drawn as holidays; %1 is its file, folder or address.</extracomment>
+        <translation>%1 (праздники)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a calendar&apos;s file, folder or address, %2 the first thing wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calendars could not be saved to %1.</source>
+        <translation>Не удалось сохранить календари в %1.</translation>
+    </message>
+    <message>
+        <source>Add a calendar file</source>
+        <translation>Добавить файл календаря</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>Файлы iCalendar (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Add a folder of calendar files</source>
+        <translation>Добавить папку файлов календаря</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Папка файлов календаря</translation>
+    </message>
+    <message>
+        <source>This is not an http, https or webcal address.</source>
+        <translation>Это не адрес http, https или webcal.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
+        <extracomment>%1 is the secret store&apos;s own words.</extracomment>
+        <translation>Не удалось сохранить пароль в хранилище паролей рабочего стола: %1</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,21 @@ TEST_F(TwallHiDpi, CalendarOptionsPreviewIsDrawnAtDevicePixels)
     const QRect shown(box.topLeft() * 2, box.size() * 2);
     EXPECT_EQ(img.copy(shown), window.preview().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), shown.size())));
     EXPECT_FALSE(enlarged(img, shown));
+    const QString file = pdtest::binaryDir() + QStringLiteral("/tests/app/calendar-options-scale2.png");
+    QDir().mkpath(QFileInfo(file).path());
+    EXPECT_TRUE(img.save(file));
+
+    // The calendars' buttons too: their faces shaded at the device size.
+    for (QWidget *button : {window.SButtonAddFile, window.SButtonAddFolder, window.SButtonAddAddress,
+                            window.SButtonRemove, window.SButtonHolidays}) {
+        auto *b = static_cast<SButton *>(button);
+        const QImage face = pdtest::directDeviceFace(*b, 2);
+        const int ends = 2 * b->GetBevel();
+        const QString name = house::buttonCaption(b);
+        pdtest::expectFaceShown(img, b->pos() * 2, face, house::optionsBrown, QRect(0, 0, ends, face.height()),
+                                qPrintable(name));
+        EXPECT_FALSE(enlarged(img, QRect(b->pos() * 2, QSize(ends, face.height())))) << qPrintable(name);
+    }
 }
 
 TEST_F(TwallHiDpi, InstallPadIsTheFaceShadedAtTheDeviceSize)

@@ -980,6 +980,47 @@ TEST_F(TwallTest, CalendarOptionsTellAChangeThatCannotBeSaved)
     EXPECT_EQ(Config.weekStart, 1);
 }
 
+// A calendar added in the Calendar options window is on the installed wallpaper at once (the
+// redraw reads the list just saved); removed, the wallpaper is the one it was.
+TEST_F(TwallTest, CalendarsAddedInCalendarOptionsAreDrawnOnTheWallpaper)
+{
+    addPicture(QStringLiteral("sky.png"));
+    start();
+    w->EditDirectory->setText(dir);
+    waitForScan();
+    w->listBox->setCurrentRow(0);
+    w->SButtonInstallClick();
+    waitForJobs();
+    const QImage plain(QString::fromStdString(wallpaperFilePath()));
+    ASSERT_FALSE(plain.isNull());
+    // An event every day of this month: whatever today is, days are marked.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const QString calendar = QDir(pictures.path()).filePath(QStringLiteral("days.ics"));
+    pdtest::writeFile(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:daily\r\n"
+                                "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:"
+                                    + first.toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                                    + "\r\nRRULE:FREQ=DAILY\r\nSUMMARY:Every day\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const std::size_t desktopCalls = desktopSet.size();
+
+    QImage marked, removed;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FormCalendar, nullptr);
+        FormCalendar->addSource(calendar);
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
+        marked = QImage(QString::fromStdString(wallpaperFilePath()));
+        click(FormCalendar->SButtonRemove);
+        EXPECT_TRUE(runUntil([&] { return !w->jobRunning() && w->controller()->waiting() == 0; }));
+        removed = QImage(QString::fromStdString(wallpaperFilePath()));
+        click(FormCalendar->SButtonClose);
+    });
+    w->CalendarOptions1->trigger();
+
+    EXPECT_NE(marked, plain);
+    EXPECT_EQ(removed, plain);
+    EXPECT_EQ(desktopSet.size(), desktopCalls + 2);
+    EXPECT_FALSE(store().contains(QStringLiteral("EventSources")));
+}
+
 TEST_F(TwallTest, CalendarOptionsWithoutAPictureChangeOnlyTheSettings)
 {
     start();

@@ -16,6 +16,18 @@ STORE="$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
 mkdir -p "$DSESSION_DIR/pics"
 PIC=$DSESSION_DIR/pics/plain.png
 convert -size 320x240 'xc:rgb(200,100,50)' "$PIC"
+# Two calendars of the user's, one of them holidays, and the agenda with titles: the window lists
+# them and its preview draws their days (the corner's pixels below are clear of both).
+mkdir -p "$HOME/Calendars" "$(dirname "$STORE")"
+day() { date -d "+$1 day" +%Y%m%d; }
+vevent() { # UID DTSTART-LINE SUMMARY
+    printf '\r\nBEGIN:VEVENT\r\nUID:%s\r\nDTSTAMP:20260101T000000Z\r\n%s\r\nSUMMARY:%s\r\nEND:VEVENT' "$1" "$2" "$3"
+}
+calendar() { printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN%s\r\nEND:VCALENDAR\r\n' "$1"; }
+calendar "$(vevent meeting "DTSTART:$(day 1)T093000" "Team meeting")$(vevent dentist "DTSTART:$(day 2)T160000" "Dentist")" \
+    >"$HOME/Calendars/work.ics"
+calendar "$(vevent feast "DTSTART;VALUE=DATE:$(day 4)" "Feast day")" >"$HOME/Calendars/holidays.ics"
+printf '[General]\nEventSources=%s, holidays:%s\nAgenda=titles\n' "$HOME/Calendars/work.ics" "$HOME/Calendars/holidays.ics" >"$STORE"
 "$CLI" install "$PIC" >"$LOG" 2>&1 && ok "picture installed" || { bad "install failed"; cat "$LOG"; finish; exit 1; }
 
 # pixel FILE X Y: the colour there as "R,G,B".

@@ -2,6 +2,7 @@
 #include "AccessibleTree.h"
 
 #include "dialogs/FormAbout.h"
+#include "dialogs/FormAddress.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/SBox.h"
 
@@ -75,6 +76,16 @@ TEST(AccessibleTree, DirectoryDialog)
                 {dialog.DriveComboBox1, {QAccessible::ComboBox, dialog.DriveComboBox1->currentText()}},
                 {dialog.SButton1, {QAccessible::Button, QStringLiteral("OK")}},
                 {dialog.SButton2, {QAccessible::Button, QStringLiteral("Cancel")}}});
+}
+
+TEST(AccessibleTree, AddressDialog)
+{
+    TFormAddress dialog(nullptr);
+    dialog.EditAddress->setText(QStringLiteral("https://ann@example.org/work.ics"));
+    expectTree(&dialog, {{dialog.EditAddress, {QAccessible::EditableText, QStringLiteral("Address")}},
+                         {dialog.EditPassword, {QAccessible::EditableText, QStringLiteral("Password")}},
+                         {dialog.SButtonOK, {QAccessible::Button, QStringLiteral("OK")}},
+                         {dialog.SButtonCancel, {QAccessible::Button, QStringLiteral("Cancel")}}});
 }
 
 } // namespace

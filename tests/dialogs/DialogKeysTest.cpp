@@ -1,5 +1,6 @@
 // The keys every dialog answers: Esc closes, and in the message box Enter and Space press Close.
 #include "dialogs/FormAbout.h"
+#include "dialogs/FormAddress.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/SBox.h"
 #include "dialogs/WebLinks.h"
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"MessageBox", [] { return std::make_unique<TSBox>(nullptr); }, QStringLiteral("Close")},
         DialogCase{"About", [] { return std::make_unique<TFormAbout>(nullptr); }, QStringLiteral("Close")},
         DialogCase{"FullEdition", [] { return std::make_unique<TFormFull>(nullptr); }, QStringLiteral("No, later")},
-        DialogCase{"Directory", [] { return std::make_unique<TFormSelDir>(nullptr); }, QString()}),
+        DialogCase{"Directory", [] { return std::make_unique<TFormSelDir>(nullptr); }, QString()},
+        DialogCase{"Address", [] { return std::make_unique<TFormAddress>(nullptr); }, QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MessageBoxKeys, EnterAndSpacePressClose)

@@ -6,9 +6,11 @@
 #include "app/Twall.h"
 #include "controls/SButton.h"
 #include "dialogs/FormAbout.h"
+#include "dialogs/FormAddress.h"
 #include "dialogs/FormSelDir.h"
 #include "dialogs/SBox.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 #include "translations/Translations.h"
 
 #include <QAccessible>
@@ -204,6 +206,16 @@ QList<Window> windows()
         Window{QStringLiteral("full"), {}, [] { return std::unique_ptr<QWidget>(std::make_unique<TFormFull>(nullptr)); }},
         Window{QStringLiteral("directory"), {},
                [] { return std::unique_ptr<QWidget>(std::make_unique<TFormSelDir>(nullptr)); }},
+        Window{QStringLiteral("address"), {},
+               [] { return std::unique_ptr<QWidget>(std::make_unique<TFormAddress>(nullptr)); },
+               [](QWidget *window) {
+                   // An address with a user: the password's field opens and the note says where
+                   // the password goes.
+                   auto *form = static_cast<TFormAddress *>(window);
+                   form->EditAddress->setText(QStringLiteral("https://ann@example.org/work.ics"));
+                   expectFits(QLocale().name(), QStringLiteral("address with a user"), window);
+                   return QList<Shown>{{QStringLiteral("note with a user"), form->LabelNote->text()}};
+               }},
         Window{QStringLiteral("calendar"), {},
                [] { return std::unique_ptr<QWidget>(std::make_unique<TFormCalendar>(nullptr)); },
                [](QWidget *window) {
@@ -211,7 +223,8 @@ QList<Window> windows()
                    auto *form = static_cast<TFormCalendar *>(window);
                    QList<Shown> more;
                    for (std::size_t row = 0; row < TFormCalendar::rows().size(); ++row) {
-                       const std::size_t values = TFormCalendar::rows()[row].captions.size();
+                       const TFormCalendar::Row &r = TFormCalendar::rows()[row];
+                       const std::size_t values = r.captions.empty() ? r.setting->words.size() : r.captions.size();
                        for (std::size_t step = 0; step < values; ++step) {
                            form->rowClick(row);
                            auto *b = static_cast<SButton *>(form->buttons[row]);
