@@ -866,8 +866,13 @@ dasselbe Bild erhält.</translation>
         <translation>das Passwort von ADRESSE (der Benutzername steht darin) oder ihr Token von der Standardeingabe lesen und im Schlüsselbund des Desktops ablegen; nichts wird aufgelistet</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>eine .ics-Datei, ein Ordner davon oder eine http-, https- oder webcal-Adresse, holidays:QUELLE für Feiertage; wiederholbar; ersetzt EventSources</translation>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: abgerufen %2, geändert %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>eine .ics-Datei, ein Ordner davon, eine http-, https- oder webcal-Adresse oder eds: (die Kalender des Desktops); holidays:SOURCE für Feiertage; wiederholbar; ersetzt EventSources</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1241,40 @@ dasselbe Bild erhält.</translation>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
         <translation>der letzte Abruf ist fehlgeschlagen (%1); die Kopie vom %2 wird verwendet</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>die Kalender des Desktops lassen sich nicht lesen: ihr Modul lässt sich nicht laden (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>die Kalender des Desktops (Evolution Data Server) laufen nicht</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>die Kalender des Desktops (Evolution Data Server) antworten nicht (%1 Sekunden gewartet)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>die Kalender des Desktops (Evolution Data Server) sind nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>kein Kalender des Desktops heißt %1 oder hat diese UID (es gibt keinen)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>kein Kalender des Desktops heißt %1 oder hat diese UID (es gibt: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>antwortet nicht (%1 Sekunden gewartet)</translation>
     </message>
 </context>
 <context>

@@ -865,8 +865,13 @@ imagen en todas partes.</translation>
         <translation>guardar la contraseña de DIRECCIÓN (el nombre de usuario va en ella), o su token, leída de la entrada estándar, en el depósito de secretos del escritorio; no se lista nada</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>un archivo .ics, una carpeta de ellos o una dirección http, https o webcal, holidays:FUENTE para festivos; repetible; sustituye a EventSources</translation>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: descargado %2, cambiado %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un archivo .ics, una carpeta de ellos, una dirección http, https o webcal, o eds: (los calendarios del escritorio); holidays:SOURCE para festivos; repetible; sustituye a EventSources</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1240,40 @@ imagen en todas partes.</translation>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
         <translation>la última descarga falló (%1); se usa la copia del %2</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>los calendarios del escritorio no se pueden leer: su módulo no se puede cargar (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>los calendarios del escritorio (Evolution Data Server) no están en marcha</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>los calendarios del escritorio (Evolution Data Server) no responden (se esperó %1 segundos)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>no se puede acceder a los calendarios del escritorio (Evolution Data Server): %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>ningún calendario del escritorio se llama %1 ni tiene ese UID (no hay ninguno)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>ningún calendario del escritorio se llama %1 ni tiene ese UID (hay: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>no responde (se esperó %1 segundos)</translation>
     </message>
 </context>
 <context>

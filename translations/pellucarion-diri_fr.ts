@@ -866,8 +866,13 @@ image partout.</translation>
         <translation>garder le mot de passe d&apos;ADRESSE (le nom d&apos;utilisateur y figure), ou son jeton, lu sur l&apos;entrée standard, dans le trousseau du bureau ; rien n&apos;est listé</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>un fichier .ics, un dossier de tels fichiers ou une adresse http, https ou webcal, holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1 : récupéré le %2, modifié le %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>un fichier .ics, un dossier de tels fichiers, une adresse http, https ou webcal, ou eds: (les agendas du bureau) ; holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1241,40 @@ image partout.</translation>
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
         <translation>le dernier téléchargement a échoué (%1) ; la copie du %2 sert</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>les agendas du bureau ne peuvent pas être lus : leur module ne peut pas être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>les agendas du bureau (Evolution Data Server) ne sont pas lancés</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>les agendas du bureau (Evolution Data Server) ne répondent pas (attendu %1 secondes)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>les agendas du bureau (Evolution Data Server) sont injoignables : %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>aucun agenda du bureau ne s&apos;appelle %1 ni n&apos;a cet UID (il n&apos;y en a aucun)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>aucun agenda du bureau ne s&apos;appelle %1 ni n&apos;a cet UID (il y a : %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>ne répond pas (attendu %1 secondes)</translation>
     </message>
 </context>
 <context>

@@ -861,8 +861,13 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <translation>ADDRESS (ユーザー名を含む) のパスワードまたはトークンを標準入力から読み、デスクトップのシークレットストアに保存します。何も一覧しません</translation>
     </message>
     <message>
-        <source>an .ics file, a folder of them or an http, https or webcal address; holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
-        <translation>.ics ファイル、そのフォルダー、または http・https・webcal のアドレス。祝日は holidays:ソース。繰り返し指定可。EventSources の代わりに使います</translation>
+        <source>%1: fetched %2, changed %3</source>
+        <extracomment>%1 is a calendar&apos;s address, %2 when it was last fetched, %3 when its copy last changed</extracomment>
+        <translation>%1: 取得 %2、変更 %3</translation>
+    </message>
+    <message>
+        <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
+        <translation>.ics ファイル、そのフォルダー、http・https・webcal のアドレス、または eds: (デスクトップのカレンダー)。祝日は holidays:SOURCE。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1236,40 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>the last fetch failed (%1); the copy of %2 is used</source>
         <extracomment>%1 is what went wrong (the server&apos;s or the network&apos;s words), %2 when the copy was fetched</extracomment>
         <translation>前回の取得に失敗しました (%1)。%2 のコピーを使います</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars cannot be read: their module cannot be loaded (%1)</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>デスクトップのカレンダーを読めません: そのモジュールを読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) are not running</source>
+        <translation>デスクトップのカレンダー (Evolution Data Server) が動いていません</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) do not answer (waited %1 seconds)</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>デスクトップのカレンダー (Evolution Data Server) が応答しません (%1 秒待ちました)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s calendars (Evolution Data Server) cannot be reached: %1</source>
+        <extracomment>%1 is the service&apos;s own words</extracomment>
+        <translation>デスクトップのカレンダー (Evolution Data Server) に接続できません: %1</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has none)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for</extracomment>
+        <translation>%1 という名前または UID のカレンダーはデスクトップにありません (カレンダーはひとつもありません)</translation>
+    </message>
+    <message>
+        <source>no calendar of the desktop is named %1 or has that UID (it has: %2)</source>
+        <extracomment>%1 is the calendar&apos;s name or UID asked for, %2 the names of the calendars there are</extracomment>
+        <translation>%1 という名前または UID のカレンダーはデスクトップにありません (あるもの: %2)</translation>
+    </message>
+    <message>
+        <source>does not answer (waited %1 seconds)</source>
+        <extracomment>of one of the desktop&apos;s calendars; %1 is a number of seconds</extracomment>
+        <translation>応答しません (%1 秒待ちました)</translation>
     </message>
 </context>
 <context>
