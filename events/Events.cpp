@@ -758,7 +758,8 @@ void readDesktopCalendars(const EventSource &source, const Window &window, event
 void readSource(const QString &text, const Window &window, events::Check check, EventsRead &result)
 {
     SourceReport report;
-    report.source = text;
+    // Shown in messages and doctor, where a password has no place.
+    report.source = feeds::shownSource(text);
     EventSource source = EventSource::parse(text);
     if (source.kind == EventSource::Kind::Eds) {
         SourceData data;

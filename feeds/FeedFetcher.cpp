@@ -46,12 +46,20 @@ QByteArray readCopy(const QString &path)
     return file.readAll();
 }
 
+// PD_FEED_TIMEOUT_MS shortens the wait for the tests of a server that never answers.
+int transferTimeoutMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("PD_FEED_TIMEOUT_MS", &ok);
+    return ok && ms > 0 ? ms : FeedFetcher::kTimeoutMs;
+}
+
 } // namespace
 
 FeedFetcher::FeedFetcher(QObject *parent) : QObject(parent), network_(new QNetworkAccessManager(this))
 {
     network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    network_->setTransferTimeout(kTimeoutMs);
+    network_->setTransferTimeout(transferTimeoutMs());
 }
 
 FeedFetcher::~FeedFetcher() = default;
@@ -124,10 +132,15 @@ void FeedFetcher::fetch(const QString &source, const std::optional<QString> &sec
             state.error = QStringLiteral("the answer is larger than %1 MiB").arg(kMaxFeedBytes >> 20);
         } else if (status == 304) {
             state.error.clear();
+        } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+            // Only the transfer timeout cancels a fetch.
+            state.error = QStringLiteral("no answer within %1 s").arg(transferTimeoutMs() / 1000.0);
         } else if (reply->error() != QNetworkReply::NoError) {
-            state.error = status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(
-                                           reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                                     : reply->errorString();
+            // A redirect that is not followed or a failure after it has the redirect's status:
+            // Qt's words say more then.
+            state.error = status >= 400 ? QStringLiteral("HTTP %1 %2").arg(status).arg(
+                                              reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                                        : reply->errorString();
         } else {
             const QByteArray body = reply->readAll();
             if (!looksLikeCalendar(body)) {

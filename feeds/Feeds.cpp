@@ -66,6 +66,15 @@ QUrl fetchAddress(const QString &source)
 
 bool hasPasswordInAddress(const QString &source) { return !parsed(source).password().isEmpty(); }
 
+QString shownSource(const QString &source)
+{
+    if (!isAddress(source) || !hasPasswordInAddress(source))
+        return source;
+    QUrl url(withoutPrefix(source).trimmed(), QUrl::StrictMode);
+    url.setPassword(QString());
+    return source.left(source.size() - withoutPrefix(source).size()) + url.toString();
+}
+
 QString sourceKey(const QString &source) { return fetchAddress(source).toString(QUrl::FullyEncoded); }
 
 QString cacheFolder()
