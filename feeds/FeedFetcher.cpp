@@ -133,7 +133,7 @@ void FeedFetcher::fetch(const QString &source, const std::optional<QString> &sec
         } else if (status == 304) {
             state.error.clear();
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-            // Only the transfer timeout cancels a fetch.
+            // How Qt ends a fetch past the transfer timeout ("Operation canceled").
             state.error = QStringLiteral("no answer within %1 s").arg(transferTimeoutMs() / 1000.0);
         } else if (reply->error() != QNetworkReply::NoError) {
             // A redirect that is not followed or a failure after it has the redirect's status:
