@@ -776,7 +776,7 @@ void readSource(const QString &text, const Window &window, events::Check check, 
         if (!feeds::isAddress(text)) {
             report.failed = true;
             report.problems << Events::tr("only http, https and webcal addresses are read");
-            qCWarning(lcEvents).noquote() << text << report.problems.last();
+            qCWarning(lcEvents).noquote() << report.source << report.problems.last();
             result.reports.push_back(std::move(report));
             return;
         }

@@ -68,9 +68,11 @@ bool hasPasswordInAddress(const QString &source) { return !parsed(source).passwo
 
 QString shownSource(const QString &source)
 {
-    if (!isAddress(source) || !hasPasswordInAddress(source))
+    // Any scheme: an address that is not read is still named in the message that says so.
+    const QString rest = withoutPrefix(source).trimmed();
+    QUrl url(rest, QUrl::StrictMode);
+    if (!rest.contains(QLatin1String("://")) || url.password().isEmpty())
         return source;
-    QUrl url(withoutPrefix(source).trimmed(), QUrl::StrictMode);
     url.setPassword(QString());
     return source.left(source.size() - withoutPrefix(source).size()) + url.toString();
 }

@@ -141,6 +141,10 @@ list "$WITH_PASS"
     || bad "a password in the address was fetched: $(tail -1 "$T/http/requests")"
 grep -qi "password" <<<"$err" && ok "said: ${err#pellucarion-diri-cli: }" || bad "a password in the address: '$err'"
 grep -qF -- "$PASS" <<<"$out$err" && bad "the password is shown: $out$err" || ok "the password is not shown"
+# Nor in an address of a scheme that is not read.
+"$CLI" -v events --from 2026-12-20 --days 7 --events "ftp://u:$PASS@127.0.0.1/cal.ics" >/dev/null 2>"$T/verbose"
+[ $? = 1 ] && grep -qF "ftp://u@127.0.0.1/cal.ics: only http, https and webcal addresses are read" "$T/verbose" &&
+    ! grep -qF -- "$PASS" "$T/verbose" && ok "an ftp address: refused, without its password" || bad "an ftp address: $(cat "$T/verbose")"
 "$CLI" -v events --from 2026-12-20 --days 7 --events "$WITH_PASS" >/dev/null 2>"$T/verbose"
 grep -qF -- "$PASS" "$T/verbose" && bad "the password is in the verbose log: $(grep -F -- "$PASS" "$T/verbose")" \
     || ok "the password is not in the verbose log"
