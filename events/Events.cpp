@@ -758,8 +758,7 @@ void readDesktopCalendars(const EventSource &source, const Window &window, event
 void readSource(const QString &text, const Window &window, events::Check check, EventsRead &result)
 {
     SourceReport report;
-    // Shown in messages and doctor, where a password has no place.
-    report.source = feeds::shownSource(text);
+    report.source = text;
     EventSource source = EventSource::parse(text);
     if (source.kind == EventSource::Kind::Eds) {
         SourceData data;

@@ -66,17 +66,6 @@ QUrl fetchAddress(const QString &source)
 
 bool hasPasswordInAddress(const QString &source) { return !parsed(source).password().isEmpty(); }
 
-QString shownSource(const QString &source)
-{
-    // Any scheme: an address that is not read is still named in the message that says so.
-    const QString rest = withoutPrefix(source).trimmed();
-    QUrl url(rest, QUrl::StrictMode);
-    if (!rest.contains(QLatin1String("://")) || url.password().isEmpty())
-        return source;
-    url.setPassword(QString());
-    return source.left(source.size() - withoutPrefix(source).size()) + url.toString();
-}
-
 QString sourceKey(const QString &source) { return fetchAddress(source).toString(QUrl::FullyEncoded); }
 
 QString cacheFolder()

@@ -15,8 +15,6 @@ bool isAddress(const QString &source);
 QUrl fetchAddress(const QString &source);
 // Whether the source holds a password in the address (ignored; the secret store holds it).
 bool hasPasswordInAddress(const QString &source);
-// The source as the user wrote it, shown in messages: a password in its address left out.
-QString shownSource(const QString &source);
 // The key of the source in the cache and the secret store: its address without a password.
 QString sourceKey(const QString &source);
 
