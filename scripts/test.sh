@@ -7,6 +7,8 @@ bash scripts/setup.sh --asan
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Leaks of the desktop's own libraries are theirs (tests/support/lsan.supp says which).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 status=0
 echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
