@@ -18,7 +18,7 @@ TAB=$'\t'
 
 # The built-in personal calendar: an event in UTC; a weekly one in a zone only the calendar
 # defines, whose first Monday in the window was moved far after it; one long past.
-mkdir -p "$XDG_DATA_HOME/evolution/calendar/system" "$XDG_DATA_HOME/evolution/calendar/work" \
+mkdir -p "$XDG_DATA_HOME/evolution/calendar/system" "$XDG_DATA_HOME/evolution/calendar/team" \
     "$XDG_CONFIG_HOME/evolution/sources"
 tr -d '\n' <<'ICS' | sed 's/|/\r\n/g' >"$XDG_DATA_HOME/evolution/calendar/system/calendar.ics"
 BEGIN:VCALENDAR|VERSION:2.0|PRODID:-//tests//EN|
@@ -33,11 +33,11 @@ DTSTART;TZID=Custom/Office:20270112T100000|DURATION:PT15M|SUMMARY:Stand-up, move
 BEGIN:VEVENT|UID:old|DTSTAMP:20261201T000000Z|DTSTART;VALUE=DATE:20200101|SUMMARY:Long ago|END:VEVENT|
 END:VCALENDAR|
 ICS
-# A calendar of the user's own, "Work" (UID work), on this computer.
-printf '[Data Source]\nDisplayName=Work\nEnabled=true\nParent=local-stub\n\n[Calendar]\nBackendName=local\n' \
-    >"$XDG_CONFIG_HOME/evolution/sources/work.source"
+# A calendar of the user's own, "Team" (UID team), on this computer.
+printf '[Data Source]\nDisplayName=Team\nEnabled=true\nParent=local-stub\n\n[Calendar]\nBackendName=local\n' \
+    >"$XDG_CONFIG_HOME/evolution/sources/team.source"
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\nBEGIN:VEVENT\r\nUID:review\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261222\r\nSUMMARY:Review\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
-    >"$XDG_DATA_HOME/evolution/calendar/work/calendar.ics"
+    >"$XDG_DATA_HOME/evolution/calendar/team/calendar.ics"
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\nBEGIN:VEVENT\r\nUID:f\r\nDTSTART;VALUE=DATE:20261224\r\nSUMMARY:From a file\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
     >"$T/file.ics"
 
@@ -63,19 +63,19 @@ $REVIEW
 $STANDUP" "" -- events --from 2026-12-20 --days 14 --events eds:
 check "the moved occurrence, in its new place" 0 "2027-01-12T07:00${TAB}2027-01-12T07:15${TAB}Stand-up, moved" "" \
     -- events --from 2027-01-12 --days 1 --events eds:Personal
-check "one calendar by its name" 0 "$REVIEW" "" -- events --from 2026-12-20 --days 14 --events eds:Work
+check "one calendar by its name" 0 "$REVIEW" "" -- events --from 2026-12-20 --days 14 --events eds:Team
 check "one calendar by its UID, as holidays, beside a file" 0 "$REVIEW
-$FILE" "" -- events --from 2026-12-20 --days 14 --events holidays:eds:work --events "$T/file.ics"
+$FILE" "" -- events --from 2026-12-20 --days 14 --events holidays:eds:team --events "$T/file.ics"
 check "a name no calendar has" 1 "" \
-    "pellucarion-diri-cli: eds:Nothing: no calendar of the desktop is named Nothing or has that UID (it has: Birthdays & Anniversaries, Personal, Work)" \
+    "pellucarion-diri-cli: eds:Nothing: no calendar of the desktop is named Nothing or has that UID (it has: Birthdays & Anniversaries, Personal, Team)" \
     -- events --from 2026-12-20 --days 14 --events eds:Nothing
 
 CONF="$XDG_CONFIG_HOME/Brastelmark Group/Pellucarion Diri.conf"
 mkdir -p "$(dirname "$CONF")"
-printf '[General]\nWallpaperCommand=true %%f\nEventSources=eds:, holidays:eds:Work, eds:Nothing\n' >"$CONF"
+printf '[General]\nWallpaperCommand=true %%f\nEventSources=eds:, holidays:eds:Team, eds:Nothing\n' >"$CONF"
 "$CLI" doctor >"$T/out" 2>"$T/err"
-for line in "eds:: 5 events" "holidays:eds:Work: one event" \
-    "eds:Nothing: no calendar of the desktop is named Nothing or has that UID (it has: Birthdays & Anniversaries, Personal, Work)"; do
+for line in "eds:: 5 events" "holidays:eds:Team: one event" \
+    "eds:Nothing: no calendar of the desktop is named Nothing or has that UID (it has: Birthdays & Anniversaries, Personal, Team)"; do
     sed -E 's/^events: +/events: /' "$T/out" | grep -qxF -- "events: $line" && ok "doctor: $line" \
         || { bad "doctor: no line $line"; cat "$T/out"; }
 done

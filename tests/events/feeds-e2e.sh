@@ -34,7 +34,7 @@ RADICALE=$!
 trap 'kill $RADICALE 2>/dev/null' EXIT
 up() { curl -s -o /dev/null "http://127.0.0.1:$PORT/"; }
 wait_until up || { bad "Radicale did not start: $(cat "$R/log")"; exit 1; }
-CAL="http://127.0.0.1:$PORT/alice/work/"
+CAL="http://127.0.0.1:$PORT/alice/team/"
 curl -sf -u "alice:$PASS" -X MKCALENDAR "$CAL" >/dev/null || bad "MKCALENDAR"
 event() { # event UID DTSTART SUMMARY
     printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:%s\r\nDURATION:PT1H\r\nSUMMARY:%s\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' "$1" "$2" "$3" |
@@ -45,7 +45,7 @@ event standup 20261221T090000Z "Stand-up" || bad "PUT an event"
 # The keyring of the session, unlocked, holding the secrets.
 eval "$(printf 'login-pw' | gnome-keyring-daemon --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL
-SOURCE="http://alice@127.0.0.1:$PORT/alice/work/"
+SOURCE="http://alice@127.0.0.1:$PORT/alice/team/"
 list() { "$CLI" events --from 2026-12-20 --days 7 --events "$SOURCE" 2>"$DSESSION_DIR/err"; }
 
 # Without the secret the server refuses, and the tool says so.
@@ -71,7 +71,7 @@ printf '[General]\nWallpaperCommand=true\nEventSources=%s\n' "$SOURCE" >"$XDG_CO
 grep -qF "$SOURCE: 2 events" "$DSESSION_DIR/doctor" && grep -qE "^events: +$SOURCE: fetched " "$DSESSION_DIR/doctor" \
     && ok "doctor: the address's events and its last fetch" || bad "doctor: $(grep events "$DSESSION_DIR/doctor")"
 # A password written into the address is neither used nor shown.
-"$CLI" events --from 2026-12-20 --days 7 --events "http://alice:$PASS@127.0.0.1:$PORT/alice/work/" >"$DSESSION_DIR/pw.out" 2>&1
+"$CLI" events --from 2026-12-20 --days 7 --events "http://alice:$PASS@127.0.0.1:$PORT/alice/team/" >"$DSESSION_DIR/pw.out" 2>&1
 ! grep -qF -- "$PASS" "$DSESSION_DIR/pw.out" && grep -q "not used" "$DSESSION_DIR/pw.out" \
     && ok "a password in the address is not used and not shown" || bad "password in the address: $(cat "$DSESSION_DIR/pw.out")"
 
