@@ -223,11 +223,18 @@ CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &toda
     context.layout = layoutContextFromConfig(screen, today, locale);
     context.locale = locale;
     context.font = Config.calendarFont;
-    // The setting's words are in the order of the modes.
-    context.days.agendaMode = Config.agenda >= 1 && Config.agenda <= 2 ? CalendarDays::Agenda(Config.agenda)
-                                                                       : CalendarDays::Agenda::Off;
-    context.days.agendaLines = Config.agendaLines;
+    context.days = agendaFromConfig();
     return context;
+}
+
+CalendarDays agendaFromConfig()
+{
+    CalendarDays days;
+    // The setting's words are in the order of the modes.
+    days.agendaMode = Config.agenda >= 1 && Config.agenda <= 2 ? CalendarDays::Agenda(Config.agenda)
+                                                               : CalendarDays::Agenda::Off;
+    days.agendaLines = Config.agendaLines;
+    return days;
 }
 
 int headerFontHeight(int cell)

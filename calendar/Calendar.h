@@ -25,6 +25,8 @@ struct CalendarContext {
 };
 
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
+// No days yet, with the agenda's mode and lines of the settings.
+CalendarDays agendaFromConfig();
 
 // The agenda's box on a width x height wallpaper: as many of the context's agenda entries as
 // agendaLines allows and the wallpaper has room for; no lines when the agenda is off.

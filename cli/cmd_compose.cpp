@@ -5,7 +5,6 @@
 #include "compositor/BmpFile.h"
 #include "compositor/BmpWriter.h"
 #include "compositor/Compositor.h"
-#include "events/Events.h"
 #include "feeds/FeedFetcher.h"
 #include "feeds/Feeds.h"
 #include "imaging/Decoder.h"
@@ -133,11 +132,7 @@ int run(const cmdline::Arguments &args)
     std::unique_ptr<BitmapComposer> started = takeEarlyComposition();
     try {
         ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
-        if (!o.events.isEmpty()) {
-            CalendarDays &days = context.calendar.days;
-            const QDateTime now = o.today == QDate::currentDate() ? QDateTime::currentDateTime() : o.today.startOfDay();
-            days = calendarDaysOf(o.events, now, days.agendaMode, Config.agendaDays, days.agendaLines);
-        }
+        addUserDays(context, o.events, o.today, QDateTime::currentDateTime());
         // The launcher read the arguments without Qt; where it read them otherwise (a form it
         // leaves to the tool, a date or layout it got differently), its composition is not this one.
         if (started

@@ -1,5 +1,6 @@
 #include "core/EventWatch.h"
 
+#include "calendar/Calendar.h"
 #include "events/Events.h"
 #include "feeds/FeedFetcher.h"
 #include "feeds/Feeds.h"
@@ -126,12 +127,12 @@ void EventWatch::check(bool tellChange)
     const int generation = generation_;
     QPointer<EventWatch> self(this);
     // The agenda's settings as the composition reads them, taken here, on the record's thread.
-    const auto mode = Config.agenda >= 1 && Config.agenda <= 2 ? CalendarDays::Agenda(Config.agenda)
-                                                               : CalendarDays::Agenda::Off;
-    const int agendaDays = Config.agendaDays, agendaLines = Config.agendaLines;
+    const CalendarDays agenda = agendaFromConfig();
+    const int agendaDays = Config.agendaDays;
     // Reading a large calendar takes a while: never on the window's thread.
-    QThreadPool::globalInstance()->start([self, sources = sources_, mode, agendaDays, agendaLines, tellChange, generation] {
-        const CalendarDays days = calendarDaysOf(sources, QDateTime::currentDateTime(), mode, agendaDays, agendaLines);
+    QThreadPool::globalInstance()->start([self, sources = sources_, agenda, agendaDays, tellChange, generation] {
+        const CalendarDays days = calendarDaysOf(sources, QDateTime::currentDateTime(), agenda.agendaMode, agendaDays,
+                                                 agenda.agendaLines);
         QMetaObject::invokeMethod(
             self.data(),
             [self, days, tellChange, generation] {

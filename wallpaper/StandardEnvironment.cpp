@@ -42,17 +42,21 @@ std::shared_ptr<DesktopWallpaper> sessionDesktop()
 
 } // namespace
 
+void addUserDays(ComposeContext &context, const QStringList &sources, const QDate &today, const QDateTime &clock)
+{
+    if (sources.isEmpty())
+        return;
+    // The agenda starts now, or at the start of the day asked for (a wallpaper of another day).
+    const QDateTime now = clock.date() == today ? clock : today.startOfDay();
+    CalendarDays &days = context.calendar.days;
+    days = calendarDaysOf(sources, now, days.agendaMode, Config.agendaDays, days.agendaLines);
+}
+
 ComposeContext wallpaperContext(const InstallEnvironment &e, const QSize &screen)
 {
     ComposeContext context = composeContextFromConfig(screen, e.today, e.locale, e.stretch);
-    if (e.eventSources.isEmpty())
-        return context;
-    // The agenda starts now, or at the start of the day asked for (a wallpaper of another day).
-    QDateTime now = e.now ? QDateTime::fromSecsSinceEpoch(e.now()) : QDateTime::currentDateTime();
-    if (now.date() != e.today)
-        now = e.today.startOfDay();
-    CalendarDays &days = context.calendar.days;
-    days = calendarDaysOf(e.eventSources, now, days.agendaMode, Config.agendaDays, days.agendaLines);
+    addUserDays(context, e.eventSources, e.today,
+                e.now ? QDateTime::fromSecsSinceEpoch(e.now()) : QDateTime::currentDateTime());
     return context;
 }
 

@@ -24,6 +24,9 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
 // What env's wallpaper is composed with at that screen size: the settings' calendar and font, and
 // the days of env's event sources (their marks, holidays and agenda), read now.
 ComposeContext wallpaperContext(const InstallEnvironment &env, const QSize &screen);
+// Puts the days of sources into context, for the calendar of today at clock (a clock on another
+// day stands for the start of today). No sources leave it as it is.
+void addUserDays(ComposeContext &context, const QStringList &sources, const QDate &today, const QDateTime &clock);
 
 // Every monitor's wallpaper of picture, from one decoding: the primary's in file, the others'
 // beside it (see MonitorFiles.h), each composed at its monitor's size as for a screen of that
