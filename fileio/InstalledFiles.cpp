@@ -1,5 +1,6 @@
 #include "fileio/InstalledFiles.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace fileio {
@@ -29,6 +30,27 @@ std::string installedFile(const std::string &exeDir, const std::string &relative
 std::string installedFile(const std::string &relative)
 {
     return installedFile(executableDirectory(), relative);
+}
+
+void *installedModuleEntry(const std::string &relative, const char *symbol, std::string &error)
+{
+    // Beside the program as installed, the same in the build tree; never a relative path, which
+    // would be looked up in the working directory.
+    const std::string path = installedFile(relative);
+    if (path.empty()) {
+        error = "no absolute path to " + relative + ": /proc/self/exe is unreadable";
+        return nullptr;
+    }
+    void *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *why = ::dlerror();
+        error = why ? why : path;
+        return nullptr;
+    }
+    void *entry = ::dlsym(handle, symbol);
+    if (!entry)
+        error = path + " is of another build";
+    return entry;
 }
 
 } // namespace fileio

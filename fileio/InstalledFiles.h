@@ -18,4 +18,9 @@ std::string installedFile(const std::string &exeDir, const std::string &relative
 // The same for the running executable.
 std::string installedFile(const std::string &relative);
 
+// The entry point `symbol` of the module installed at `relative`, loaded once by the caller and
+// never unloaded (what a module hands out may outlive any caller). Null with error set: the
+// system's reason it could not be loaded, or "PATH is of another build" when it lacks the entry.
+void *installedModuleEntry(const std::string &relative, const char *symbol, std::string &error);
+
 } // namespace fileio

@@ -5,7 +5,6 @@
 #include "imaging/RowDecoder.h"
 
 #include <cstring>
-#include <dlfcn.h>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -27,25 +26,15 @@ const Loaded &loaded()
     static Loaded result;
     static std::once_flag once;
     std::call_once(once, [] {
-        // Beside the program as installed, the same in the build tree; never a relative path,
-        // which would be looked up in the working directory.
-        const std::string path = fileio::installedFile(PD_FORMATS_MODULE);
-        if (path.empty()) {
-            result.error = std::string("no absolute path to ") + PD_FORMATS_MODULE + ": /proc/self/exe is unreadable";
-            return;
-        }
         // Never unloaded: its row decoders and pictures may outlive any caller.
-        void *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char *why = ::dlerror();
-            result.error = why ? why : path;
-            return;
-        }
         using Entry = const FormatModuleApi *(*)();
-        const auto entry = reinterpret_cast<Entry>(::dlsym(handle, "pellucarionDiriFormats"));
-        const FormatModuleApi *api = entry ? entry() : nullptr;
+        const auto entry =
+            reinterpret_cast<Entry>(fileio::installedModuleEntry(PD_FORMATS_MODULE, "pellucarionDiriFormats", result.error));
+        if (!entry)
+            return;
+        const FormatModuleApi *api = entry();
         if (!api || api->abi != kFormatModuleAbi) {
-            result.error = path + " is of another build";
+            result.error = fileio::installedFile(PD_FORMATS_MODULE) + " is of another build";
             return;
         }
         result.api = api;
