@@ -38,37 +38,37 @@ int sign(int v)
     return (v > 0) - (v < 0);
 }
 
-void drawTodayMarks(QPainter &painter, const TRect &cell, const TRect &calendar, int column)
+void drawTodayMarks(QPainter &painter, const TRect &cell, const TRect &calendar, int column, const QColor &colour)
 {
     const int L = cell.Left, T = cell.Top, R = cell.Right, B = cell.Bottom;
     // The frame runs one pixel inside the cell; as each line stops short of its end point, the
     // bottom line reaches R to close the bottom-right corner.
-    drawLine(painter, L + 1, T + 1, R - 1, T + 1, markColor, false);
-    drawLine(painter, L + 1, B - 1, R, B - 1, markColor, false);
-    drawLine(painter, L + 1, T + 1, L + 1, B - 1, markColor, false);
-    drawLine(painter, R - 1, T + 1, R - 1, B - 1, markColor, false);
+    drawLine(painter, L + 1, T + 1, R - 1, T + 1, colour, false);
+    drawLine(painter, L + 1, B - 1, R, B - 1, colour, false);
+    drawLine(painter, L + 1, T + 1, L + 1, B - 1, colour, false);
+    drawLine(painter, R - 1, T + 1, R - 1, B - 1, colour, false);
     // Guides continue the frame's top and bottom lines out to the calendar's edges, three pixels
     // away from the cell; on the right they aim at the rectangle's full width.
     if (column != 0) {
-        drawLine(painter, L - 3, T + 1, calendar.Left + 4, T + 1, markColor, true);
-        drawLine(painter, L - 3, B - 1, calendar.Left + 4, B - 1, markColor, true);
+        drawLine(painter, L - 3, T + 1, calendar.Left + 4, T + 1, colour, true);
+        drawLine(painter, L - 3, B - 1, calendar.Left + 4, B - 1, colour, true);
     }
     if (column != columns - 1) {
-        drawLine(painter, R + 3, T + 1, calendar.Right - 4, T + 1, markColor, true);
-        drawLine(painter, R + 3, B - 1, calendar.Right - 4, B - 1, markColor, true);
+        drawLine(painter, R + 3, T + 1, calendar.Right - 4, T + 1, colour, true);
+        drawLine(painter, R + 3, B - 1, calendar.Right - 4, B - 1, colour, true);
     }
 }
 
 // A bar under the number of a day with events, inside today's frame, with the text's shadow.
-void drawEventMark(QPainter &painter, const TRect &cell)
+void drawEventMark(QPainter &painter, const TRect &cell, const CalendarLook &look)
 {
     const int side = cell.Right - cell.Left;
     const int thickness = std::max(2, side / 16);
     const int width = std::max(2, side * 3 / 10);
     const int left = cell.Left + (side - width) / 2;
     const int top = std::min(cell.Top + dayFontHeight(cell.Bottom - cell.Top), cell.Bottom - 3 - thickness);
-    painter.fillRect(QRect(left - 1, top - 1, width, thickness), Qt::black);
-    painter.fillRect(QRect(left, top, width, thickness), eventMarkColor);
+    painter.fillRect(QRect(left - 1, top - 1, width, thickness), look.shadow);
+    painter.fillRect(QRect(left, top, width, thickness), look.event);
 }
 
 bool contains(const std::vector<QDate> &sorted, const QDate &date)
@@ -76,12 +76,13 @@ bool contains(const std::vector<QDate> &sorted, const QDate &date)
     return std::binary_search(sorted.begin(), sorted.end(), date);
 }
 
-// One line of text in box, black one pixel up and left first, then in colour; clipped to box.
-void drawShadowedLine(QPainter &painter, const QString &text, const QColor &color, const QRect &box, int align)
+// One line of text in box, the shadow one pixel up and left first, then in colour; clipped to box.
+void drawShadowedLine(QPainter &painter, const QString &text, const QColor &color, const QColor &shadow,
+                      const QRect &box, int align)
 {
     if (box.isEmpty() || text.isEmpty())
         return;
-    for (const auto &[r, c] : {std::pair{box.translated(-1, -1), QColor(Qt::black)}, std::pair{box, color}}) {
+    for (const auto &[r, c] : {std::pair{box.translated(-1, -1), shadow}, std::pair{box, color}}) {
         painter.save();
         painter.setClipRect(r);
         painter.setPen(c);
@@ -122,6 +123,7 @@ void drawAgenda(QPainter &painter, const AgendaBox &box, const CalendarContext &
     if (box.lines <= 0)
         return;
     const CalendarDays &days = context.days;
+    const CalendarLook &look = context.look;
     std::vector<AgendaLine> lines;
     for (int i = 0; i < box.lines && std::size_t(i) < days.agenda.size(); ++i)
         lines.push_back(agendaLine(days.agenda[std::size_t(i)], context.layout.today, context.locale, days.agendaMode));
@@ -159,11 +161,11 @@ void drawAgenda(QPainter &painter, const AgendaBox &box, const CalendarContext &
         const int top = box.firstLineTop + int(i) * box.lineHeight;
         // A day's later events leave its name out.
         if (i == 0 || lines[i].day != lines[i - 1].day)
-            drawShadowedLine(painter, cut(lines[i].day, dayWidth), headerColor, column(0, dayWidth, top), align);
-        drawShadowedLine(painter, cut(lines[i].time, timeWidth), dayColor, column(dayWidth + gap, timeWidth, top), align);
+            drawShadowedLine(painter, cut(lines[i].day, dayWidth), look.title, look.shadow, column(0, dayWidth, top), align);
+        drawShadowedLine(painter, cut(lines[i].time, timeWidth), look.digit, look.shadow, column(dayWidth + gap, timeWidth, top), align);
         if (titleWidth > 0)
-            drawShadowedLine(painter, cut(lines[i].title, titleWidth), weekdayColor, column(titleStart, titleWidth, top),
-                             align);
+            drawShadowedLine(painter, cut(lines[i].title, titleWidth), look.weekday, look.shadow,
+                             column(titleStart, titleWidth, top), align);
     }
     painter.restore();
 }
@@ -281,7 +283,8 @@ QFont calendarFont(const std::string &face, int cellHeight)
     return font;
 }
 
-void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect)
+void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect,
+                      const QColor &shadow)
 {
     const auto draw = [&](const QRect &box, const QColor &c) {
         if (box.isEmpty())
@@ -292,7 +295,7 @@ void drawShadowedText(QPainter &painter, const QString &text, const QColor &colo
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
         painter.restore();
     };
-    draw(toQRect(rect).translated(-1, -1), Qt::black);
+    draw(toQRect(rect).translated(-1, -1), shadow);
     draw(toQRect(rect), color);
 }
 
@@ -413,6 +416,7 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
     const QDate today = context.layout.today;
     const int day = dayOfDate(today), month = monthOfDate(today), year = yearOfDate(today);
     const CalendarBox box = calendarBox(width, height, context.layout);
+    const CalendarLook &look = context.look;
     const TRect rect = box.rect;
     const int cell = box.cell;
     const int firstDay = context.layout.firstDayOfWeek; // Monday 1 .. Sunday 7
@@ -436,8 +440,8 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
     };
 
     if (selectFont(headerFontHeight(cell)))
-        drawShadowedText(painter, calendarHeader(context.locale, today), headerColor,
-                         TRect{rect.Left, rect.Top, rect.Right, rect.Top + cell});
+        drawShadowedText(painter, calendarHeader(context.locale, today), look.title,
+                         TRect{rect.Left, rect.Top, rect.Right, rect.Top + cell}, look.shadow);
 
     if (selectFont(weekdayFontHeight(cell))) {
         const QFont font = painter.font();
@@ -445,7 +449,7 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
             context.locale, [&](const QString &label) { return textLines(label, font, cell) <= 1; });
         TRect label{box.gridLeft(), rect.Top + cell, box.gridLeft() + cell, rect.Top + 2 * cell};
         for (int i = 0; i < columns; ++i) {
-            drawShadowedText(painter, labels.at((firstDay + i) % columns), weekdayColor, label);
+            drawShadowedText(painter, labels.at((firstDay + i) % columns), look.weekday, label, look.shadow);
             label.Left += cell;
             label.Right += cell;
         }
@@ -462,12 +466,12 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
         dayBox.Right = dayBox.Left + cell;
         dayBox.Bottom = dayBox.Top + cell;
         if (dayOfDate(date) == day)
-            drawTodayMarks(painter, dayBox, rect, column);
+            drawTodayMarks(painter, dayBox, rect, column, look.today);
         if (selectFont(dayFontHeight(dayBox.Bottom - dayBox.Top)))
             drawShadowedText(painter, QString::number(dayOfDate(date)),
-                             contains(context.days.holidays, date) ? holidayColor : dayColor, dayBox);
+                             contains(context.days.holidays, date) ? look.holiday : look.digit, dayBox, look.shadow);
         if (contains(context.days.eventDays, date))
-            drawEventMark(painter, dayBox);
+            drawEventMark(painter, dayBox, look);
         if (column == columns - 1)
             ++row;
     }
@@ -481,8 +485,8 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
             const std::vector<int> weeks = isoWeeksOfRows(first, Qt::DayOfWeek(firstDay));
             for (std::size_t r = 0; r < weeks.size(); ++r) {
                 const int top = gridTop + int(r) * cell;
-                drawShadowedText(painter, QString::number(weeks[r]), weekdayColor,
-                                 TRect{box.gridLeft() - numbers, top + drop, box.gridLeft(), top + cell});
+                drawShadowedText(painter, QString::number(weeks[r]), look.weekday,
+                                 TRect{box.gridLeft() - numbers, top + drop, box.gridLeft(), top + cell}, look.shadow);
             }
         }
     }

@@ -17,11 +17,31 @@
 #include <functional>
 #include <string>
 
+// Colours of the calendar.
+inline const QColor headerColor{255, 179, 0};
+inline const QColor weekdayColor{192, 192, 192};
+inline const QColor dayColor{0, 255, 255};
+inline const QColor markColor{255, 179, 0};
+inline const QColor holidayColor{255, 99, 71}; // a warm red, apart from the header's amber
+inline const QColor eventMarkColor = dayColor; // the bar under a day with events
+
+// The colours the calendar is drawn in; the defaults are the calendar as designed.
+struct CalendarLook {
+    QColor title = headerColor;     // the month and year; the agenda's days
+    QColor weekday = weekdayColor;  // weekday names, week numbers; the agenda's titles
+    QColor digit = dayColor;        // day numbers; the agenda's times
+    QColor today = markColor;       // today's frame and guides
+    QColor holiday = holidayColor;  // holidays' numbers
+    QColor event = eventMarkColor;  // the bar under a day with events
+    QColor shadow = QColor(0, 0, 0); // every text's shadow, a pixel up and left
+};
+
 struct CalendarContext {
     LayoutContext layout;
     QLocale locale;            // month and weekday names
     std::string font = "Arial"; // face name; fontconfig finds the closest face (Liberation Sans)
     CalendarDays days;          // the user's events and holidays; none by default
+    CalendarLook look;
 };
 
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
@@ -44,14 +64,6 @@ void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &
 // band comes out exactly as on the whole canvas.
 void drawCalendar(QImage &band, QPoint origin, int width, int height, const CalendarContext &context);
 
-// Colours of the calendar.
-inline const QColor headerColor{255, 179, 0};
-inline const QColor weekdayColor{192, 192, 192};
-inline const QColor dayColor{0, 255, 255};
-inline const QColor markColor{255, 179, 0};
-inline const QColor holidayColor{255, 99, 71}; // a warm red, apart from the header's amber
-inline const QColor eventMarkColor = dayColor; // the bar under a day with events
-
 // The agenda's words for one entry, as drawn: the day ("Today", "Tomorrow", else the weekday and
 // the date in the locale's short form), the time (the start in the locale's short form, or the
 // start to the end when busy; "All day") and the summary on one line.
@@ -65,8 +77,9 @@ AgendaLine agendaLine(const AgendaEntry &entry, const QDate &today, const QLocal
 QFont calendarFont(const std::string &face, int cellHeight);
 
 // Draws text into rect centred horizontally at its top, broken at word boundaries and clipped to
-// rect: first in black into rect moved one pixel up and left, then in colour.
-void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect);
+// rect: first in the shadow's colour into rect moved one pixel up and left, then in colour.
+void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect,
+                      const QColor &shadow = QColor(0, 0, 0));
 // The number of lines drawShadowedText breaks text into on a rectangle width pixels wide.
 int textLines(const QString &text, const QFont &font, int width);
 
