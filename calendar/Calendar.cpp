@@ -1,9 +1,9 @@
 #include "calendar/Calendar.h"
 
 #include "calendar/Dates.h"
+#include "calendar/Words.h"
 #include "settings/Config.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -186,14 +186,14 @@ AgendaLine agendaLine(const AgendaEntry &entry, const QDate &today, const QLocal
     // An event under way since an earlier day is today's.
     const QDate day = std::max(entry.start.date(), today);
     if (day == today)
-        line.day = QCoreApplication::translate("Calendar", "Today");
+        line.day = calendarWord(CalendarWord::Today, locale);
     else if (day == today.addDays(1))
-        line.day = QCoreApplication::translate("Calendar", "Tomorrow");
+        line.day = calendarWord(CalendarWord::Tomorrow, locale);
     else
         line.day = locale.dayName(day.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')
             + locale.toString(day, dayMonthFormat(locale));
     if (entry.allDay) {
-        line.time = QCoreApplication::translate("Calendar", "All day");
+        line.time = calendarWord(CalendarWord::AllDay, locale);
     } else {
         line.time = locale.toString(entry.start.time(), agendaTimeFormat(locale));
         // Without the summary, the end tells how long one is busy.

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>Calendar</name>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Morgen</translation>
-    </message>
-    <message>
-        <source>All day</source>
-        <translation>Ganztägig</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>Calendar</name>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Demain</translation>
-    </message>
-    <message>
-        <source>All day</source>
-        <translation>Toute la journée</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>Calendar</name>
-    <message>
-        <source>Today</source>
-        <translation>今日</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>明日</translation>
-    </message>
-    <message>
-        <source>All day</source>
-        <translation>終日</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>Calendar</name>
-    <message>
-        <source>Today</source>
-        <translation>Сегодня</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Завтра</translation>
-    </message>
-    <message>
-        <source>All day</source>
-        <translation>Весь день</translation>
-    </message>
-</context>
-<context>
     <name>Cli</name>
     <message>
         <source>cannot find the tray program at %1</source>

@@ -3,6 +3,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/Dates.h"
 #include "settings/Config.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -321,6 +322,38 @@ TEST(Agenda, LineWords)
     // A short time form with seconds (the C locale's, where LANG is unset) loses them.
     EXPECT_EQ(agendaLine(entry(monday, QTime(9, 30), 30, {}), today, QLocale::c(), CalendarDays::Agenda::Titles).time,
               QStringLiteral("09:30"));
+}
+
+TEST(Agenda, WordsFollowTheCalendarsLanguageNotTheWindows)
+{
+    // The windows in German, as the user's interface language may be: the wallpaper's words still
+    // come in the calendar's language, the one of its month names.
+    translations::install(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        const char *locale;
+        QString today, tomorrow, allDay;
+    };
+    const Case cases[] = {
+        {"ar_EG", QStringLiteral("\u0627\u0644\u064a\u0648\u0645"), QStringLiteral("\u063a\u062f\u064b\u0627"),
+         QStringLiteral("\u0637\u0648\u0627\u0644 \u0627\u0644\u064a\u0648\u0645")},
+        {"he_IL", QStringLiteral("\u05d4\u05d9\u05d5\u05dd"), QStringLiteral("\u05de\u05d7\u05e8"),
+         QStringLiteral("\u05db\u05dc \u05d4\u05d9\u05d5\u05dd")},
+        {"ja_JP", QStringLiteral("\u4eca\u65e5"), QStringLiteral("\u660e\u65e5"), QStringLiteral("\u7d42\u65e5")},
+        {"de_AT", QStringLiteral("Heute"), QStringLiteral("Morgen"), QStringLiteral("Ganzt\u00e4gig")},
+        {"zh_TW", QStringLiteral("\u4eca\u5929"), QStringLiteral("\u660e\u5929"), QStringLiteral("\u5168\u5929")},
+        {"en_GB", QStringLiteral("Today"), QStringLiteral("Tomorrow"), QStringLiteral("All day")},
+        // No words in Swahili: English, not the windows' German.
+        {"sw_KE", QStringLiteral("Today"), QStringLiteral("Tomorrow"), QStringLiteral("All day")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale locale(QString::fromLatin1(c.locale));
+        const AgendaLine first = agendaLine(allDay(today, QStringLiteral("x")), today, locale, CalendarDays::Agenda::Titles);
+        EXPECT_EQ(first.day, c.today);
+        EXPECT_EQ(first.time, c.allDay);
+        EXPECT_EQ(agendaLine(allDay(today.addDays(1), {}), today, locale, CalendarDays::Agenda::Titles).day, c.tomorrow);
+    }
+    translations::install(QLocale::c());
 }
 
 TEST(Agenda, RightToLeftLinesStartAtTheRight)
