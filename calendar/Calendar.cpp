@@ -336,7 +336,8 @@ QFont calendarFont(const std::string &face, int cellHeight)
     // Finding the size loads several font engines: each face and height once a process, which
     // the preview's redraws and the months after the first would otherwise pay again.
     static std::mutex lock;
-    static auto *const fonts = new std::map<std::pair<std::string, int>, QFont>; // outlives the application's fonts' users
+    // Never destroyed: at exit a QFont must not go after the application that made it.
+    static auto *const fonts = new std::map<std::pair<std::string, int>, QFont>;
     {
         const std::lock_guard guard(lock);
         if (const auto it = fonts->find({face, cellHeight}); it != fonts->end())
@@ -347,7 +348,6 @@ QFont calendarFont(const std::string &face, int cellHeight)
     fonts->emplace(std::pair{face, cellHeight}, font);
     return font;
 }
-
 
 void drawShadowedText(QPainter &painter, const QString &text, const QColor &color, const TRect &rect,
                       const QColor &shadow)
