@@ -1,6 +1,8 @@
 #include "app/FormCalendar.h"
 
+#include "calendar/Calendar.h"
 #include "compositor/Compositor.h"
+#include "controls/SButton.h"
 #include "dialogs/FormAddress.h"
 #include "dialogs/FormSelDir.h"
 #include "events/Events.h"
@@ -15,6 +17,9 @@
 #include "settings/SettingsKeys.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -109,11 +114,25 @@ const std::vector<TFormCalendar::Row> &TFormCalendar::rows()
          QT_TR_NOOP("Click to move the calendar to the next corner")},
         {QT_TR_NOOP("Size"), &calendarSizeSetting, {"40 %", "60 %", "80 %", "100 %"},
          QT_TR_NOOP("Click to change the calendar's size")},
+        {QT_TR_NOOP("Months"), &monthsSetting, {}, QT_TR_NOOP("Click for how many months it shows: this one and the next")},
         {QT_TR_NOOP("Agenda"), &agendaSetting,
          {QT_TR_NOOP("Off"), QT_TR_NOOP("Event titles"), QT_TR_NOOP("Days and times only")},
          QT_TR_NOOP("Click for what the list of coming events beside the calendar shows")},
         {QT_TR_NOOP("Days ahead"), &agendaDaysSetting, {},
          QT_TR_NOOP("Click for how many days the agenda looks ahead, today the first")},
+    };
+    return table;
+}
+
+const std::vector<TFormCalendar::Colour> &TFormCalendar::colours()
+{
+    static const std::vector<Colour> table = {
+        {QT_TR_NOOP("Month and year"), &titleColourSetting, &CalendarLook::title},
+        {QT_TR_NOOP("Weekday names"), &weekdayColourSetting, &CalendarLook::weekday},
+        {QT_TR_NOOP("Day numbers"), &digitColourSetting, &CalendarLook::digit},
+        {QT_TR_NOOP("Today's frame"), &todayColourSetting, &CalendarLook::today},
+        {QT_TR_NOOP("Holidays"), &holidayColourSetting, &CalendarLook::holiday},
+        {QT_TR_NOOP("Days with events"), &eventColourSetting, &CalendarLook::event},
     };
     return table;
 }
@@ -150,7 +169,46 @@ TFormCalendar::TFormCalendar(QWidget *owner)
         buttons.push_back(button);
     }
 
-    const int rowsBottom = rowTop + int(rows().size()) * rowPitch;
+    // The font and the colours, in rows of their own under the others.
+    const int fontTop = rowTop + int(rows().size()) * rowPitch;
+    LabelFont = house::makeLabel(this, labelLeft, fontTop + 4, tr("Font"), regular, house::aqua);
+    ComboFont = new QComboBox(this);
+    ComboFont->setObjectName(QStringLiteral("ComboFont"));
+    ComboFont->setGeometry(buttonLeft, fontTop, buttonWidth, buttonHeight);
+    ComboFont->setFont(regular);
+    ComboFont->setToolTip(tr("The font the calendar is drawn in"));
+    ComboFont->setAccessibleName(LabelFont->text());
+    //: The calendar's own font, as designed.
+    ComboFont->addItem(tr("Default"), QString());
+    for (const QString &family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            ComboFont->addItem(family, family);
+    QPalette comboPalette = ComboFont->palette();
+    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        comboPalette.setColor(role, house::optionsBrown);
+    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        comboPalette.setColor(role, Qt::white);
+    comboPalette.setColor(QPalette::Highlight, QColor(92, 125, 186));
+    ComboFont->setPalette(comboPalette);
+    connect(ComboFont, &QComboBox::activated, this, [this](int index) { house::guard([this, index] { ComboFontChange(index); }); });
+
+    const int coloursTop = fontTop + rowPitch;
+    LabelColours = house::makeLabel(this, labelLeft, coloursTop + 4, tr("Colours"), regular, house::aqua);
+    constexpr int colourGap = 4;
+    const int colourWidth = (buttonWidth - colourGap * (int(colours().size()) - 1)) / int(colours().size());
+    for (std::size_t i = 0; i < colours().size(); ++i) {
+        QWidget *button = house::makeButton(
+            this, QRect(buttonLeft + int(i) * (colourWidth + colourGap), coloursTop, colourWidth, buttonHeight), QString(),
+            blue, tr("Click to choose the colour of: %1").arg(tr(colours()[i].name)), [this, i] { colourClick(i); });
+        button->setAccessibleName(tr(colours()[i].name));
+        colourButtons.push_back(button);
+    }
+    SButtonDesignedColours = house::makeButton(this, QRect(buttonLeft, coloursTop + rowPitch, buttonWidth, buttonHeight),
+                                               tr("Designed colours"), blue,
+                                               tr("Click to draw the calendar in its own colours again"),
+                                               [this] { SButtonDesignedColoursClick(); });
+
+    const int rowsBottom = coloursTop + 2 * rowPitch;
     const int sourcesTop = std::max(rowsBottom, rowTop + previewHeight + 2) + 10;
     LabelSources = house::makeLabel(this, labelLeft, sourcesTop + 2, tr("Calendars"), regular, house::aqua);
     ListSources = new QListWidget(this);
@@ -216,7 +274,10 @@ TFormCalendar::TFormCalendar(QWidget *owner)
 
     // The order of the window: the rows, then the calendars and what is done to them, then Close.
     QList<QWidget *> order(buttons.begin(), buttons.end());
-    order << ListSources << SButtonAddFile << SButtonAddFolder << SButtonAddAddress << SButtonRemove
+    order << ComboFont;
+    for (QWidget *button : colourButtons)
+        order << button;
+    order << SButtonDesignedColours << ListSources << SButtonAddFile << SButtonAddFolder << SButtonAddAddress << SButtonRemove
           << SButtonHolidays << SButtonClose;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -243,6 +304,60 @@ void TFormCalendar::settingsToControls()
         if (row.setting->onOff())
             house::setButtonChecked(buttons[i], value != 0);
     }
+    // A family that is not installed is drawn in the default font, and so shown.
+    const int font = Config.calendarFontFamily.empty() ? 0 : ComboFont->findData(QString::fromStdString(Config.calendarFontFamily), Qt::UserRole, Qt::MatchFixedString);
+    ComboFont->setCurrentIndex(std::max(font, 0));
+    const CalendarLook look = calendarLookFromConfig();
+    for (std::size_t i = 0; i < colours().size(); ++i) {
+        const QColor c = look.*colours()[i].designed;
+        static_cast<SButton *>(colourButtons[i])->SetColor(TColor(c.red() | c.green() << 8 | c.blue() << 16));
+    }
+}
+
+void TFormCalendar::valueChanged(const ValueSetting &setting)
+{
+    settingsToControls();
+    renderPreview();
+    saveProblem_.clear();
+    if (!Config.saveValue(setting))
+        saveProblem_ = tr("The setting could not be saved to %1. It stays in effect until the program ends.")
+                           .arg(QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)).fileName());
+    redraw();
+}
+
+void TFormCalendar::ComboFontChange(int index)
+{
+    Config.calendarFontFamily = ComboFont->itemData(index).toString().toStdString();
+    valueChanged(calendarFontSetting);
+}
+
+void TFormCalendar::colourClick(std::size_t colour)
+{
+    const Colour &c = colours().at(colour);
+    QColorDialog dialog(calendarLookFromConfig().*c.designed, this);
+    dialog.setObjectName(QStringLiteral("ColourDialog"));
+    dialog.setWindowTitle(tr(c.name));
+    dialog.setOption(QColorDialog::DontUseNativeDialog); // the same everywhere, and testable
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+        return;
+    Config.*c.setting->field = dialog.selectedColor().name(QColor::HexRgb).toStdString();
+    valueChanged(*c.setting);
+}
+
+void TFormCalendar::SButtonDesignedColoursClick()
+{
+    saveProblem_.clear();
+    bool saved = true;
+    for (const Colour &c : colours()) {
+        (Config.*c.setting->field).clear();
+        saved = Config.saveValue(*c.setting) && saved;
+    }
+    settingsToControls();
+    renderPreview();
+    if (!saved)
+        saveProblem_ = tr("The setting could not be saved to %1. It stays in effect until the program ends.")
+                           .arg(QSettings(QString::fromUtf8(organizationName), QString::fromUtf8(productName)).fileName());
+    redraw();
 }
 
 void TFormCalendar::setPreview(const std::string &picture, const InstallEnvironment &env)

@@ -17,8 +17,11 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QListWidget;
 struct OptionSetting;
+struct ValueSetting;
+struct CalendarLook;
 
 namespace feeds {
 class FeedFetcher;
@@ -48,6 +51,21 @@ public:
     std::vector<QLabel *> labels;   // one per row
     std::vector<QWidget *> buttons; // one per row
     QWidget *SButtonClose;
+
+    // Under the rows: the font (CalendarFont) among the installed families, "Default" first.
+    QLabel *LabelFont;
+    QComboBox *ComboFont;
+    // The colours: one button in each colour, which opens a colour dialog, and one that puts the
+    // designed colours back.
+    struct Colour {
+        const char *name; // what it paints, for the tooltip and assistive tools
+        const ValueSetting *setting;
+        QColor CalendarLook::*designed;
+    };
+    static const std::vector<Colour> &colours();
+    QLabel *LabelColours;
+    std::vector<QWidget *> colourButtons; // one per colour
+    QWidget *SButtonDesignedColours;
 
     // The user's calendars: a list of the sources, the holidays ones marked, and what to do with
     // the one selected.
@@ -83,6 +101,9 @@ public:
     void SButtonRemoveClick();
     void SButtonHolidaysClick();
     void ListSourcesChange();
+    void ComboFontChange(int index);
+    void colourClick(std::size_t colour); // through a colour dialog
+    void SButtonDesignedColoursClick();
 
     // The sources as saved, "holidays:" prefixes included.
     QStringList sources() const;
@@ -94,6 +115,8 @@ protected:
 
 private:
     void settingsToControls();
+    // Saves a free-valued setting once Config holds it, redraws the preview and the wallpaper.
+    void valueChanged(const ValueSetting &setting);
     void renderPreview();
     void composePreview();
     void showStatus();

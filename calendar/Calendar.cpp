@@ -3,8 +3,12 @@
 #include "calendar/Dates.h"
 #include "calendar/Words.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
+#include "settings/SettingsKeys.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,6 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <set>
+
+Q_LOGGING_CATEGORY(lcCalendar, "pd.calendar", QtInfoMsg)
 
 namespace {
 
@@ -219,13 +227,52 @@ TRect darkenedRect(int width, int height, const CalendarContext &context)
     return darkenedRectOn(calendarBox(width, height, context.layout), agendaBox(width, height, context));
 }
 
+bool fontFamilyInstalled(const std::string &family)
+{
+    return !family.empty() && QFontDatabase::hasFamily(QString::fromStdString(family));
+}
+
+std::string calendarFontFromConfig()
+{
+    const std::string &chosen = Config.calendarFontFamily;
+    if (chosen.empty())
+        return Config.calendarFont;
+    if (fontFamilyInstalled(chosen))
+        return chosen;
+    static std::set<std::string> told; // once, not at every redraw
+    static std::mutex toldLock;
+    const std::lock_guard lock(toldLock);
+    if (told.insert(chosen).second)
+        qCWarning(lcCalendar).noquote() << QStringLiteral("%1: the font family '%2' is not installed; the calendar is "
+                                                          "drawn in its default font")
+                                               .arg(QLatin1String(settingskeys::calendarFont), QString::fromStdString(chosen));
+    return Config.calendarFont;
+}
+
+CalendarLook calendarLookFromConfig()
+{
+    CalendarLook look;
+    const auto chosen = [](const std::string &text, QColor &colour) {
+        if (validColour(text))
+            colour = QColor::fromString(QLatin1String(text.c_str()));
+    };
+    chosen(Config.titleColour, look.title);
+    chosen(Config.weekdayColour, look.weekday);
+    chosen(Config.digitColour, look.digit);
+    chosen(Config.todayColour, look.today);
+    chosen(Config.holidayColour, look.holiday);
+    chosen(Config.eventColour, look.event);
+    return look;
+}
+
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale)
 {
     CalendarContext context;
     context.layout = layoutContextFromConfig(screen, today, locale);
     context.locale = locale;
-    context.font = Config.calendarFont;
+    context.font = calendarFontFromConfig();
     context.days = agendaFromConfig();
+    context.look = calendarLookFromConfig();
     return context;
 }
 
@@ -259,7 +306,8 @@ int weekNumberFontHeight(int numbersWidth)
     return truncatedHeight(static_cast<long double>(numbersWidth) * weekNumberPerColumn);
 }
 
-QFont calendarFont(const std::string &face, int cellHeight)
+// A font of the face whose ascent + descent is the largest not above cellHeight pixels.
+static QFont sizedFont(const std::string &face, int cellHeight)
 {
     QFont font(QString::fromLocal8Bit(face.c_str()));
     font.setStyleHint(QFont::SansSerif);
@@ -280,6 +328,24 @@ QFont calendarFont(const std::string &face, int cellHeight)
             --size;
     }
     font.setPixelSize(size);
+    return font;
+}
+
+QFont calendarFont(const std::string &face, int cellHeight)
+{
+    // Finding the size loads several font engines: each face and height once a process, which
+    // the preview's redraws and the months after the first would otherwise pay again.
+    static std::mutex lock;
+    // Never destroyed: at exit a QFont must not go after the application that made it.
+    static auto *const fonts = new std::map<std::pair<std::string, int>, QFont>;
+    {
+        const std::lock_guard guard(lock);
+        if (const auto it = fonts->find({face, cellHeight}); it != fonts->end())
+            return it->second;
+    }
+    const QFont font = sizedFont(face, cellHeight);
+    const std::lock_guard guard(lock);
+    fonts->emplace(std::pair{face, cellHeight}, font);
     return font;
 }
 
@@ -414,10 +480,8 @@ void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &
 void drawCalendar(QImage &band, QPoint origin, int width, int height, const CalendarContext &context)
 {
     const QDate today = context.layout.today;
-    const int day = dayOfDate(today), month = monthOfDate(today), year = yearOfDate(today);
     const CalendarBox box = calendarBox(width, height, context.layout);
     const CalendarLook &look = context.look;
-    const TRect rect = box.rect;
     const int cell = box.cell;
     const int firstDay = context.layout.firstDayOfWeek; // Monday 1 .. Sunday 7
     const auto columnOf = [&](const QDate &date) { return (date.dayOfWeek() - firstDay + columns) % columns; };
@@ -439,54 +503,67 @@ void drawCalendar(QImage &band, QPoint origin, int width, int height, const Cale
         return true;
     };
 
-    if (selectFont(headerFontHeight(cell)))
-        drawShadowedText(painter, calendarHeader(context.locale, today), look.title,
-                         TRect{rect.Left, rect.Top, rect.Right, rect.Top + cell}, look.shadow);
-
+    QStringList labels;
     if (selectFont(weekdayFontHeight(cell))) {
         const QFont font = painter.font();
-        const QStringList labels = calendarWeekdayLabels(
-            context.locale, [&](const QString &label) { return textLines(label, font, cell) <= 1; });
-        TRect label{box.gridLeft(), rect.Top + cell, box.gridLeft() + cell, rect.Top + 2 * cell};
-        for (int i = 0; i < columns; ++i) {
-            drawShadowedText(painter, labels.at((firstDay + i) % columns), look.weekday, label, look.shadow);
-            label.Left += cell;
-            label.Right += cell;
+        labels = calendarWeekdayLabels(context.locale,
+                                       [&](const QString &label) { return textLines(label, font, cell) <= 1; });
+    }
+
+    // Each month by the same rules; today is framed in its own, the first.
+    const QDate todaysFirst = today.isValid() ? QDate(yearOfDate(today), monthOfDate(today), 1) : QDate();
+    for (int m = 0; m < box.months; ++m) {
+        const TRect rect = box.monthRects[std::size_t(m)];
+        const QDate first = todaysFirst.isValid() ? todaysFirst.addMonths(m) : QDate();
+        const int month = first.isValid() ? monthOfDate(first) : 0;
+        const int day = m == 0 && today.isValid() ? dayOfDate(today) : 0;
+
+        if (selectFont(headerFontHeight(cell)))
+            drawShadowedText(painter, calendarHeader(context.locale, m == 0 ? today : first), look.title,
+                             TRect{rect.Left, rect.Top, rect.Right, rect.Top + cell}, look.shadow);
+
+        if (!labels.isEmpty() && selectFont(weekdayFontHeight(cell))) {
+            TRect label{box.gridLeft(m), rect.Top + cell, box.gridLeft(m) + cell, rect.Top + 2 * cell};
+            for (int i = 0; i < columns; ++i) {
+                drawShadowedText(painter, labels.at((firstDay + i) % columns), look.weekday, label, look.shadow);
+                label.Left += cell;
+                label.Right += cell;
+            }
         }
-    }
 
-    const int gridTop = rect.Top + 2 * cell;
-    const QDate first(year, month, 1);
-    int row = 0;
-    for (QDate date = first; date.isValid() && monthOfDate(date) == month; date = date.addDays(1)) {
-        const int column = columnOf(date);
-        TRect dayBox;
-        dayBox.Left = box.gridLeft() + column * cell;
-        dayBox.Top = gridTop + row * cell;
-        dayBox.Right = dayBox.Left + cell;
-        dayBox.Bottom = dayBox.Top + cell;
-        if (dayOfDate(date) == day)
-            drawTodayMarks(painter, dayBox, rect, column, look.today);
-        if (selectFont(dayFontHeight(dayBox.Bottom - dayBox.Top)))
-            drawShadowedText(painter, QString::number(dayOfDate(date)),
-                             contains(context.days.holidays, date) ? look.holiday : look.digit, dayBox, look.shadow);
-        if (contains(context.days.eventDays, date))
-            drawEventMark(painter, dayBox, look);
-        if (column == columns - 1)
-            ++row;
-    }
+        const int gridTop = rect.Top + 2 * cell;
+        int row = 0;
+        for (QDate date = first; date.isValid() && monthOfDate(date) == month; date = date.addDays(1)) {
+            const int column = columnOf(date);
+            TRect dayBox;
+            dayBox.Left = box.gridLeft(m) + column * cell;
+            dayBox.Top = gridTop + row * cell;
+            dayBox.Right = dayBox.Left + cell;
+            dayBox.Bottom = dayBox.Top + cell;
+            if (dayOfDate(date) == day)
+                drawTodayMarks(painter, dayBox, rect, column, look.today);
+            if (selectFont(dayFontHeight(dayBox.Bottom - dayBox.Top)))
+                drawShadowedText(painter, QString::number(dayOfDate(date)),
+                                 contains(context.days.holidays, date) ? look.holiday : look.digit, dayBox, look.shadow);
+            if (contains(context.days.eventDays, date))
+                drawEventMark(painter, dayBox, look);
+            if (column == columns - 1)
+                ++row;
+        }
 
-    if (box.weekColumn > 0 && first.isValid() && selectFont(dayFontHeight(cell))) {
-        // Smaller numbers on the day numbers' baseline, in the weekday names' colour.
-        const int dayAscent = QFontMetrics(painter.font()).ascent();
-        const int numbers = box.weekNumbersWidth(); // right of the column's margin
-        if (selectFont(weekNumberFontHeight(numbers))) {
-            const int drop = std::max(0, dayAscent - QFontMetrics(painter.font()).ascent());
-            const std::vector<int> weeks = isoWeeksOfRows(first, Qt::DayOfWeek(firstDay));
-            for (std::size_t r = 0; r < weeks.size(); ++r) {
-                const int top = gridTop + int(r) * cell;
-                drawShadowedText(painter, QString::number(weeks[r]), look.weekday,
-                                 TRect{box.gridLeft() - numbers, top + drop, box.gridLeft(), top + cell}, look.shadow);
+        if (box.weekColumn > 0 && first.isValid() && selectFont(dayFontHeight(cell))) {
+            // Smaller numbers on the day numbers' baseline, in the weekday names' colour.
+            const int dayAscent = QFontMetrics(painter.font()).ascent();
+            const int numbers = box.weekNumbersWidth(); // right of the column's margin
+            if (selectFont(weekNumberFontHeight(numbers))) {
+                const int drop = std::max(0, dayAscent - QFontMetrics(painter.font()).ascent());
+                const std::vector<int> weeks = isoWeeksOfRows(first, Qt::DayOfWeek(firstDay));
+                for (std::size_t r = 0; r < weeks.size(); ++r) {
+                    const int top = gridTop + int(r) * cell;
+                    drawShadowedText(painter, QString::number(weeks[r]), look.weekday,
+                                     TRect{box.gridLeft(m) - numbers, top + drop, box.gridLeft(m), top + cell},
+                                     look.shadow);
+                }
             }
         }
     }

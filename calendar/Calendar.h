@@ -39,12 +39,21 @@ struct CalendarLook {
 struct CalendarContext {
     LayoutContext layout;
     QLocale locale;            // month and weekday names
-    std::string font = "Arial"; // face name; fontconfig finds the closest face (Liberation Sans)
+    std::string font = "Arial"; // face or family name; fontconfig finds the closest face (Liberation
+                                // Sans), and faces for the scripts it lacks
     CalendarDays days;          // the user's events and holidays; none by default
     CalendarLook look;
 };
 
+// From Config: the layout, the face (calendarFontFromConfig) and the colours (calendarLookFromConfig).
 CalendarContext calendarContextFromConfig(const QSize &screen, const QDate &today, const QLocale &locale);
+// The colours chosen in the settings, the designed ones where none is.
+CalendarLook calendarLookFromConfig();
+// The chosen family (CalendarFont) when it is installed, else the designed face; a family that
+// is not installed is logged once.
+std::string calendarFontFromConfig();
+// Whether fontconfig, as Qt sees it, has the family (in any letter case).
+bool fontFamilyInstalled(const std::string &family);
 // No days yet, with the agenda's mode and lines of the settings.
 CalendarDays agendaFromConfig();
 
@@ -54,9 +63,9 @@ AgendaBox agendaBox(int width, int height, const CalendarContext &context);
 // What a composition darkens: the calendar's rectangle with the agenda's box.
 TRect darkenedRect(int width, int height, const CalendarContext &context);
 
-// Draws today's month into calendarRect(width, height) on canvas: header, weekday names, the day
-// grid from the context's first day of the week, today's frame with its dotted guides and, when
-// asked for, the ISO week numbers; from the context's days, a mark under the number of each day
+// Draws today's month (and the next ones the layout asks for) into calendarRect(width, height) on
+// canvas: header, weekday names, the day grid from the context's first day of the week, today's
+// frame with its dotted guides in today's month and, when asked for, the ISO week numbers; from the context's days, a mark under the number of each day
 // with events, holidays' numbers in their colour, and the agenda in agendaBox(). canvas is
 // Format_RGB32 (or another 32-bit format).
 void drawCalendar(QImage &canvas, int width, int height, const CalendarContext &context);

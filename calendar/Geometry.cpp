@@ -67,28 +67,79 @@ CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placem
     // Values without a layout of their own fall back to the defaults.
     const int sizeIndex = placement.size >= 0 && placement.size < int(calendarSizeFactors.size()) ? placement.size : 2;
     const int position = placement.position >= 0 && placement.position <= 3 ? placement.position : 0;
+    const int months = std::clamp(placement.months, 1, 3);
     const float f = calendarSizeFactors[std::size_t(sizeIndex)];
 
-    const std::int32_t gridWidth = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
-    CalendarBox box;
-    box.cell = gridWidth / columns;
-    // The numbers' half cell, and an eighth of a cell before it that keeps them off the edge.
-    box.weekColumn = placement.weekNumbers ? box.cell / 2 + box.cell / 8 : 0;
-    const std::int32_t calendarWidth = gridWidth + box.weekColumn;
-    const std::int32_t calendarHeight = (placement.weekEnds + rowsBesideWeekEnds) * box.cell;
-
+    const std::int32_t designedGrid = truncateProduct(static_cast<long double>(height) * f, widthPerHeight);
+    const std::int32_t designedCell = designedGrid / columns;
     // The margin is the grid's own, with or without week numbers.
-    std::int32_t margin = truncateProduct(gridWidth / marginDivisor, f);
+    std::int32_t margin = truncateProduct(designedGrid / marginDivisor, f);
     if (width == placement.screenWidth && height == placement.screenHeight && margin <= smallestScreenMargin)
         margin = smallestScreenMargin;
+
+    const std::array<int, 3> weekEnds = {placement.weekEnds, placement.laterWeekEnds[0], placement.laterWeekEnds[1]};
+    // A month's size for a cell side; the designed cell keeps the designed grid width.
+    const auto weekColumnOf = [&](std::int32_t cell) { return placement.weekNumbers ? cell / 2 + cell / 8 : 0; };
+    const auto monthWidth = [&](std::int32_t cell) {
+        return (cell == designedCell ? designedGrid : cell * columns) + weekColumnOf(cell);
+    };
+    const auto monthHeight = [&](int month, std::int32_t cell) {
+        return (weekEnds[std::size_t(month)] + rowsBesideWeekEnds) * cell;
+    };
+    const auto gapOf = [](std::int32_t cell) { return cell / 2; };
+    const auto blockSize = [&](bool sideBySide, std::int32_t cell, std::int64_t &w, std::int64_t &h) {
+        w = h = 0;
+        for (int m = 0; m < months; ++m) {
+            const std::int64_t gap = m > 0 ? gapOf(cell) : 0;
+            if (sideBySide) {
+                w += gap + monthWidth(cell);
+                h = std::max<std::int64_t>(h, monthHeight(m, cell));
+            } else {
+                w = monthWidth(cell);
+                h += gap + monthHeight(m, cell);
+            }
+        }
+    };
+
+    CalendarBox box;
+    box.months = months;
+    box.cell = designedCell;
+    bool sideBySide = true;
+    if (months > 1) {
+        // The largest cell, up to the designed one, at which the months fit inside the margins.
+        const auto fittingCell = [&](bool side) {
+            std::int32_t cell = designedCell;
+            std::int64_t w = 0, h = 0;
+            for (; cell > 1; --cell) {
+                blockSize(side, cell, w, h);
+                if (w <= std::int64_t(width) - 2 * margin && h <= std::int64_t(height) - 2 * margin)
+                    break;
+            }
+            return cell;
+        };
+        // Side by side where the corner is wide enough, as on a landscape screen; stacked where
+        // that lets the months be larger, as on a portrait one.
+        const std::int32_t sideCell = fittingCell(true), stackedCell = fittingCell(false);
+        sideBySide = sideCell >= stackedCell;
+        box.cell = sideBySide ? sideCell : stackedCell;
+    }
+    box.weekColumn = weekColumnOf(box.cell);
+    std::int64_t blockWidth = 0, blockHeight = 0;
+    blockSize(sideBySide, box.cell, blockWidth, blockHeight);
 
     const bool left = position == 1 || position == 3;
     const bool bottom = position == 2 || position == 3;
     TRect &r = box.rect;
-    r.Left = left ? margin : width - calendarWidth - margin;
-    r.Right = r.Left + calendarWidth;
-    r.Top = bottom ? height - margin - calendarHeight : margin;
-    r.Bottom = r.Top + calendarHeight;
+    r.Left = left ? margin : std::int32_t(width - blockWidth - margin);
+    r.Right = std::int32_t(r.Left + blockWidth);
+    r.Top = bottom ? std::int32_t(height - margin - blockHeight) : margin;
+    r.Bottom = std::int32_t(r.Top + blockHeight);
+    std::int32_t x = r.Left, y = r.Top;
+    for (int m = 0; m < months; ++m) {
+        const std::int32_t w = monthWidth(box.cell), h = monthHeight(m, box.cell);
+        box.monthRects[std::size_t(m)] = TRect{x, y, x + w, y + h};
+        (sideBySide ? x : y) += (sideBySide ? w : h) + gapOf(box.cell);
+    }
     return box;
 }
 

@@ -2,6 +2,7 @@
 // Where the picture and the calendar lie on a wallpaper, in plain integers. Nothing here needs Qt,
 // so a composition can be planned before Qt is loaded.
 
+#include <array>
 #include <cstdint>
 
 // Left, top, right, bottom in canvas pixels; right and bottom are exclusive.
@@ -35,20 +36,26 @@ struct CalendarPlacement {
     std::int32_t size = 2;                 // index into calendarSizeFactors
     std::int32_t position = 0;             // 0 top right, 1 top left, 2 bottom right, 3 bottom left
     bool weekNumbers = false;              // a narrow column of week numbers left of the grid
+    int months = 1;                        // today's month and the next ones, 1 to 3
+    std::array<int, 2> laterWeekEnds = {4, 4}; // weekEnds of the months after today's
 };
 
 // The calendar rectangle and the grid in it.
 struct CalendarBox {
-    TRect rect;
+    TRect rect;                  // all the months
     std::int32_t cell = 0;       // side of a day cell; also the height of the header and weekday rows
     std::int32_t weekColumn = 0; // width of the week number column at the rectangle's left (a margin,
                                  // then the numbers' half cell); 0 without
+    std::int32_t months = 1;
+    std::array<TRect, 3> monthRects{}; // each month's own rectangle, today's first
     std::int32_t weekNumbersWidth() const { return cell / 2; }
-    std::int32_t gridLeft() const { return rect.Left + weekColumn; }
+    std::int32_t gridLeft(int month = 0) const { return monthRects[std::size_t(month)].Left + weekColumn; }
 };
 
 // The calendar on a wallpaper of width x height. Its width follows the wallpaper's height (and
-// grows by the week number column); its height follows the number of weeks of the month.
+// grows by the week number column); its height follows the number of weeks of the month. More
+// months lie side by side or stacked, each laid out the same way, smaller where the corner has
+// not the room for them.
 CalendarBox calendarBoxOn(int width, int height, const CalendarPlacement &placement);
 TRect calendarRectOn(int width, int height, const CalendarPlacement &placement);
 

@@ -16,6 +16,7 @@ LayoutContext layoutContextFromConfig(const QSize &screen, const QDate &today, c
     context.calendarPosition = Config.calendarPosition;
     context.firstDayOfWeek = firstDayOfWeek(Config.weekStart, locale);
     context.weekNumbers = Config.weekNumbers;
+    context.months = Config.months;
     return context;
 }
 
@@ -40,6 +41,10 @@ CalendarBox calendarBox(int width, int height, const LayoutContext &context)
     placement.size = context.calendarSize;
     placement.position = context.calendarPosition;
     placement.weekNumbers = context.weekNumbers;
+    placement.months = context.months;
+    const QDate first(yearOfDate(context.today), monthOfDate(context.today), 1);
+    for (int m = 1; m < std::clamp(context.months, 1, 3); ++m)
+        placement.laterWeekEnds[std::size_t(m - 1)] = weekEndsInMonth(first.addMonths(m), context.firstDayOfWeek);
     return calendarBoxOn(width, height, placement);
 }
 

@@ -18,6 +18,7 @@ struct LayoutContext {
     std::int32_t calendarPosition = 0; // 0 top right, 1 top left, 2 bottom right, 3 bottom left
     Qt::DayOfWeek firstDayOfWeek = Qt::Sunday; // the grid's first column
     bool weekNumbers = false;          // ISO week numbers left of the grid
+    int months = 1;                    // today's month and the next ones, 1 to 3
 };
 
 // locale: whose first day of the week Config.weekStart may ask for.
@@ -28,7 +29,7 @@ LayoutContext layoutContextFromConfig(const QSize &screen, const QDate &today, c
 Qt::DayOfWeek firstDayOfWeek(std::int32_t weekStart, const QLocale &locale);
 
 // The calendar rectangle on a wallpaper of width x height. Its width follows the wallpaper's
-// height; its height follows the number of weeks of today's month.
+// height; its height follows the number of weeks of today's month (of each month shown).
 TRect calendarRect(int width, int height, const LayoutContext &context);
 // The same with the grid's cell and the week number column.
 CalendarBox calendarBox(int width, int height, const LayoutContext &context);

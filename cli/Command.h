@@ -63,11 +63,22 @@ bool writeFileBytes(const std::string &path, const QByteArray &data, QString *er
 
 struct ConfigRecord;
 struct OptionSetting;
+struct ValueSetting;
 // The rows of the opt-in calendar settings (settings/Options.h) for a command's table:
-// --week-start DAY, --week-numbers, --no-week-numbers, --corner CORNER, --calendar-size PCT.
+// --week-start DAY, --week-numbers, --no-week-numbers, --corner CORNER, --calendar-size PCT, ...,
+// --months N, --calendar-font FAMILY, --title-colour #RRGGBB and the other colours.
 std::vector<cmdline::Option> calendarOptions();
-// Puts the values of those given into record; returns the settings given.
-std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record);
+// The calendar flags given.
+struct CalendarFlags {
+    std::vector<const OptionSetting *> options;
+    std::vector<const ValueSetting *> values;
+    QString error; // a value refused, in words naming its flag; nothing is taken then
+    bool empty() const { return options.empty() && values.empty(); }
+    // Copies the given settings' values from one record to another.
+    void copy(const ConfigRecord &from, ConfigRecord &to) const;
+};
+// Puts the values of those given into record. A colour must be #rrggbb, a font family installed.
+CalendarFlags takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record);
 
 // --events SOURCE, repeatable: the event sources for this run instead of the saved EventSources.
 cmdline::Option eventsOption();

@@ -109,7 +109,8 @@ int run(const cmdline::Arguments &args)
         o.calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
     // The calendar settings go straight into the record the composition reads; this command
     // never loads the saved ones.
-    takeCalendarFlags(args, Config);
+    if (const CalendarFlags flags = takeCalendarFlags(args, Config); !flags.error.isEmpty())
+        return usageError(name, flags.error);
     if (args.isSet("events")) {
         o.events = eventSources(args);
         feeds::refreshNow(o.events, feeds::refreshInterval());

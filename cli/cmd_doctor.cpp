@@ -3,6 +3,7 @@
 
 #include "Command.h"
 
+#include "calendar/Calendar.h"
 #include "events/Events.h"
 #include "feeds/Feeds.h"
 #include "platform/SingleInstance.h"
@@ -10,6 +11,7 @@
 #include "platform/desktops/DesktopWallpaper.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
+#include "settings/Options.h"
 #include "wallpaper/StandardEnvironment.h"
 
 #include <QDate>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QtEndian>
 
 namespace {
@@ -45,7 +48,8 @@ int labelWidth()
                                   QT_TRANSLATE_NOOP("Cli", "monitor:"), QT_TRANSLATE_NOOP("Cli", "tray program:"),
                                   QT_TRANSLATE_NOOP("Cli", "last error:"), QT_TRANSLATE_NOOP("Cli", "settings:"),
                                   QT_TRANSLATE_NOOP("Cli", "wallpaper:"), QT_TRANSLATE_NOOP("Cli", "desktop shows:"),
-                                  QT_TRANSLATE_NOOP("Cli", "kept:"), QT_TRANSLATE_NOOP("Cli", "events:")})
+                                  QT_TRANSLATE_NOOP("Cli", "kept:"), QT_TRANSLATE_NOOP("Cli", "events:"),
+                                  QT_TRANSLATE_NOOP("Cli", "calendar:")})
             widest = std::max(widest, columns(QCoreApplication::translate("Cli", label)));
         return widest + 1;
     }();
@@ -172,6 +176,24 @@ int runDoctor(const cmdline::Arguments &)
                                                                                    : decodedPath(record.currentImage),
                                                        QDate(record.installYear, record.installMonth, record.installDay)
                                                            .toString(Qt::ISODate)));
+        }
+    }
+    // The calendar's font and colours as kept: one the drawing cannot use is left for its default.
+    const QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    for (const ValueSetting *setting : valueSettings) {
+        const QVariant value = store.value(QLatin1String(setting->key));
+        const QString text = value.toString().trimmed();
+        if (!value.isValid() || text.isEmpty())
+            continue;
+        if (setting->kind == ValueSetting::Kind::FontFamily) {
+            if (!fontFamilyInstalled(text.toStdString()))
+                //: %1 is the setting's name, %2 a font family
+                line("calendar:", Cli::tr("%1: no font family '%2' is installed; the calendar uses its default font")
+                                      .arg(QLatin1String(setting->key), text));
+        } else if (valueSettingText(*setting, text.toStdString()).empty()) {
+            //: %1 is the setting's name, %2 its value
+            line("calendar:", Cli::tr("%1: '%2' is not a colour as #rrggbb; the calendar uses its own")
+                                  .arg(QLatin1String(setting->key), text));
         }
     }
     const std::string wallpaper = wallpaperFilePath();

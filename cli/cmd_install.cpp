@@ -147,7 +147,13 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
     if (verbose)
         cliSetVerbose();
     ConfigRecord flagged; // values of the calendar flags given
-    const std::vector<const OptionSetting *> given = takeCalendarFlags(args, flagged);
+    const CalendarFlags given = takeCalendarFlags(args, flagged);
+    if (!given.error.isEmpty())
+        return usageError(mode == InstallMode::Picture ? "install"
+                              : random                   ? "random"
+                              : mode == InstallMode::Next ? "next"
+                                                          : "redraw",
+                          given.error);
     std::vector<std::string> operandBytes;
     for (int i = 0; i < args.positionals().size(); ++i)
         operandBytes.push_back(args.positionalBytes(i));
@@ -201,8 +207,7 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
 
     removeStaleTemporaryFiles();
     Config.load();
-    for (const OptionSetting *setting : given)
-        setting->set(Config, setting->get(flagged));
+    given.copy(flagged, Config);
     const bool oneScreen = screen.has_value();
     if (!screen)
         screen = primaryScreenSize();

@@ -109,6 +109,10 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
             if (!hasValue)
                 return nullptr;
             ++i; // names and weekdays are the tool's business
+        } else if (valueSettingForFlag(arg)) {
+            if (!hasValue)
+                return nullptr;
+            ++i; // a font or a colour: the tool checks it; the calendar lies where it lies
         } else if (const OptionSetting *setting = optionForFlag(arg, &off)) {
             int value = off ? 0 : 1;
             if (!setting->onOff() && (!hasValue || (value = optionValue(*setting, argv[++i])) < 0))
@@ -148,6 +152,11 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     placement.size = calendar.calendarSize;
     placement.position = calendar.calendarPosition;
     placement.weekNumbers = calendar.weekNumbers;
+    placement.months = calendar.months;
+    for (int m = 1; m < calendar.months && m <= 2; ++m) {
+        const int later = month - 1 + m;
+        placement.laterWeekEnds[std::size_t(m - 1)] = weekEndsIn(year + later / 12, later % 12 + 1, calendar.weekStart);
+    }
     layout.calendar = calendarRectOn(width, height, placement);
     try {
         return std::make_unique<BitmapComposer>(picture, layout, output, fileio::FileKind::UserOutput);

@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "Launch.h"
 
+#include "calendar/Calendar.h"
 #include "commandline/Generators.h"
 #include "compositor/RowStream.h"
 
@@ -106,12 +107,52 @@ std::vector<cmdline::Option> calendarOptions()
          words(agendaDaysSetting)},
         {0, agendaLinesSetting.flag + 2, Kind::Word, "N",
          QT_TRANSLATE_NOOP("Cli", "the agenda takes at most 1 to 12 lines (default 6)"), false, words(agendaLinesSetting)},
+        {0, monthsSetting.flag + 2, Kind::Word, "N",
+         QT_TRANSLATE_NOOP("Cli", "1, 2 or 3 months: this one and the next ones (default 1)"), false, words(monthsSetting)},
+        {0, calendarFontSetting.flag + 2, Kind::Text, "FAMILY",
+         QT_TRANSLATE_NOOP("Cli", "an installed font family for the calendar (fc-list : family)")},
+        {0, titleColourSetting.flag + 2, Kind::Text, "#RRGGBB", QT_TRANSLATE_NOOP("Cli", "the colour of the month and year")},
+        {0, weekdayColourSetting.flag + 2, Kind::Text, "#RRGGBB",
+         QT_TRANSLATE_NOOP("Cli", "the colour of the weekday names and week numbers")},
+        {0, digitColourSetting.flag + 2, Kind::Text, "#RRGGBB", QT_TRANSLATE_NOOP("Cli", "the colour of the day numbers")},
+        {0, todayColourSetting.flag + 2, Kind::Text, "#RRGGBB", QT_TRANSLATE_NOOP("Cli", "the colour of today's frame")},
+        {0, holidayColourSetting.flag + 2, Kind::Text, "#RRGGBB",
+         QT_TRANSLATE_NOOP("Cli", "the colour of the holidays' numbers")},
+        {0, eventColourSetting.flag + 2, Kind::Text, "#RRGGBB",
+         QT_TRANSLATE_NOOP("Cli", "the colour of the mark under a day with events")},
     };
 }
 
-std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record)
+void CalendarFlags::copy(const ConfigRecord &from, ConfigRecord &to) const
 {
-    std::vector<const OptionSetting *> given;
+    for (const OptionSetting *setting : options)
+        setting->set(to, setting->get(from));
+    for (const ValueSetting *setting : values)
+        to.*setting->field = from.*setting->field;
+}
+
+CalendarFlags takeCalendarFlags(const cmdline::Arguments &args, ConfigRecord &record)
+{
+    CalendarFlags given;
+    // Checked before anything is taken: a refused value leaves the record as it was.
+    for (const ValueSetting *setting : valueSettings) {
+        const char *name = setting->flag + 2;
+        if (!args.isSet(name))
+            continue;
+        const QString value = args.value(name);
+        const std::string text = valueSettingText(*setting, value.toStdString());
+        if (setting->kind == ValueSetting::Kind::Colour && text.empty()) {
+            given.error = Cli::tr("%1 takes a colour as #rrggbb, not '%2'").arg(QLatin1String(setting->flag), value);
+            return given;
+        }
+        if (setting->kind == ValueSetting::Kind::FontFamily && !fontFamilyInstalled(text)) {
+            given.error = Cli::tr("%1: no font family '%2' is installed").arg(QLatin1String(setting->flag), value);
+            return given;
+        }
+        given.values.push_back(setting);
+    }
+    for (const ValueSetting *setting : given.values)
+        record.*setting->field = valueSettingText(*setting, args.value(setting->flag + 2).toStdString());
     for (const OptionSetting *setting : optionSettings) {
         const char *name = setting->flag + 2;
         if (setting->onOff()) {
@@ -125,7 +166,7 @@ std::vector<const OptionSetting *> takeCalendarFlags(const cmdline::Arguments &a
                 continue;
             setting->set(record, optionValue(*setting, args.value(name).toStdString()));
         }
-        given.push_back(setting);
+        given.options.push_back(setting);
     }
     return given;
 }

@@ -198,6 +198,10 @@ void ConfigRecord::loadOptions()
         const int index = value.isValid() ? optionValue(*setting, value.toString().trimmed().toStdString()) : -1;
         setting->set(*this, index >= 0 ? index : defaultOptionIndex(*setting));
     }
+    for (const ValueSetting *setting : valueSettings) {
+        const QVariant value = store.value(QString::fromLatin1(setting->key));
+        this->*setting->field = value.isValid() ? valueSettingText(*setting, value.toString().toStdString()) : std::string();
+    }
 }
 
 bool ConfigRecord::saveOption(const OptionSetting &setting) const
@@ -205,6 +209,18 @@ bool ConfigRecord::saveOption(const OptionSetting &setting) const
     QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
     store.setValue(QString::fromLatin1(setting.key),
                    QString::fromLatin1(setting.words[std::size_t(optionIndex(setting, *this))]));
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+bool ConfigRecord::saveValue(const ValueSetting &setting) const
+{
+    QSettings store(QString::fromUtf8(organizationName), QString::fromUtf8(productName));
+    const std::string value = valueSettingText(setting, this->*setting.field);
+    if (value.empty())
+        store.remove(QString::fromLatin1(setting.key));
+    else
+        store.setValue(QString::fromLatin1(setting.key), QString::fromStdString(value));
     store.sync();
     return store.status() == QSettings::NoError;
 }

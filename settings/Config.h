@@ -13,6 +13,7 @@
 using TColor = std::int32_t; // 0x00BBGGRR, red in the low byte
 
 struct OptionSetting;
+struct ValueSetting;
 
 struct ConfigRecord {
     bool registryFailed = false;
@@ -43,6 +44,10 @@ struct ConfigRecord {
     std::int32_t agenda = 0;      // the coming events beside the calendar: 0 off, 1 titles, 2 times only
     std::int32_t agendaDays = 7;  // how many days ahead the agenda looks, today the first
     std::int32_t agendaLines = 6; // the most lines it takes
+    std::int32_t months = 1;      // this month and the next ones: 1 to 3
+    // Free-valued opt-in settings (ValueSetting); empty is the calendar as designed.
+    std::string calendarFontFamily; // the family the calendar is drawn in, instead of calendarFont
+    std::string titleColour, weekdayColour, digitColour, todayColour, holidayColour, eventColour; // "#rrggbb"
 
     // Fills installDir (with registryFailed) and the opt-in settings from the settings store, and
     // the stored fields from the settings file.
@@ -60,6 +65,8 @@ struct ConfigRecord {
     void loadOptions();
     // Writes one opt-in setting to the settings store at once. False when it could not be written.
     bool saveOption(const OptionSetting &setting) const;
+    // The same for a free-valued one; an empty value removes the key.
+    bool saveValue(const ValueSetting &setting) const;
 };
 
 // The one settings record of the program.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct OptionSetting {
@@ -35,6 +36,9 @@ inline constexpr std::array<const char *, 14> agendaDaysWords = {"1", "2", "3", 
                                                                  "8", "9", "10", "11", "12", "13", "14"};
 inline constexpr std::array<const char *, 12> agendaLinesWords = {"1", "2", "3", "4", "5", "6",
                                                                   "7", "8", "9", "10", "11", "12"};
+
+// How many months the calendar shows: the word of value v is v + 1.
+inline constexpr std::array<const char *, 3> monthsWords = {"1", "2", "3"};
 
 inline bool OptionSetting::onOff() const { return words.data() == onOffWords.data(); }
 
@@ -61,9 +65,13 @@ inline constexpr OptionSetting agendaLinesSetting{
     settingskeys::agendaLines, "--agenda-lines", agendaLinesWords, [](const ConfigRecord &c) { return c.agendaLines - 1; },
     [](ConfigRecord &c, std::int32_t v) { c.agendaLines = v + 1; }};
 
-inline constexpr std::array<const OptionSetting *, 7> optionSettings = {
+inline constexpr OptionSetting monthsSetting{
+    settingskeys::months, "--months", monthsWords, [](const ConfigRecord &c) { return c.months - 1; },
+    [](ConfigRecord &c, std::int32_t v) { c.months = v + 1; }};
+
+inline constexpr std::array<const OptionSetting *, 8> optionSettings = {
     &weekStartSetting, &weekNumbersSetting, &calendarCornerSetting, &calendarSizeSetting,
-    &agendaSetting,    &agendaDaysSetting,  &agendaLinesSetting};
+    &agendaSetting,    &agendaDaysSetting,  &agendaLinesSetting,    &monthsSetting};
 
 inline std::int32_t defaultOptionIndex(const OptionSetting &setting) { return setting.get(ConfigRecord{}); }
 
@@ -106,4 +114,72 @@ inline std::int32_t optionIndex(const OptionSetting &setting, const ConfigRecord
 {
     const std::int32_t v = setting.get(record);
     return v >= 0 && std::size_t(v) < setting.words.size() ? v : defaultOptionIndex(setting);
+}
+
+// The opt-in settings that take a value of their own rather than a word of a list: kept as text
+// under their key, with a flag of the same name. Empty (or missing) is the calendar as designed.
+struct ValueSetting {
+    enum class Kind { Colour, FontFamily };
+    const char *key;  // "TitleColour"
+    const char *flag; // "--title-colour"
+    Kind kind;
+    std::string ConfigRecord::*field;
+};
+
+inline constexpr ValueSetting calendarFontSetting{settingskeys::calendarFont, "--calendar-font",
+                                                  ValueSetting::Kind::FontFamily, &ConfigRecord::calendarFontFamily};
+inline constexpr ValueSetting titleColourSetting{settingskeys::titleColour, "--title-colour", ValueSetting::Kind::Colour,
+                                                 &ConfigRecord::titleColour};
+inline constexpr ValueSetting weekdayColourSetting{settingskeys::weekdayColour, "--weekday-colour",
+                                                   ValueSetting::Kind::Colour, &ConfigRecord::weekdayColour};
+inline constexpr ValueSetting digitColourSetting{settingskeys::digitColour, "--digit-colour", ValueSetting::Kind::Colour,
+                                                 &ConfigRecord::digitColour};
+inline constexpr ValueSetting todayColourSetting{settingskeys::todayColour, "--today-colour", ValueSetting::Kind::Colour,
+                                                 &ConfigRecord::todayColour};
+inline constexpr ValueSetting holidayColourSetting{settingskeys::holidayColour, "--holiday-colour",
+                                                   ValueSetting::Kind::Colour, &ConfigRecord::holidayColour};
+inline constexpr ValueSetting eventColourSetting{settingskeys::eventColour, "--event-colour", ValueSetting::Kind::Colour,
+                                                 &ConfigRecord::eventColour};
+
+inline constexpr std::array<const ValueSetting *, 7> valueSettings = {
+    &calendarFontSetting, &titleColourSetting,   &weekdayColourSetting, &digitColourSetting,
+    &todayColourSetting,  &holidayColourSetting, &eventColourSetting};
+
+// "#rrggbb" in either letter case: the one form of a colour, in the settings and on the command line.
+inline bool validColour(std::string_view text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return false;
+    for (const char c : text.substr(1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    return true;
+}
+
+// The value as kept: a colour in lower case, a family as given without the spaces around it;
+// empty when it is no value of the setting (the designed default then). Whether a family is
+// installed is for the drawing to find out.
+inline std::string valueSettingText(const ValueSetting &setting, std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (setting.kind == ValueSetting::Kind::FontFamily)
+        return std::string(text);
+    if (!validColour(text))
+        return {};
+    std::string colour(text);
+    for (char &c : colour)
+        if (c >= 'A' && c <= 'F')
+            c = char(c - 'A' + 'a');
+    return colour;
+}
+
+inline const ValueSetting *valueSettingForFlag(std::string_view name)
+{
+    for (const ValueSetting *s : valueSettings)
+        if (name == s->flag)
+            return s;
+    return nullptr;
 }

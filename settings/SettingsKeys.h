@@ -21,5 +21,14 @@ inline constexpr char calendarSize[] = "CalendarSize";
 inline constexpr char agenda[] = "Agenda";
 inline constexpr char agendaDays[] = "AgendaDays";
 inline constexpr char agendaLines[] = "AgendaLines";
+inline constexpr char months[] = "Months";
+// Free values (settings/Options.h, ValueSetting): a font family and the colours as #rrggbb.
+inline constexpr char calendarFont[] = "CalendarFont";
+inline constexpr char titleColour[] = "TitleColour";
+inline constexpr char weekdayColour[] = "WeekdayColour";
+inline constexpr char digitColour[] = "DigitColour";
+inline constexpr char todayColour[] = "TodayColour";
+inline constexpr char holidayColour[] = "HolidayColour";
+inline constexpr char eventColour[] = "EventColour";
 
 } // namespace settingskeys

@@ -859,6 +859,60 @@ dasselbe Bild erhält.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>eine .ics-Datei, ein Ordner davon, eine http-, https- oder webcal-Adresse oder eds: (die Kalender des Desktops); holidays:SOURCE für Feiertage; wiederholbar; ersetzt EventSources</translation>
     </message>
+    <message>
+        <source>calendar:</source>
+        <translation>Kalender:</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed; the calendar uses its default font</source>
+        <extracomment>%1 is the setting&apos;s name, %2 a font family</extracomment>
+        <translation>%1: keine Schriftfamilie „%2“ installiert; der Kalender nimmt seine Standardschrift</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour as #rrggbb; the calendar uses its own</source>
+        <extracomment>%1 is the setting&apos;s name, %2 its value</extracomment>
+        <translation>%1: „%2“ ist keine Farbe der Form #rrggbb; der Kalender nimmt seine eigene</translation>
+    </message>
+    <message>
+        <source>1, 2 or 3 months: this one and the next ones (default 1)</source>
+        <translation>1, 2 oder 3 Monate: dieser und die folgenden (Standard 1)</translation>
+    </message>
+    <message>
+        <source>an installed font family for the calendar (fc-list : family)</source>
+        <translation>eine installierte Schriftfamilie für den Kalender (fc-list : family)</translation>
+    </message>
+    <message>
+        <source>the colour of the month and year</source>
+        <translation>die Farbe von Monat und Jahr</translation>
+    </message>
+    <message>
+        <source>the colour of the weekday names and week numbers</source>
+        <translation>die Farbe der Wochentage und Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>the colour of the day numbers</source>
+        <translation>die Farbe der Tageszahlen</translation>
+    </message>
+    <message>
+        <source>the colour of today&apos;s frame</source>
+        <translation>die Farbe des Rahmens um heute</translation>
+    </message>
+    <message>
+        <source>the colour of the holidays&apos; numbers</source>
+        <translation>die Farbe der Feiertage</translation>
+    </message>
+    <message>
+        <source>the colour of the mark under a day with events</source>
+        <translation>die Farbe der Marke unter einem Tag mit Terminen</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour as #rrggbb, not &apos;%2&apos;</source>
+        <translation>%1 nimmt eine Farbe der Form #rrggbb, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed</source>
+        <translation>%1: keine Schriftfamilie „%2“ installiert</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1556,6 +1610,63 @@ dasselbe Bild erhält.</translation>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>Das Passwort konnte nicht im Schlüsselbund des Desktops abgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Click for how many months it shows: this one and the next</source>
+        <translation>Klicken für die Zahl der Monate: dieser und die folgenden</translation>
+    </message>
+    <message>
+        <source>Month and year</source>
+        <translation>Monat und Jahr</translation>
+    </message>
+    <message>
+        <source>Weekday names</source>
+        <translation>Wochentage</translation>
+    </message>
+    <message>
+        <source>Day numbers</source>
+        <translation>Tageszahlen</translation>
+    </message>
+    <message>
+        <source>Today&apos;s frame</source>
+        <translation>Rahmen um heute</translation>
+    </message>
+    <message>
+        <source>Days with events</source>
+        <translation>Tage mit Terminen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>The font the calendar is drawn in</source>
+        <translation>Die Schrift, in der der Kalender gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The calendar&apos;s own font, as designed.</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Click to choose the colour of: %1</source>
+        <translation>Klicken, um die Farbe zu wählen: %1</translation>
+    </message>
+    <message>
+        <source>Designed colours</source>
+        <translation>Ursprüngliche Farben</translation>
+    </message>
+    <message>
+        <source>Click to draw the calendar in its own colours again</source>
+        <translation>Klicken, um den Kalender wieder in seinen eigenen Farben zu zeichnen</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,60 @@ imagen en todas partes.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>un archivo .ics, una carpeta de ellos, una dirección http, https o webcal, o eds: (los calendarios del escritorio); holidays:SOURCE para festivos; repetible; sustituye a EventSources</translation>
     </message>
+    <message>
+        <source>calendar:</source>
+        <translation>calendario:</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed; the calendar uses its default font</source>
+        <extracomment>%1 is the setting&apos;s name, %2 a font family</extracomment>
+        <translation>%1: no hay ninguna familia tipográfica «%2» instalada; el calendario usa su fuente predeterminada</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour as #rrggbb; the calendar uses its own</source>
+        <extracomment>%1 is the setting&apos;s name, %2 its value</extracomment>
+        <translation>%1: «%2» no es un color de la forma #rrggbb; el calendario usa el suyo</translation>
+    </message>
+    <message>
+        <source>1, 2 or 3 months: this one and the next ones (default 1)</source>
+        <translation>1, 2 o 3 meses: este y los siguientes (predeterminado 1)</translation>
+    </message>
+    <message>
+        <source>an installed font family for the calendar (fc-list : family)</source>
+        <translation>una familia tipográfica instalada para el calendario (fc-list : family)</translation>
+    </message>
+    <message>
+        <source>the colour of the month and year</source>
+        <translation>el color del mes y el año</translation>
+    </message>
+    <message>
+        <source>the colour of the weekday names and week numbers</source>
+        <translation>el color de los días de la semana y los números de semana</translation>
+    </message>
+    <message>
+        <source>the colour of the day numbers</source>
+        <translation>el color de los números de los días</translation>
+    </message>
+    <message>
+        <source>the colour of today&apos;s frame</source>
+        <translation>el color del marco de hoy</translation>
+    </message>
+    <message>
+        <source>the colour of the holidays&apos; numbers</source>
+        <translation>el color de los días festivos</translation>
+    </message>
+    <message>
+        <source>the colour of the mark under a day with events</source>
+        <translation>el color de la marca bajo un día con eventos</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour as #rrggbb, not &apos;%2&apos;</source>
+        <translation>%1 toma un color de la forma #rrggbb, no «%2»</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed</source>
+        <translation>%1: no hay ninguna familia tipográfica «%2» instalada</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1555,6 +1609,63 @@ imagen en todas partes.</translation>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>No se pudo guardar la contraseña en el depósito de secretos del escritorio: %1</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Click for how many months it shows: this one and the next</source>
+        <translation>Pulse para cuántos meses muestra: este y los siguientes</translation>
+    </message>
+    <message>
+        <source>Month and year</source>
+        <translation>Mes y año</translation>
+    </message>
+    <message>
+        <source>Weekday names</source>
+        <translation>Días de la semana</translation>
+    </message>
+    <message>
+        <source>Day numbers</source>
+        <translation>Números de los días</translation>
+    </message>
+    <message>
+        <source>Today&apos;s frame</source>
+        <translation>Marco de hoy</translation>
+    </message>
+    <message>
+        <source>Days with events</source>
+        <translation>Días con eventos</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>The font the calendar is drawn in</source>
+        <translation>La fuente con que se dibuja el calendario</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The calendar&apos;s own font, as designed.</extracomment>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Click to choose the colour of: %1</source>
+        <translation>Pulse para elegir el color: %1</translation>
+    </message>
+    <message>
+        <source>Designed colours</source>
+        <translation>Colores originales</translation>
+    </message>
+    <message>
+        <source>Click to draw the calendar in its own colours again</source>
+        <translation>Pulse para volver a dibujar el calendario con sus propios colores</translation>
     </message>
 </context>
 <context>

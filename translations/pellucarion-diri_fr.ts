@@ -859,6 +859,60 @@ image partout.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>un fichier .ics, un dossier de tels fichiers, une adresse http, https ou webcal, ou eds: (les agendas du bureau) ; holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
+    <message>
+        <source>calendar:</source>
+        <translation>calendrier :</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed; the calendar uses its default font</source>
+        <extracomment>%1 is the setting&apos;s name, %2 a font family</extracomment>
+        <translation>%1 : aucune famille de polices « %2 » n’est installée ; le calendrier garde sa police par défaut</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour as #rrggbb; the calendar uses its own</source>
+        <extracomment>%1 is the setting&apos;s name, %2 its value</extracomment>
+        <translation>%1 : « %2 » n’est pas une couleur de la forme #rrggbb ; le calendrier garde la sienne</translation>
+    </message>
+    <message>
+        <source>1, 2 or 3 months: this one and the next ones (default 1)</source>
+        <translation>1, 2 ou 3 mois : celui-ci et les suivants (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>an installed font family for the calendar (fc-list : family)</source>
+        <translation>une famille de polices installée pour le calendrier (fc-list : family)</translation>
+    </message>
+    <message>
+        <source>the colour of the month and year</source>
+        <translation>la couleur du mois et de l’année</translation>
+    </message>
+    <message>
+        <source>the colour of the weekday names and week numbers</source>
+        <translation>la couleur des jours de la semaine et des numéros de semaine</translation>
+    </message>
+    <message>
+        <source>the colour of the day numbers</source>
+        <translation>la couleur des numéros des jours</translation>
+    </message>
+    <message>
+        <source>the colour of today&apos;s frame</source>
+        <translation>la couleur du cadre d’aujourd’hui</translation>
+    </message>
+    <message>
+        <source>the colour of the holidays&apos; numbers</source>
+        <translation>la couleur des jours fériés</translation>
+    </message>
+    <message>
+        <source>the colour of the mark under a day with events</source>
+        <translation>la couleur de la marque sous un jour avec des événements</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour as #rrggbb, not &apos;%2&apos;</source>
+        <translation>%1 prend une couleur de la forme #rrggbb, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed</source>
+        <translation>%1 : aucune famille de polices « %2 » n’est installée</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1556,6 +1610,63 @@ image partout.</translation>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>Le mot de passe n&apos;a pas pu être gardé dans le trousseau du bureau : %1</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Click for how many months it shows: this one and the next</source>
+        <translation>Cliquer pour le nombre de mois : celui-ci et les suivants</translation>
+    </message>
+    <message>
+        <source>Month and year</source>
+        <translation>Mois et année</translation>
+    </message>
+    <message>
+        <source>Weekday names</source>
+        <translation>Jours de la semaine</translation>
+    </message>
+    <message>
+        <source>Day numbers</source>
+        <translation>Numéros des jours</translation>
+    </message>
+    <message>
+        <source>Today&apos;s frame</source>
+        <translation>Cadre d’aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Days with events</source>
+        <translation>Jours avec événements</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>The font the calendar is drawn in</source>
+        <translation>La police du calendrier</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The calendar&apos;s own font, as designed.</extracomment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Click to choose the colour of: %1</source>
+        <translation>Cliquer pour choisir la couleur : %1</translation>
+    </message>
+    <message>
+        <source>Designed colours</source>
+        <translation>Couleurs d’origine</translation>
+    </message>
+    <message>
+        <source>Click to draw the calendar in its own colours again</source>
+        <translation>Cliquer pour redessiner le calendrier dans ses propres couleurs</translation>
     </message>
 </context>
 <context>

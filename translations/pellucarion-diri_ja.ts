@@ -854,6 +854,60 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>.ics ファイル、そのフォルダー、http・https・webcal のアドレス、または eds: (デスクトップのカレンダー)。祝日は holidays:SOURCE。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
+    <message>
+        <source>calendar:</source>
+        <translation>カレンダー:</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed; the calendar uses its default font</source>
+        <extracomment>%1 is the setting&apos;s name, %2 a font family</extracomment>
+        <translation>%1: フォントファミリー「%2」はインストールされていません。カレンダーは既定のフォントを使います</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour as #rrggbb; the calendar uses its own</source>
+        <extracomment>%1 is the setting&apos;s name, %2 its value</extracomment>
+        <translation>%1: 「%2」は #rrggbb 形式の色ではありません。カレンダーは本来の色を使います</translation>
+    </message>
+    <message>
+        <source>1, 2 or 3 months: this one and the next ones (default 1)</source>
+        <translation>1、2、3 か月: 今月とその次の月 (既定は 1)</translation>
+    </message>
+    <message>
+        <source>an installed font family for the calendar (fc-list : family)</source>
+        <translation>カレンダーに使うインストール済みのフォントファミリー (fc-list : family)</translation>
+    </message>
+    <message>
+        <source>the colour of the month and year</source>
+        <translation>月と年の色</translation>
+    </message>
+    <message>
+        <source>the colour of the weekday names and week numbers</source>
+        <translation>曜日と週番号の色</translation>
+    </message>
+    <message>
+        <source>the colour of the day numbers</source>
+        <translation>日付の数字の色</translation>
+    </message>
+    <message>
+        <source>the colour of today&apos;s frame</source>
+        <translation>今日の枠の色</translation>
+    </message>
+    <message>
+        <source>the colour of the holidays&apos; numbers</source>
+        <translation>祝日の数字の色</translation>
+    </message>
+    <message>
+        <source>the colour of the mark under a day with events</source>
+        <translation>予定のある日の下の印の色</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour as #rrggbb, not &apos;%2&apos;</source>
+        <translation>%1 には #rrggbb 形式の色を指定します (「%2」ではなく)</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed</source>
+        <translation>%1: フォントファミリー「%2」はインストールされていません</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1551,6 +1605,63 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>パスワードをデスクトップのシークレットストアに保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>月数</translation>
+    </message>
+    <message>
+        <source>Click for how many months it shows: this one and the next</source>
+        <translation>クリックで表示する月数を切り替え: 今月と次の月</translation>
+    </message>
+    <message>
+        <source>Month and year</source>
+        <translation>月と年</translation>
+    </message>
+    <message>
+        <source>Weekday names</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Day numbers</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Today&apos;s frame</source>
+        <translation>今日の枠</translation>
+    </message>
+    <message>
+        <source>Days with events</source>
+        <translation>予定のある日</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>The font the calendar is drawn in</source>
+        <translation>カレンダーを描くフォント</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The calendar&apos;s own font, as designed.</extracomment>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Click to choose the colour of: %1</source>
+        <translation>クリックで色を選択: %1</translation>
+    </message>
+    <message>
+        <source>Designed colours</source>
+        <translation>元の色</translation>
+    </message>
+    <message>
+        <source>Click to draw the calendar in its own colours again</source>
+        <translation>クリックでカレンダーを元の色に戻す</translation>
     </message>
 </context>
 <context>

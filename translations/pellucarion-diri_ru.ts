@@ -857,6 +857,60 @@ picture anywhere.</source>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>файл .ics, папка таких файлов, адрес http, https или webcal либо eds: (календари рабочего стола); holidays:SOURCE для праздников; можно повторять; заменяет EventSources</translation>
     </message>
+    <message>
+        <source>calendar:</source>
+        <translation>календарь:</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed; the calendar uses its default font</source>
+        <extracomment>%1 is the setting&apos;s name, %2 a font family</extracomment>
+        <translation>%1: семейство шрифтов «%2» не установлено; календарь рисуется шрифтом по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a colour as #rrggbb; the calendar uses its own</source>
+        <extracomment>%1 is the setting&apos;s name, %2 its value</extracomment>
+        <translation>%1: «%2» — не цвет вида #rrggbb; календарь рисуется своим</translation>
+    </message>
+    <message>
+        <source>1, 2 or 3 months: this one and the next ones (default 1)</source>
+        <translation>1, 2 или 3 месяца: текущий и следующие (по умолчанию 1)</translation>
+    </message>
+    <message>
+        <source>an installed font family for the calendar (fc-list : family)</source>
+        <translation>установленное семейство шрифтов для календаря (fc-list : family)</translation>
+    </message>
+    <message>
+        <source>the colour of the month and year</source>
+        <translation>цвет месяца и года</translation>
+    </message>
+    <message>
+        <source>the colour of the weekday names and week numbers</source>
+        <translation>цвет дней недели и номеров недель</translation>
+    </message>
+    <message>
+        <source>the colour of the day numbers</source>
+        <translation>цвет чисел</translation>
+    </message>
+    <message>
+        <source>the colour of today&apos;s frame</source>
+        <translation>цвет рамки сегодняшнего дня</translation>
+    </message>
+    <message>
+        <source>the colour of the holidays&apos; numbers</source>
+        <translation>цвет праздничных дней</translation>
+    </message>
+    <message>
+        <source>the colour of the mark under a day with events</source>
+        <translation>цвет метки под днём с событиями</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour as #rrggbb, not &apos;%2&apos;</source>
+        <translation>%1 принимает цвет вида #rrggbb, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1: no font family &apos;%2&apos; is installed</source>
+        <translation>%1: семейство шрифтов «%2» не установлено</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1554,6 +1608,63 @@ picture anywhere.</source>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>Не удалось сохранить пароль в хранилище паролей рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>Click for how many months it shows: this one and the next</source>
+        <translation>Нажмите, чтобы выбрать число месяцев: текущий и следующие</translation>
+    </message>
+    <message>
+        <source>Month and year</source>
+        <translation>Месяц и год</translation>
+    </message>
+    <message>
+        <source>Weekday names</source>
+        <translation>Дни недели</translation>
+    </message>
+    <message>
+        <source>Day numbers</source>
+        <translation>Числа</translation>
+    </message>
+    <message>
+        <source>Today&apos;s frame</source>
+        <translation>Рамка сегодняшнего дня</translation>
+    </message>
+    <message>
+        <source>Days with events</source>
+        <translation>Дни с событиями</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>The font the calendar is drawn in</source>
+        <translation>Шрифт, которым рисуется календарь</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The calendar&apos;s own font, as designed.</extracomment>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Click to choose the colour of: %1</source>
+        <translation>Нажмите, чтобы выбрать цвет: %1</translation>
+    </message>
+    <message>
+        <source>Designed colours</source>
+        <translation>Исходные цвета</translation>
+    </message>
+    <message>
+        <source>Click to draw the calendar in its own colours again</source>
+        <translation>Нажмите, чтобы вернуть календарю его собственные цвета</translation>
     </message>
 </context>
 <context>

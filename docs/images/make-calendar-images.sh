@@ -2,6 +2,8 @@
 # Makes the README's pictures of the calendar settings, from a build in BUILD_DIR (default: build):
 #   docs/images/calendar-settings-wallpaper.png  a Monday-first calendar with week numbers at the
 #                                                bottom left, composed by the command line
+#   docs/images/calendar-three-months.png        three months side by side, composed by the
+#                                                command line
 #   docs/images/calendar-options-window.png      the Calendar options window, as the end-to-end
 #                                                test of the real program shows it in a headless
 #                                                desktop (tests/support/desktop-session)
@@ -21,6 +23,11 @@ QT_QPA_PLATFORM=offscreen "$build/bin/pellucarion-diri-cli" compose "$root/data/
     -o "$here/calendar-settings-wallpaper.png" --size 1280x720 --screen 1280x720 --date 2026-12-17 \
     --locale en_GB --week-start monday --week-numbers --corner bottom-left
 echo "wrote $here/calendar-settings-wallpaper.png"
+
+QT_QPA_PLATFORM=offscreen "$build/bin/pellucarion-diri-cli" compose "$root/data/Images/dusk-hills.jpg" \
+    -o "$here/calendar-three-months.png" --size 1280x720 --screen 1280x720 --date 2026-12-17 \
+    --locale en_GB --months 3
+echo "wrote $here/calendar-three-months.png"
 
 bash "$root/tests/support/desktop-session" --fresh-home -- \
     bash "$root/tests/app/calendar-e2e.sh" "$build/bin/pellucarion-diri" "$build/bin/pellucarion-diri-cli" \

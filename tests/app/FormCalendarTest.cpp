@@ -14,6 +14,8 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -298,6 +300,92 @@ TEST_F(FormCalendarTest, TheAgendaRowStepsThroughItsModes)
     store().remove(QStringLiteral("AgendaDays"));
 }
 
+// Months steps 1, 2, 3 and back; more months change the preview, and the setting is saved.
+TEST_F(FormCalendarTest, TheMonthsRowStepsToThreeAndBack)
+{
+    QWidget *months = row("Months");
+    ASSERT_NE(months, nullptr);
+    EXPECT_EQ(house::buttonCaption(months), QStringLiteral("1"));
+    const QImage one = window->preview();
+    const QRect oneBox = calendarBox(one);
+    click(months);
+    EXPECT_EQ(house::buttonCaption(months), QStringLiteral("2"));
+    EXPECT_EQ(store().value(QStringLiteral("Months")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(Config.months, 2);
+    const QRect twoBox = calendarBox(window->preview());
+    EXPECT_GT(twoBox.width(), oneBox.width() * 3 / 2) << "side by side on a wide screen";
+    click(months);
+    EXPECT_EQ(house::buttonCaption(months), QStringLiteral("3"));
+    EXPECT_GT(calendarBox(window->preview()).width(), twoBox.width());
+    click(months);
+    EXPECT_EQ(house::buttonCaption(months), QStringLiteral("1"));
+    EXPECT_EQ(window->preview(), one);
+    EXPECT_EQ(redraws, 3);
+}
+
+// The font: any installed family, saved and drawn; Default takes the setting away again.
+TEST_F(FormCalendarTest, TheFontComboChoosesAFamily)
+{
+    const QImage plain = window->preview();
+    EXPECT_EQ(window->ComboFont->currentIndex(), 0);
+    const int serif = window->ComboFont->findData(QStringLiteral("Liberation Serif"));
+    ASSERT_GT(serif, 0);
+    window->ComboFont->setCurrentIndex(serif);
+    emit window->ComboFont->activated(serif);
+    EXPECT_EQ(store().value(QStringLiteral("CalendarFont")).toString(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(Config.calendarFontFamily, "Liberation Serif");
+    const QImage drawn = window->preview();
+    EXPECT_NE(drawn, plain);
+    EXPECT_TRUE(calendarBox(plain).contains(differences(plain, drawn)));
+    window->ComboFont->setCurrentIndex(0);
+    emit window->ComboFont->activated(0);
+    EXPECT_FALSE(store().contains(QStringLiteral("CalendarFont")));
+    EXPECT_EQ(window->preview(), plain);
+    EXPECT_EQ(redraws, 2);
+
+    // A family that is not installed shows as the default, which it is drawn in.
+    store().setValue(QStringLiteral("CalendarFont"), QStringLiteral("Pellucarion No Such Family"));
+    Config.loadOptions();
+    open();
+    EXPECT_EQ(window->ComboFont->currentIndex(), 0);
+    EXPECT_EQ(window->preview(), plain);
+    store().remove(QStringLiteral("CalendarFont"));
+}
+
+// A colour button opens the colour dialog; the colour chosen is saved as #rrggbb and drawn; the
+// designed colours come back with their button.
+TEST_F(FormCalendarTest, AColourIsChosenAndTheDesignedOnesComeBack)
+{
+    const QImage plain = window->preview();
+    ASSERT_EQ(window->colourButtons.size(), 6u);
+    EXPECT_EQ(window->colourButtons[3]->accessibleName(), QStringLiteral("Today's frame"));
+    whenModal<QColorDialog>([](QColorDialog *dialog) {
+        EXPECT_EQ(dialog->currentColor(), QColor(255, 179, 0)); // the designed one to start from
+        dialog->setCurrentColor(QColor(255, 0, 255));
+        dialog->accept();
+    });
+    click(window->colourButtons[3]);
+    EXPECT_EQ(store().value(QStringLiteral("TodayColour")).toString(), QStringLiteral("#ff00ff"));
+    const QImage chosen = window->preview();
+    EXPECT_NE(chosen, plain);
+    EXPECT_TRUE(calendarBox(plain).contains(differences(plain, chosen)));
+    EXPECT_EQ(static_cast<SButton *>(window->colourButtons[3])->GetColor(), 0xFF00FF);
+
+    // Cancel changes nothing.
+    whenModal<QColorDialog>([](QColorDialog *dialog) {
+        dialog->setCurrentColor(QColor(0, 0, 255));
+        dialog->reject();
+    });
+    click(window->colourButtons[0]);
+    EXPECT_FALSE(store().contains(QStringLiteral("TitleColour")));
+    EXPECT_EQ(window->preview(), chosen);
+
+    click(window->SButtonDesignedColours);
+    EXPECT_FALSE(store().contains(QStringLiteral("TodayColour")));
+    EXPECT_EQ(window->preview(), plain);
+    EXPECT_EQ(redraws, 2);
+}
+
 // A source that cannot be read is told in the status line and stands out in the list; the others
 // are drawn all the same.
 TEST_F(FormCalendarTest, ASourceThatCannotBeReadIsToldInTheStatusLine)
@@ -366,7 +454,10 @@ TEST_F(FormCalendarTest, KeyboardOrderAndNames)
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QList<QWidget *> expected(window->buttons.begin(), window->buttons.end());
-    expected << window->ListSources << window->SButtonAddFile << window->SButtonAddFolder << window->SButtonAddAddress
+    expected << window->ComboFont;
+    for (QWidget *colour : window->colourButtons)
+        expected << colour;
+    expected << window->SButtonDesignedColours << window->ListSources << window->SButtonAddFile << window->SButtonAddFolder << window->SButtonAddAddress
              << window->SButtonRemove << window->SButtonHolidays << window->SButtonClose;
     expected.front()->setFocus();
     for (qsizetype i = 1; i < expected.size(); ++i) {

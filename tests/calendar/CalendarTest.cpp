@@ -1,8 +1,10 @@
 #include "calendar/Calendar.h"
 #include "calendar/Dates.h"
+#include "settings/Config.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -742,4 +744,195 @@ TEST(WeekNumbers, IsoWeeksOfTheRows)
     }
     // 4 January 2016 (Monday) is in week 1: the Sunday row of 3 to 9 January shows 1, not 53.
     EXPECT_NE(numberOf(january, Qt::Sunday, 1), week53);
+}
+
+namespace {
+
+// The worked example with a holiday (Thursday 23rd) and a day with events (Wednesday 8th).
+CalendarContext workedExampleWithDays()
+{
+    CalendarContext c = context({1024, 768}, QDate(2000, 11, 15));
+    c.days.holidays = {QDate(2000, 11, 23)};
+    c.days.eventDays = {QDate(2000, 11, 8)};
+    return c;
+}
+
+QRect changedBox(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+struct ColourCase {
+    const char *name;
+    QColor CalendarLook::*colour;
+    QRect where; // what the colour paints: rectangle (616, 40, 984, 404), cell 52
+};
+
+class ChosenColour : public ::testing::TestWithParam<ColourCase> {};
+
+// A chosen colour takes the designed one's place, and only there: where the drawing shows the
+// chosen colour it showed the designed one, and nothing outside that part of the calendar changes.
+TEST_P(ChosenColour, TakesTheDesignedOnesPlaceOnly)
+{
+    const ColourCase &c = GetParam();
+    const CalendarContext plain = workedExampleWithDays();
+    CalendarContext chosen = plain;
+    const QRgb colour = qRgb(0x12, 0x34, 0x56); // of no colour of the design, nor a blend of one
+    chosen.look.*c.colour = QColor(colour);
+    const QImage before = drawn(plain), after = drawn(chosen);
+    const QRect changed = changedBox(before, after);
+    ASSERT_TRUE(changed.isValid());
+    EXPECT_TRUE(c.where.contains(changed)) << changed.x() << "," << changed.y() << " " << changed.width() << "x"
+                                           << changed.height();
+    const QRgb designed = (plain.look.*c.colour).rgb();
+    int pixels = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) == colour) {
+                // Fully covered, or so nearly that the chosen colour rounds to itself.
+                ++pixels;
+                const QRgb was = before.pixel(x, y);
+                ASSERT_LE(std::max({std::abs(qRed(was) - qRed(designed)), std::abs(qGreen(was) - qGreen(designed)),
+                                    std::abs(qBlue(was) - qBlue(designed))}),
+                          6)
+                    << x << "," << y;
+            }
+    EXPECT_GT(pixels, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Look, ChosenColour,
+    ::testing::Values(ColourCase{"title", &CalendarLook::title, QRect(616, 40, 368, 52)},
+                      ColourCase{"weekday", &CalendarLook::weekday, QRect(616, 92, 368, 52)},
+                      ColourCase{"digit", &CalendarLook::digit, QRect(616, 144, 368, 260)},
+                      ColourCase{"today", &CalendarLook::today, QRect(616, 248, 368, 52)},
+                      ColourCase{"holiday", &CalendarLook::holiday, QRect(824, 300, 52, 52)},
+                      ColourCase{"event", &CalendarLook::event, QRect(772, 196, 52, 52)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The settings' colours fill the look; unset or not a colour, the designed one stays.
+TEST(ChosenColours, FromTheSettings)
+{
+    const ConfigRecord saved = Config;
+    Config.titleColour = "#123456";
+    Config.holidayColour = "#abcdef";
+    Config.digitColour = "#12345"; // read as unset
+    const CalendarLook look = calendarLookFromConfig();
+    Config = saved;
+    EXPECT_EQ(look.title, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(look.holiday, QColor(0xab, 0xcd, 0xef));
+    const CalendarLook designed;
+    EXPECT_EQ(look.digit, designed.digit);
+    EXPECT_EQ(look.weekday, designed.weekday);
+    EXPECT_EQ(look.today, designed.today);
+    EXPECT_EQ(look.event, designed.event);
+    EXPECT_EQ(look.shadow, designed.shadow);
+}
+
+// Another family changes the glyphs, not where the calendar lies.
+TEST(ChosenFont, ChangesTheGlyphsInsideTheCalendar)
+{
+    const CalendarContext plain = context({1024, 768}, QDate(2000, 11, 15));
+    CalendarContext serif = plain;
+    serif.font = "Liberation Serif";
+    const QImage before = drawn(plain), after = drawn(serif);
+    const QRect changed = changedBox(before, after);
+    EXPECT_TRUE(QRect(615, 39, 369, 365).contains(changed));
+    for (const QRect part : {QRect(616, 40, 368, 52), QRect(616, 92, 368, 52), QRect(616, 144, 368, 260)})
+        EXPECT_NE(before.copy(part), after.copy(part)) << part.y();
+    EXPECT_EQ(QFontInfo(calendarFont("Liberation Serif", 41)).family(), QStringLiteral("Liberation Serif"));
+}
+
+// A family that is not installed leaves the calendar in its designed face.
+TEST(ChosenFont, OnlyAnInstalledFamily)
+{
+    EXPECT_TRUE(fontFamilyInstalled("Liberation Serif"));
+    EXPECT_TRUE(fontFamilyInstalled("liberation serif"));
+    EXPECT_FALSE(fontFamilyInstalled("Pellucarion No Such Family"));
+    EXPECT_FALSE(fontFamilyInstalled(""));
+    const ConfigRecord saved = Config;
+    Config.calendarFontFamily = "Liberation Serif";
+    const std::string installed = calendarFontFromConfig();
+    Config.calendarFontFamily = "Pellucarion No Such Family";
+    const std::string missing = calendarFontFromConfig();
+    Config.calendarFontFamily.clear();
+    const std::string unset = calendarFontFromConfig();
+    Config = saved;
+    EXPECT_EQ(installed, "Liberation Serif");
+    EXPECT_EQ(missing, "Arial");
+    EXPECT_EQ(unset, "Arial");
+}
+
+namespace {
+
+// The part of image a month's rectangle holds, with the shadows' pixel above and left.
+QImage monthPart(const QImage &image, const TRect &r)
+{
+    return image.copy(toQRect(r).adjusted(-1, -1, 0, 0));
+}
+
+} // namespace
+
+// Three months on a 1920 x 1080 screen, side by side at one month's size: each drawn as it is
+// alone, today framed in the first only, nothing outside them.
+TEST(SeveralMonths, EachAsAloneTodayFramedOnce)
+{
+    const QDate today(2026, 12, 17);
+    const QRgb todayColour = qRgb(0x12, 0x34, 0x56);
+    CalendarContext three = context({1920, 1080}, today);
+    three.layout.months = 3;
+    three.look.today = QColor(todayColour);
+    const CalendarBox box = calendarBox(1920, 1080, three.layout);
+    ASSERT_EQ(box.months, 3);
+    const QImage all = drawn(three, {1920, 1080});
+
+    CalendarContext one = three;
+    one.layout.months = 1;
+    const QImage alone = drawn(one, {1920, 1080});
+    const TRect oneRect = calendarRect(1920, 1080, one.layout);
+    EXPECT_EQ(monthPart(all, box.monthRects[0]), monthPart(alone, oneRect));
+    // Today's colour only in today's month.
+    const QRect todayInk = inkBox(all, all.rect(), [&](QRgb p) { return p == todayColour; });
+    ASSERT_TRUE(todayInk.isValid());
+    EXPECT_TRUE(toQRect(box.monthRects[0]).contains(todayInk));
+
+    // The next months as each is drawn alone, its today's frame drawn in black on black.
+    for (int m = 1; m < 3; ++m) {
+        CalendarContext later = one;
+        later.layout.today = QDate(2026, 12, 1).addMonths(m);
+        later.look.today = QColor(0, 0, 0);
+        CalendarContext allBlack = three;
+        allBlack.look.today = QColor(0, 0, 0);
+        EXPECT_EQ(monthPart(drawn(allBlack, {1920, 1080}), box.monthRects[std::size_t(m)]),
+                  monthPart(drawn(later, {1920, 1080}), calendarRect(1920, 1080, later.layout)))
+            << m;
+        // Its own header, not today's month's.
+        const QRect header(box.monthRects[std::size_t(m)].Left, box.rect.Top, box.monthRects[0].Right - box.monthRects[0].Left,
+                           box.cell);
+        EXPECT_NE(all.copy(header), all.copy(header.translated(box.monthRects[0].Left - header.left(), 0))) << m;
+    }
+    const QRect allowed = toQRect(box.rect).adjusted(-1, -1, 0, 0);
+    EXPECT_EQ(changedBox(all, blackCanvas(1920, 1080)) | allowed, allowed);
+}
+
+// The agenda lies under the whole block of months, as wide as it.
+TEST(SeveralMonths, AgendaUnderTheBlock)
+{
+    CalendarContext c = context({1920, 1080}, QDate(2026, 12, 17));
+    c.layout.months = 2;
+    c.days.agendaMode = CalendarDays::Agenda::Titles;
+    c.days.agenda = {{QDateTime(QDate(2026, 12, 17), QTime(9, 0)), QDateTime(QDate(2026, 12, 17), QTime(10, 0)), false,
+                      QStringLiteral("Standup")}};
+    const CalendarBox box = calendarBox(1920, 1080, c.layout);
+    const AgendaBox agenda = agendaBox(1920, 1080, c);
+    EXPECT_EQ(agenda.lines, 1);
+    EXPECT_EQ(agenda.rect, (TRect{box.rect.Left, box.rect.Bottom, box.rect.Right, agenda.rect.Bottom}));
+    EXPECT_EQ(darkenedRect(1920, 1080, c), (TRect{box.rect.Left, box.rect.Top, box.rect.Right, agenda.rect.Bottom}));
 }

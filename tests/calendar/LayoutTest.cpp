@@ -175,3 +175,86 @@ TEST(Dimming, DarkeningValues)
         EXPECT_EQ(dimmedValue(std::uint8_t(v)), expected) << v;
     }
 }
+
+namespace {
+
+bool inside(const TRect &inner, const TRect &outer)
+{
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right && inner.Bottom <= outer.Bottom;
+}
+
+bool overlap(const TRect &a, const TRect &b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+} // namespace
+
+// Two and three months on screens of every shape, in every corner and size: inside the wallpaper,
+// in the corner's margins, apart from each other, each as high as its own weeks, today's month first.
+TEST(SeveralMonths, InsideTheWallpaperInEveryCorner)
+{
+    const QSize screens[] = {{1920, 1080}, {1024, 768}, {1280, 1024}, {1080, 1920}, {3840, 1080}, {640, 480}};
+    for (const QSize screen : screens)
+        for (int months = 1; months <= 3; ++months)
+            for (int size = 0; size < 4; ++size)
+                for (int position = 0; position < 4; ++position) {
+                    LayoutContext c = context(screen, QDate(2026, 11, 17), size, position);
+                    c.weekNumbers = (size + position) % 2 == 1;
+                    const CalendarBox one = calendarBox(screen.width(), screen.height(), c);
+                    c.months = months;
+                    const CalendarBox box = calendarBox(screen.width(), screen.height(), c);
+                    const std::string what = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " "
+                        + std::to_string(months) + " months, size " + std::to_string(size) + ", corner "
+                        + std::to_string(position);
+                    ASSERT_EQ(box.months, months) << what;
+                    // (One month alone keeps its designed size, which a portrait screen at 100 % cannot hold.)
+                    if (months > 1)
+                        EXPECT_TRUE(inside(box.rect, TRect{0, 0, screen.width(), screen.height()})) << what << box.rect;
+                    // The corner's margin is the one month's.
+                    const bool left = position == 1 || position == 3, bottom = position >= 2;
+                    EXPECT_EQ(left ? box.rect.Left : box.rect.Right, left ? one.rect.Left : one.rect.Right) << what;
+                    EXPECT_EQ(bottom ? box.rect.Bottom : box.rect.Top, bottom ? one.rect.Bottom : one.rect.Top) << what;
+                    EXPECT_LE(box.cell, one.cell) << what;
+                    QDate first(2026, 11, 1);
+                    for (int m = 0; m < months; ++m, first = first.addMonths(1)) {
+                        const TRect r = box.monthRects[std::size_t(m)];
+                        EXPECT_TRUE(inside(r, box.rect)) << what << " month " << m << r;
+                        EXPECT_EQ(r.Bottom - r.Top, (weekEndsInMonth(first, Qt::Sunday) + 3) * box.cell) << what << m;
+                        EXPECT_EQ(box.gridLeft(m), r.Left + box.weekColumn);
+                        for (int k = 0; k < m; ++k)
+                            EXPECT_FALSE(overlap(r, box.monthRects[std::size_t(k)])) << what << " months " << k << ", " << m;
+                    }
+                    if (months == 1) {
+                        EXPECT_EQ(box.rect, one.rect) << what;
+                        EXPECT_EQ(box.monthRects[0], one.rect) << what;
+                    }
+                }
+}
+
+// Side by side on a landscape screen, at the size of one month where they fit; stacked on a
+// portrait one; smaller side by side where even stacked would not give them more room.
+TEST(SeveralMonths, SideBySideOrStacked)
+{
+    LayoutContext c = context({1920, 1080}, QDate(2026, 12, 17));
+    c.months = 3;
+    const CalendarBox wide = calendarBox(1920, 1080, c);
+    EXPECT_EQ(wide.cell, calendarBox(1920, 1080, context({1920, 1080}, c.today)).cell);
+    EXPECT_EQ(wide.monthRects[0].Top, wide.monthRects[2].Top);
+    EXPECT_LT(wide.monthRects[0].Right, wide.monthRects[1].Left);
+    EXPECT_LT(wide.monthRects[1].Right, wide.monthRects[2].Left);
+
+    c.screen = {1080, 1920};
+    const CalendarBox tall = calendarBox(1080, 1920, c);
+    EXPECT_EQ(tall.monthRects[0].Left, tall.monthRects[2].Left);
+    EXPECT_LT(tall.monthRects[0].Bottom, tall.monthRects[1].Top);
+    EXPECT_LT(tall.monthRects[1].Bottom, tall.monthRects[2].Top);
+
+    c.screen = {1024, 768};
+    const CalendarBox square = calendarBox(1024, 768, c);
+    EXPECT_EQ(square.monthRects[0].Top, square.monthRects[1].Top);
+    EXPECT_LT(square.cell, 52);
+    // Two months fit beside each other at full size there.
+    c.months = 2;
+    EXPECT_EQ(calendarBox(1024, 768, c).cell, 52);
+}

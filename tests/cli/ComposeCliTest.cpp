@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {584, 40, 400, 416}},
         FlagCase{"numbersOff", {"--date", "2015-03-18", "--week-numbers", "--no-week-numbers"}, {616, 40, 368, 364}},
         // Without the user's calendars there is nothing for the agenda: the calendar alone.
+        // Three months beside each other, smaller than one alone, in the same corner.
+        FlagCase{"threeMonths", {"--date", "2000-11-15", "--months", "3"}, {60, 40, 924, 336}},
         FlagCase{"agendaWithoutEvents",
                  {"--date", "2000-11-15", "--agenda", "titles", "--agenda-days", "14", "--agenda-lines", "2"},
                  {616, 40, 368, 364}}),
@@ -144,7 +146,9 @@ TEST_F(ComposeCli, EarlyAndLateStartsAgreeOnTheCalendarFlags)
 {
     for (const QStringList &flags :
          {QStringList{"--week-start", "monday", "--week-numbers", "--corner", "bottom-right", "--calendar-size", "40"},
-          QStringList{"--week-start", "locale", "--locale", "ar_EG", "--week-numbers", "--corner", "top-left"}}) {
+          QStringList{"--week-start", "locale", "--locale", "ar_EG", "--week-numbers", "--corner", "top-left"},
+          QStringList{"--months", "3", "--corner", "bottom-left", "--title-colour", "#102030", "--calendar-font",
+                      "Liberation Serif"}}) {
         const QStringList common =
             QStringList{"--size", "640x360", "--screen", "1280x720", "--date", "2016-01-20"} + flags;
         const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
@@ -169,6 +173,12 @@ TEST_F(ComposeCli, CalendarFlagsWithWrongWords)
         {{"--agenda", "on"}, "--agenda takes off, titles or busy"},
         {{"--agenda-days", "15"}, "--agenda-days takes 1, 2, 3"},
         {{"--agenda-lines=0"}, "--agenda-lines takes 1, 2, 3"},
+        {{"--months", "4"}, "--months takes 1, 2 or 3"},
+        {{"--title-colour", "#12345"}, "--title-colour takes a colour as #rrggbb, not '#12345'"},
+        {{"--digit-colour", "red"}, "--digit-colour takes a colour as #rrggbb, not 'red'"},
+        {{"--holiday-colour=#GGGGGG"}, "--holiday-colour takes a colour as #rrggbb, not '#GGGGGG'"},
+        {{"--calendar-font", "Pellucarion No Such Family"},
+         "--calendar-font: no font family 'Pellucarion No Such Family' is installed"},
     };
     for (const auto &c : cases) {
         const Result r = runCompose(QStringList{picture, "-o", out, "--screen", "800x600"} + c.args);
@@ -177,6 +187,26 @@ TEST_F(ComposeCli, CalendarFlagsWithWrongWords)
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_TRUE(runCompose({"--help"}).out.contains("--corner CORNER"));
+}
+
+// The font and colour flags draw the calendar otherwise, in the same place.
+TEST_F(ComposeCli, FontAndColoursChangeTheDrawingOnly)
+{
+    const QStringList common{picture, "--size", "1024x768", "--screen", "1024x768", "--date", "2000-11-15", "--locale",
+                             "en_US"};
+    const auto compose = [&](const QString &name, const QStringList &more) {
+        const QString out = dir.filePath(name);
+        const Result r = runCompose(common + QStringList{"-o", out} + more);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return QImage(out);
+    };
+    const QImage plain = compose("plain.bmp", {});
+    const QImage coloured = compose("coloured.bmp", {"--today-colour", "#FF00FF"});
+    const QImage serif = compose("serif.bmp", {"--calendar-font", "Liberation Serif"});
+    EXPECT_EQ(coloured.pixel(773, 249), qRgb(255, 0, 255)); // the 15th's frame
+    EXPECT_EQ(plain.pixel(773, 249), qRgb(255, 179, 0));
+    EXPECT_EQ(darkened(serif), darkened(plain));
+    EXPECT_NE(serif.copy(616, 40, 368, 52), plain.copy(616, 40, 368, 52)); // the header's glyphs
 }
 
 // An early start for arguments the tool then refuses is dropped without a trace.

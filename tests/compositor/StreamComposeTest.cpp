@@ -146,6 +146,7 @@ struct FileCase {
     int position, size;
     bool weekNumbers = false;
     Qt::DayOfWeek firstDay = Qt::Sunday;
+    int months = 1;
 };
 
 const FileCase fileCases[] = {
@@ -159,6 +160,9 @@ const FileCase fileCases[] = {
     // The week number column widens the calendar to the left of the grid.
     {"week_numbers_monday_top_right", {301, 203}, {301, 203}, true, 0, 2, true, Qt::Monday},
     {"week_numbers_bottom_left_largest", {400, 300}, {400, 300}, false, 3, 3, true, Qt::Saturday},
+    // Several months: side by side on a wide wallpaper, stacked on a tall one.
+    {"three_months_side_by_side", {480, 203}, {480, 203}, true, 2, 2, true, Qt::Monday, 3},
+    {"two_months_stacked", {150, 300}, {150, 300}, false, 1, 3, false, Qt::Sunday, 2},
 };
 
 class FileVsWhole : public ::testing::TestWithParam<FileCase> {
@@ -187,6 +191,7 @@ TEST_P(FileVsWhole, SameBytes)
     context.calendar.layout.calendarSize = c.size;
     context.calendar.layout.weekNumbers = c.weekNumbers;
     context.calendar.layout.firstDayOfWeek = c.firstDay;
+    context.calendar.layout.months = c.months;
     const int w = c.canvas.width(), h = c.canvas.height();
     // Streamed (JPEG, PNG, TIFF, the newer formats, turned pictures) and whole-picture (BMP, a turned
     // TIFF) ones.

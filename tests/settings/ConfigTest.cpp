@@ -508,7 +508,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"AgendaDays", "0", &ConfigRecord::agendaDays, 7},
                       OptionCase{"AgendaLines", nullptr, &ConfigRecord::agendaLines, 6},
                       OptionCase{"AgendaLines", "12", &ConfigRecord::agendaLines, 12},
-                      OptionCase{"AgendaLines", "13", &ConfigRecord::agendaLines, 6}),
+                      OptionCase{"AgendaLines", "13", &ConfigRecord::agendaLines, 6},
+                      OptionCase{"Months", nullptr, &ConfigRecord::months, 1},
+                      OptionCase{"Months", "3", &ConfigRecord::months, 3},
+                      OptionCase{"Months", "4", &ConfigRecord::months, 1},
+                      OptionCase{"Months", "0", &ConfigRecord::months, 1}),
     [](const auto &info) { return std::string(info.param.key) + std::to_string(info.index); });
 
 TEST_F(ConfigFile, WeekNumbersOnOrOff)
@@ -544,6 +548,56 @@ TEST_F(ConfigFile, OptionSavedAsItsWordAndReadBack)
     c.calendarPosition = 9;
     ASSERT_TRUE(c.saveOption(calendarCornerSetting));
     EXPECT_EQ(installSettings().value("CalendarCorner").toString(), "top-right");
+}
+
+// The font and the colours: kept as given (a colour in lower case), read back; what is no value
+// of theirs reads as unset, the calendar as designed.
+TEST_F(ConfigFile, ValuesSavedAndReadBack)
+{
+    EXPECT_EQ(loaded().titleColour, "");
+    EXPECT_EQ(loaded().calendarFontFamily, "");
+    ConfigRecord c;
+    c.calendarFontFamily = "Liberation Serif";
+    c.titleColour = "#12AB9f";
+    c.eventColour = "#000000";
+    for (const ValueSetting *setting : valueSettings)
+        ASSERT_TRUE(c.saveValue(*setting));
+    auto s = installSettings();
+    EXPECT_EQ(s.value("CalendarFont").toString(), "Liberation Serif");
+    EXPECT_EQ(s.value("TitleColour").toString(), "#12ab9f");
+    EXPECT_EQ(s.value("EventColour").toString(), "#000000");
+    EXPECT_FALSE(s.contains("DigitColour")); // unset stays out of the file
+    const ConfigRecord r = loaded();
+    EXPECT_EQ(r.calendarFontFamily, "Liberation Serif");
+    EXPECT_EQ(r.titleColour, "#12ab9f");
+    EXPECT_EQ(r.eventColour, "#000000");
+    EXPECT_EQ(r.digitColour, "");
+    // Back to the default: the key goes.
+    c.titleColour.clear();
+    ASSERT_TRUE(c.saveValue(titleColourSetting));
+    EXPECT_FALSE(installSettings().contains("TitleColour"));
+
+    const struct {
+        const char *stored, *read;
+    } colours[] = {{" #FFaa00 ", "#ffaa00"}, {"#12345", ""}, {"red", ""}, {"#GGGGGG", ""}, {"#1234567", ""}, {"", ""}};
+    for (const auto &colour : colours) {
+        installSettings().setValue("HolidayColour", colour.stored);
+        EXPECT_EQ(loaded().holidayColour, colour.read) << colour.stored;
+    }
+}
+
+TEST(Options, ValueFlagsAndColours)
+{
+    EXPECT_EQ(valueSettingForFlag("--calendar-font"), &calendarFontSetting);
+    EXPECT_EQ(valueSettingForFlag("--today-colour"), &todayColourSetting);
+    EXPECT_EQ(valueSettingForFlag("--today-color"), nullptr);
+    EXPECT_EQ(optionForFlag("--months"), &monthsSetting);
+    EXPECT_STREQ(monthsSetting.words[std::size_t(defaultOptionIndex(monthsSetting))], "1");
+    for (const char *good : {"#000000", "#FFFFFF", "#a1B2c3"})
+        EXPECT_TRUE(validColour(good)) << good;
+    for (const char *bad : {"", "#12345", "red", "#GGGGGG", "123456", "#1234567", "# 12345"})
+        EXPECT_FALSE(validColour(bad)) << bad;
+    EXPECT_EQ(valueSettingText(calendarFontSetting, "  DejaVu Sans "), "DejaVu Sans");
 }
 
 TEST(Options, FlagsAndWords)
