@@ -149,6 +149,8 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     placement.position = calendar.calendarPosition;
     placement.weekNumbers = calendar.weekNumbers;
     layout.calendar = calendarRectOn(width, height, placement);
+    if (calendar.legibility == 1)
+        layout.shade = Shade{false, 1.0}; // the tool shades the box once it is in
     try {
         return std::make_unique<BitmapComposer>(picture, layout, output, fileio::FileKind::UserOutput);
     } catch (...) {

@@ -106,6 +106,10 @@ std::vector<cmdline::Option> calendarOptions()
          words(agendaDaysSetting)},
         {0, agendaLinesSetting.flag + 2, Kind::Word, "N",
          QT_TRANSLATE_NOOP("Cli", "the agenda takes at most 1 to 12 lines (default 6)"), false, words(agendaLinesSetting)},
+        {0, legibilitySetting.flag + 2, Kind::Word, "MODE",
+         QT_TRANSLATE_NOOP("Cli", "off, or auto: the box's shade and the calendar's colours chosen from the picture so "
+                                  "that every text stays legible"),
+         false, words(legibilitySetting)},
     };
 }
 

@@ -43,6 +43,7 @@ struct ConfigRecord {
     std::int32_t agenda = 0;      // the coming events beside the calendar: 0 off, 1 titles, 2 times only
     std::int32_t agendaDays = 7;  // how many days ahead the agenda looks, today the first
     std::int32_t agendaLines = 6; // the most lines it takes
+    std::int32_t legibility = 0;  // 0 off, 1 auto: the box's shade and the colours follow the picture
 
     // Fills installDir (with registryFailed) and the opt-in settings from the settings store, and
     // the stored fields from the settings file.

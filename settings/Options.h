@@ -36,6 +36,8 @@ inline constexpr std::array<const char *, 14> agendaDaysWords = {"1", "2", "3", 
 inline constexpr std::array<const char *, 12> agendaLinesWords = {"1", "2", "3", "4", "5", "6",
                                                                   "7", "8", "9", "10", "11", "12"};
 
+inline constexpr std::array<const char *, 2> legibilityWords = {"off", "auto"};
+
 inline bool OptionSetting::onOff() const { return words.data() == onOffWords.data(); }
 
 inline constexpr OptionSetting weekStartSetting{
@@ -61,9 +63,13 @@ inline constexpr OptionSetting agendaLinesSetting{
     settingskeys::agendaLines, "--agenda-lines", agendaLinesWords, [](const ConfigRecord &c) { return c.agendaLines - 1; },
     [](ConfigRecord &c, std::int32_t v) { c.agendaLines = v + 1; }};
 
-inline constexpr std::array<const OptionSetting *, 7> optionSettings = {
+inline constexpr OptionSetting legibilitySetting{
+    settingskeys::legibility, "--legibility", legibilityWords, [](const ConfigRecord &c) { return c.legibility; },
+    [](ConfigRecord &c, std::int32_t v) { c.legibility = v; }};
+
+inline constexpr std::array<const OptionSetting *, 8> optionSettings = {
     &weekStartSetting, &weekNumbersSetting, &calendarCornerSetting, &calendarSizeSetting,
-    &agendaSetting,    &agendaDaysSetting,  &agendaLinesSetting};
+    &agendaSetting,    &agendaDaysSetting,  &agendaLinesSetting,    &legibilitySetting};
 
 inline std::int32_t defaultOptionIndex(const OptionSetting &setting) { return setting.get(ConfigRecord{}); }
 

@@ -21,5 +21,6 @@ inline constexpr char calendarSize[] = "CalendarSize";
 inline constexpr char agenda[] = "Agenda";
 inline constexpr char agendaDays[] = "AgendaDays";
 inline constexpr char agendaLines[] = "AgendaLines";
+inline constexpr char legibility[] = "Legibility";
 
 } // namespace settingskeys
