@@ -19,9 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Sky fading to white toward the horizon, soft clouds, and a snow field below.
 convert -size 1280x430 gradient:'#a9cdee'-'#f4f8fc' "$work/sky.png"
-convert -seed 7 -size 320x108 plasma:'#ffffff'-'#d8e6f4' -blur 0x6 -resize 1280x430! "$work/clouds.png"
+convert -seed 7 -size 320x108 plasma:'#ffffff'-'#d8e6f4' -blur 0x6 -modulate 100,12 -resize 1280x430! "$work/clouds.png"
 convert "$work/sky.png" "$work/clouds.png" -compose blend -define compose:args=45 -composite "$work/sky2.png"
-convert -seed 11 -size 320x73 plasma:'#ffffff'-'#e4ecf4' -blur 0x3 -resize 1280x290! "$work/snow.png"
+convert -seed 11 -size 320x73 plasma:'#ffffff'-'#e4ecf4' -blur 0x3 -modulate 100,8 -resize 1280x290! "$work/snow.png"
 convert "$work/sky2.png" "$work/snow.png" -append -quality 92 "$work/snow.jpg"
 
 # A fixed date and locale make it reproducible; 1280 x 720 keeps the files small.
