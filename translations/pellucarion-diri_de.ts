@@ -874,6 +874,10 @@ dasselbe Bild erhält.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>eine .ics-Datei, ein Ordner davon, eine http-, https- oder webcal-Adresse oder eds: (die Kalender des Desktops); holidays:SOURCE für Feiertage; wiederholbar; ersetzt EventSources</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>aus oder auto: die Tönung des Kastens und die Farben des Kalenders nach dem Bild gewählt, damit jeder Text lesbar bleibt</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1571,6 +1575,22 @@ dasselbe Bild erhält.</translation>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>Das Passwort konnte nicht im Schlüsselbund des Desktops abgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Lesbarkeit</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Klicken, damit das Bild die Tönung des Kastens und die Farben wählt und der Kalender lesbar bleibt</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@ imagen en todas partes.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>un archivo .ics, una carpeta de ellos, una dirección http, https o webcal, o eds: (los calendarios del escritorio); holidays:SOURCE para festivos; repetible; sustituye a EventSources</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off o auto: el tono del recuadro y los colores del calendario elegidos según la imagen, para que todo texto siga legible</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1570,6 +1574,22 @@ imagen en todas partes.</translation>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>No se pudo guardar la contraseña en el depósito de secretos del escritorio: %1</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Legibilidad</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Haga clic para que la imagen elija el tono del recuadro y los colores, y el calendario siga legible</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fija</translation>
     </message>
 </context>
 <context>

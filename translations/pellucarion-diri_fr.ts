@@ -874,6 +874,10 @@ image partout.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>un fichier .ics, un dossier de tels fichiers, une adresse http, https ou webcal, ou eds: (les agendas du bureau) ; holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off ou auto : la teinte du cadre et les couleurs du calendrier choisies d&apos;après l&apos;image, pour que chaque texte reste lisible</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1571,6 +1575,22 @@ image partout.</translation>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>Le mot de passe n&apos;a pas pu être gardé dans le trousseau du bureau : %1</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Lisibilité</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Cliquer pour que l&apos;image choisisse la teinte du cadre et les couleurs, afin que le calendrier reste lisible</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>.ics ファイル、そのフォルダー、http・https・webcal のアドレス、または eds: (デスクトップのカレンダー)。祝日は holidays:SOURCE。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off または auto: 文字がすべて読めるよう、枠の濃淡とカレンダーの色を画像から選びます</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1566,6 +1570,22 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>パスワードをデスクトップのシークレットストアに保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>読みやすさ</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>クリックすると、枠の濃淡と色を画像に合わせて選び、カレンダーを読みやすく保ちます</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,10 @@ picture anywhere.</source>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>файл .ics, папка таких файлов, адрес http, https или webcal либо eds: (календари рабочего стола); holidays:SOURCE для праздников; можно повторять; заменяет EventSources</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off или auto: оттенок подложки и цвета календаря подбираются по картинке, чтобы любой текст оставался читаемым</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1569,6 +1573,22 @@ picture anywhere.</source>
         <source>The password could not be kept in the desktop&apos;s secret store: %1</source>
         <extracomment>%1 is the secret store&apos;s own words.</extracomment>
         <translation>Не удалось сохранить пароль в хранилище паролей рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Читаемость</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Нажмите, чтобы оттенок подложки и цвета подбирались по картинке и календарь оставался читаемым</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Постоянная</translation>
     </message>
 </context>
 <context>
