@@ -189,3 +189,25 @@ TEST(LegibilityChoice, DesignedWhereLegibleLightBoxOnWhite)
     EXPECT_EQ(g.shade[128], 89);
     EXPECT_GE(g.worst, 4.5);
 }
+
+// The launcher starts the picture before Qt is loaded (plain arguments): it leaves the box
+// unshaded for the tool just as the tool's own start does, and a wrong word is refused.
+TEST(LegibilityFlag, EarlyAndLateStartsAgreeAndWrongWordsAreRefused)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("bright.png");
+    ASSERT_TRUE(picture([](int x, int y, QRandomGenerator &noise) { return jitter(230, 235 - y / 40, 240 - x / 40, noise, 10); })
+                    .save(in));
+    const QStringList common{"--screen", "1600x1200", "--date", "2016-01-20", "--week-start", "monday", "--legibility",
+                             "auto"};
+    const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
+    ASSERT_EQ(runCompose(QStringList{in, "-o", early} + common), 0);
+    ASSERT_EQ(runCompose(QStringList{in, "--output=" + late} + common), 0); // left to the tool
+    EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late));
+    EXPECT_GE(pdtest::measureLegibility(QImage(in), QImage(early)).worst, 4.5);
+
+    QString err;
+    EXPECT_EQ(runCompose({in, "-o", dir.filePath("no.bmp"), "--legibility", "on"}, &err), 2);
+    EXPECT_TRUE(err.contains("--legibility takes off or auto")) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("no.bmp")));
+}
