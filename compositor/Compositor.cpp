@@ -2,11 +2,11 @@
 
 #include "calendar/Layout.h"
 #include "calendar/Legibility.h"
-#include "settings/Config.h"
 #include "controls/Image.h"
 #include "imaging/Decoder.h"
 #include "imaging/Resize.h"
 #include "imaging/RowDecoder.h"
+#include "settings/Config.h"
 
 #include <algorithm>
 #include <new>

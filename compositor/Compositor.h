@@ -58,7 +58,8 @@ class RowDecoder;
 QImage makeCanvas(int width, int height);
 // Fills canvas (Format_RGB32) with what composeWallpaper has there before the calendar is drawn,
 // taking the picture row by row from decoder: black, the fitted picture darkened under the
-// calendar (left unshaded for shadeCalendarBox with context.legible). threaded: decode on a second thread. Throws what the decoder throws.
+// calendar (left unshaded for shadeCalendarBox with context.legible). threaded: decode on a
+// second thread. Throws what the decoder throws.
 void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded);
 
 // Composes the wallpaper of picture straight into the 24-bit bitmap file at bmpPath, the same
