@@ -120,6 +120,8 @@ const std::vector<TFormCalendar::Row> &TFormCalendar::rows()
          QT_TR_NOOP("Click for what the list of coming events beside the calendar shows")},
         {QT_TR_NOOP("Days ahead"), &agendaDaysSetting, {},
          QT_TR_NOOP("Click for how many days the agenda looks ahead, today the first")},
+        {QT_TR_NOOP("Legibility"), &legibilitySetting, {QT_TR_NOOP("Fixed"), QT_TR_NOOP("Auto")},
+         QT_TR_NOOP("Click to let the picture choose the box's shade and the colours, so that the calendar stays legible")},
     };
     return table;
 }

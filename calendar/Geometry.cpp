@@ -205,6 +205,22 @@ std::uint8_t dimmedValue(std::uint8_t value)
     return static_cast<std::uint8_t>(truncateProduct(value, dimFactor));
 }
 
+std::uint8_t shadedValue(std::uint8_t value, const Shade &shade)
+{
+    const double keep = std::clamp(shade.keep, 0.0, 1.0);
+    if (shade.lighten)
+        return static_cast<std::uint8_t>(255 - truncateProduct(255 - value, keep));
+    return static_cast<std::uint8_t>(truncateProduct(value, keep));
+}
+
+std::array<std::uint8_t, 256> shadeTable(const Shade &shade)
+{
+    std::array<std::uint8_t, 256> table;
+    for (int v = 0; v < 256; ++v)
+        table[std::size_t(v)] = shadedValue(std::uint8_t(v), shade);
+    return table;
+}
+
 PixelArea calendarArea(const TRect &rect, int width, int height)
 {
     PixelArea a;

@@ -88,6 +88,18 @@ int weekEndsIn(int year, int month, int firstDay);
 // precision, so 255 -> 178, 100 -> 69, 10 -> 6.
 std::uint8_t dimmedValue(std::uint8_t value);
 
+// How the box under the calendar changes the picture: each colour byte is drawn toward black
+// (value * keep) or toward white (255 - (255 - value) * keep), products truncated as above. The
+// default is the designed darkening, dimmedValue.
+struct Shade {
+    bool lighten = false;
+    double keep = 0.7; // 1 leaves the picture as it is
+    friend bool operator==(const Shade &, const Shade &) = default;
+};
+std::uint8_t shadedValue(std::uint8_t value, const Shade &shade);
+// shadedValue of every byte value, for applying the shade a row at a time.
+std::array<std::uint8_t, 256> shadeTable(const Shade &shade);
+
 // The pixels the calendar's drawing can touch (its text shadows reach one pixel above and left of
 // rect), clipped to a width x height wallpaper.
 struct PixelArea {

@@ -158,6 +158,8 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
         placement.laterWeekEnds[std::size_t(m - 1)] = weekEndsIn(year + later / 12, later % 12 + 1, calendar.weekStart);
     }
     layout.calendar = calendarRectOn(width, height, placement);
+    if (calendar.legibility == 1)
+        layout.shade = Shade{false, 1.0}; // the tool shades the box once it is in
     try {
         return std::make_unique<BitmapComposer>(picture, layout, output, fileio::FileKind::UserOutput);
     } catch (...) {

@@ -120,6 +120,10 @@ std::vector<cmdline::Option> calendarOptions()
          QT_TRANSLATE_NOOP("Cli", "the colour of the holidays' numbers")},
         {0, eventColourSetting.flag + 2, Kind::Text, "#RRGGBB",
          QT_TRANSLATE_NOOP("Cli", "the colour of the mark under a day with events")},
+        {0, legibilitySetting.flag + 2, Kind::Word, "MODE",
+         QT_TRANSLATE_NOOP("Cli", "off, or auto: the box's shade and the calendar's colours chosen from the picture so "
+                                  "that every text stays legible"),
+         false, words(legibilitySetting)},
     };
 }
 

@@ -1,10 +1,12 @@
 #include "compositor/Compositor.h"
 
 #include "calendar/Layout.h"
+#include "calendar/Legibility.h"
 #include "controls/Image.h"
 #include "imaging/Decoder.h"
 #include "imaging/Resize.h"
 #include "imaging/RowDecoder.h"
+#include "settings/Config.h"
 
 #include <algorithm>
 #include <new>
@@ -35,6 +37,7 @@ ComposeContext composeContextFromConfig(const QSize &screen, const QDate &today,
     ComposeContext context;
     context.stretch = stretch;
     context.calendar = calendarContextFromConfig(screen, today, locale);
+    context.legible = Config.legibility == 1;
     return context;
 }
 
@@ -84,7 +87,7 @@ QImage composeWallpaper(const std::string &path, int width, int height, const Co
         QImage canvas = makeCanvas(width, height);
         try {
             composeStreamingInto(*decoder, canvas, context, std::thread::hardware_concurrency() >= 2);
-            drawCalendar(canvas, width, height, context.calendar);
+            drawCalendar(canvas, width, height, shadeCalendarBox(canvas, QPoint(0, 0), width, height, context));
             return canvas;
         } catch (const DecoderError &) {
             // Damaged data: the whole-file decoder below says what is wrong, as it always has.
@@ -114,10 +117,30 @@ QImage composeDecodedWallpaper(const Picture &picture, int width, int height, co
     Picture fitted = fit.width != picture.width || fit.height != picture.height
         ? resizeBilinear(picture, fit.width, fit.height)
         : picture;
-    if (calendar)
+    if (calendar && !context.legible)
         dimCalendarArea(fitted, darkenedRect(width, height, context.calendar), width, height);
     blitPicture(fitted, canvas, fit.x, fit.y);
     if (calendar)
-        drawCalendar(canvas, width, height, context.calendar);
+        drawCalendar(canvas, width, height, shadeCalendarBox(canvas, QPoint(0, 0), width, height, context));
     return canvas;
+}
+
+CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int height, const ComposeContext &context)
+{
+    CalendarContext calendar = context.calendar;
+    if (!context.legible)
+        return calendar;
+    const TRect rect = darkenedRect(width, height, calendar);
+    const int left = std::max(rect.Left - origin.x(), 0), top = std::max(rect.Top - origin.y(), 0);
+    const int right = std::min(rect.Right - origin.x(), image.width());
+    const int bottom = std::min(rect.Bottom - origin.y(), image.height());
+    if (left >= right || top >= bottom)
+        return calendar;
+    // The whole box, the canvas around the picture as well: what lies behind the text.
+    std::uint8_t *pixels = image.scanLine(top) + std::size_t(left) * 4;
+    const std::size_t stride = std::size_t(image.bytesPerLine());
+    const LegibleChoice choice = legibleChoice(pixels, stride, right - left, bottom - top, calendar.look);
+    shadePixels(pixels, stride, right - left, bottom - top, choice.shade);
+    calendar.look = choice.look;
+    return calendar;
 }

@@ -15,6 +15,7 @@
 struct ComposeContext {
     bool stretch = true;     // the stretch check box, read at the moment of composing
     CalendarContext calendar; // screen size, today, locale and font
+    bool legible = false;     // Legibility=auto: the box's shade and the colours follow the picture
 };
 
 // The context the program composes with: Config's calendar settings and font, plus the live
@@ -47,12 +48,18 @@ QImage composeWallpaperWhole(const std::string &path, int width, int height, con
 QImage composeDecodedWallpaper(const Picture &picture, int width, int height, const ComposeContext &context,
                                bool calendar = true);
 
+// The calendar to draw on image, a part of a width x height wallpaper from origin on that holds
+// the calendar's box unshaded: with context.legible the box is shaded as legibleChoice finds and
+// the look is the one it chose; otherwise nothing changes and it is context.calendar.
+CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int height, const ComposeContext &context);
+
 class RowDecoder;
 // A Format_RGB32 canvas of width x height with uninitialised pixels, in huge pages where allowed.
 QImage makeCanvas(int width, int height);
 // Fills canvas (Format_RGB32) with what composeWallpaper has there before the calendar is drawn,
 // taking the picture row by row from decoder: black, the fitted picture darkened under the
-// calendar. threaded: decode on a second thread. Throws what the decoder throws.
+// calendar (left unshaded for shadeCalendarBox with context.legible). threaded: decode on a
+// second thread. Throws what the decoder throws.
 void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded);
 
 // Composes the wallpaper of picture straight into the 24-bit bitmap file at bmpPath, the same

@@ -153,8 +153,8 @@ private:
 // darkening the fitted picture and the 8-column strip transfer leave on a black canvas.
 class RowSink {
 public:
-    RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect)
-        : target_(target), width_(width), height_(height), fit_(fit)
+    RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect, const Shade &shade)
+        : target_(target), width_(width), height_(height), fit_(fit), dim_(shadeTable(shade))
     {
         const std::int64_t W = width, H = height;
         left_ = std::clamp<std::int64_t>(fit.x, 0, W);
@@ -167,8 +167,8 @@ public:
         dimRight_ = std::min<std::int64_t>(rect.Right, right_);
         dimTop_ = std::max<std::int64_t>(rect.Top, top_);
         dimBottom_ = std::min<std::int64_t>(rect.Bottom, bottom_);
-        for (int v = 0; v < 256; ++v)
-            dim_[std::size_t(v)] = dimmedValue(std::uint8_t(v));
+        if (shade == Shade{false, 1.0})
+            dimBottom_ = dimTop_; // left as it is
         direct_ = fit.x >= 0 && std::int64_t(fit.x) + fit.width <= W;
         if (!direct_)
             scratch_.resize(std::size_t(fit.width) * 4);
@@ -329,7 +329,8 @@ void composeRows(RowDecoder &decoder, const std::vector<RowOutput> &outputs, boo
         const StreamLayout &layout = output.layout;
         const Fit fit = fitPictureOn(decoder.width(), decoder.height(), layout.width, layout.height, layout.stretch,
                                      layout.screenWidth, layout.screenHeight);
-        sinks.push_back(std::make_unique<RowSink>(*output.target, layout.width, layout.height, fit, layout.calendar));
+        sinks.push_back(
+            std::make_unique<RowSink>(*output.target, layout.width, layout.height, fit, layout.calendar, layout.shade));
         auto same = std::find_if(sizes.begin(), sizes.end(),
                                  [&](const Size &s) { return s.width == fit.width && s.height == fit.height; });
         if (same == sizes.end()) {

@@ -22,6 +22,8 @@ struct StreamLayout {
     bool stretch = true;                   // the stretch box
     int screenWidth = -1, screenHeight = -1; // the screen the layout assumes (-1: none known)
     TRect calendar;                        // darkened under, drawn on later (with the agenda's box)
+    Shade shade;                           // applied under the calendar as rows come; with keep 1 the
+                                           // rows stay as they are, to be shaded once the box is in
     friend bool operator==(const StreamLayout &, const StreamLayout &) = default;
 };
 

@@ -63,6 +63,8 @@ StreamLayout streamLayout(int width, int height, const ComposeContext &context)
     layout.screenWidth = context.calendar.layout.screen.width();
     layout.screenHeight = context.calendar.layout.screen.height();
     layout.calendar = darkenedRect(width, height, context.calendar); // with the agenda's box
+    if (context.legible)
+        layout.shade = Shade{false, 1.0}; // shaded once the box's pixels are all in
     return layout;
 }
 
@@ -100,7 +102,8 @@ void WallpaperFileComposer::finish()
         if (std::uint8_t *pixels = composer->waitForBand()) {
             const PixelArea a = composer->area();
             QImage band(pixels, a.width, a.height, qsizetype(a.width) * 4, QImage::Format_RGB32);
-            drawCalendar(band, QPoint(a.left, a.top), layout.width, layout.height, context_.calendar);
+            drawCalendar(band, QPoint(a.left, a.top), layout.width, layout.height,
+                         shadeCalendarBox(band, QPoint(a.left, a.top), layout.width, layout.height, context_));
             composer->bandDrawn();
         }
         if (composer->complete())
@@ -146,8 +149,9 @@ void composeWallpaperFiles(const std::string &picture, const std::vector<Wallpap
                 if (std::uint8_t *pixels = composer.waitForBand(i)) {
                     const PixelArea a = composer.area(i);
                     QImage band(pixels, a.width, a.height, qsizetype(a.width) * 4, QImage::Format_RGB32);
+                    const ComposeContext own = contextForFile(context, files[i]);
                     drawCalendar(band, QPoint(a.left, a.top), files[i].width, files[i].height,
-                                 contextForFile(context, files[i]).calendar);
+                                 shadeCalendarBox(band, QPoint(a.left, a.top), files[i].width, files[i].height, own));
                     composer.bandDrawn(i);
                 }
             }

@@ -48,6 +48,7 @@ struct ConfigRecord {
     // Free-valued opt-in settings (ValueSetting); empty is the calendar as designed.
     std::string calendarFontFamily; // the family the calendar is drawn in, instead of calendarFont
     std::string titleColour, weekdayColour, digitColour, todayColour, holidayColour, eventColour; // "#rrggbb"
+    std::int32_t legibility = 0;  // 0 off, 1 auto: the box's shade and the colours follow the picture
 
     // Fills installDir (with registryFailed) and the opt-in settings from the settings store, and
     // the stored fields from the settings file.

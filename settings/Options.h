@@ -39,6 +39,7 @@ inline constexpr std::array<const char *, 12> agendaLinesWords = {"1", "2", "3",
 
 // How many months the calendar shows: the word of value v is v + 1.
 inline constexpr std::array<const char *, 3> monthsWords = {"1", "2", "3"};
+inline constexpr std::array<const char *, 2> legibilityWords = {"off", "auto"};
 
 inline bool OptionSetting::onOff() const { return words.data() == onOffWords.data(); }
 
@@ -69,9 +70,13 @@ inline constexpr OptionSetting monthsSetting{
     settingskeys::months, "--months", monthsWords, [](const ConfigRecord &c) { return c.months - 1; },
     [](ConfigRecord &c, std::int32_t v) { c.months = v + 1; }};
 
-inline constexpr std::array<const OptionSetting *, 8> optionSettings = {
-    &weekStartSetting, &weekNumbersSetting, &calendarCornerSetting, &calendarSizeSetting,
-    &agendaSetting,    &agendaDaysSetting,  &agendaLinesSetting,    &monthsSetting};
+inline constexpr OptionSetting legibilitySetting{
+    settingskeys::legibility, "--legibility", legibilityWords, [](const ConfigRecord &c) { return c.legibility; },
+    [](ConfigRecord &c, std::int32_t v) { c.legibility = v; }};
+
+inline constexpr std::array<const OptionSetting *, 9> optionSettings = {
+    &weekStartSetting, &weekNumbersSetting, &calendarCornerSetting, &calendarSizeSetting, &agendaSetting,
+    &agendaDaysSetting, &agendaLinesSetting, &monthsSetting, &legibilitySetting};
 
 inline std::int32_t defaultOptionIndex(const OptionSetting &setting) { return setting.get(ConfigRecord{}); }
 

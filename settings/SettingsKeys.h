@@ -30,5 +30,6 @@ inline constexpr char digitColour[] = "DigitColour";
 inline constexpr char todayColour[] = "TodayColour";
 inline constexpr char holidayColour[] = "HolidayColour";
 inline constexpr char eventColour[] = "EventColour";
+inline constexpr char legibility[] = "Legibility";
 
 } // namespace settingskeys

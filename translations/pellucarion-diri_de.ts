@@ -913,6 +913,10 @@ dasselbe Bild erhält.</translation>
         <source>%1: no font family &apos;%2&apos; is installed</source>
         <translation>%1: keine Schriftfamilie „%2“ installiert</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>aus oder auto: die Tönung des Kastens und die Farben des Kalenders nach dem Bild gewählt, damit jeder Text lesbar bleibt</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1667,6 +1671,22 @@ dasselbe Bild erhält.</translation>
     <message>
         <source>Click to draw the calendar in its own colours again</source>
         <translation>Klicken, um den Kalender wieder in seinen eigenen Farben zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Lesbarkeit</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Klicken, damit das Bild die Tönung des Kastens und die Farben wählt und der Kalender lesbar bleibt</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
     </message>
 </context>
 <context>

@@ -912,6 +912,10 @@ imagen en todas partes.</translation>
         <source>%1: no font family &apos;%2&apos; is installed</source>
         <translation>%1: no hay ninguna familia tipográfica «%2» instalada</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off o auto: el tono del recuadro y los colores del calendario elegidos según la imagen, para que todo texto siga legible</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1666,6 +1670,22 @@ imagen en todas partes.</translation>
     <message>
         <source>Click to draw the calendar in its own colours again</source>
         <translation>Pulse para volver a dibujar el calendario con sus propios colores</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Legibilidad</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Haga clic para que la imagen elija el tono del recuadro y los colores, y el calendario siga legible</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fija</translation>
     </message>
 </context>
 <context>

@@ -913,6 +913,10 @@ image partout.</translation>
         <source>%1: no font family &apos;%2&apos; is installed</source>
         <translation>%1 : aucune famille de polices « %2 » n’est installée</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off ou auto : la teinte du cadre et les couleurs du calendrier choisies d&apos;après l&apos;image, pour que chaque texte reste lisible</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1667,6 +1671,22 @@ image partout.</translation>
     <message>
         <source>Click to draw the calendar in its own colours again</source>
         <translation>Cliquer pour redessiner le calendrier dans ses propres couleurs</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Lisibilité</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Cliquer pour que l&apos;image choisisse la teinte du cadre et les couleurs, afin que le calendrier reste lisible</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,10 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>%1: no font family &apos;%2&apos; is installed</source>
         <translation>%1: フォントファミリー「%2」はインストールされていません</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off または auto: 文字がすべて読めるよう、枠の濃淡とカレンダーの色を画像から選びます</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1662,6 +1666,22 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
     <message>
         <source>Click to draw the calendar in its own colours again</source>
         <translation>クリックでカレンダーを元の色に戻す</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>読みやすさ</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>クリックすると、枠の濃淡と色を画像に合わせて選び、カレンダーを読みやすく保ちます</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
     </message>
 </context>
 <context>

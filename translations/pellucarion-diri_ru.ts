@@ -911,6 +911,10 @@ picture anywhere.</source>
         <source>%1: no font family &apos;%2&apos; is installed</source>
         <translation>%1: семейство шрифтов «%2» не установлено</translation>
     </message>
+    <message>
+        <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
+        <translation>off или auto: оттенок подложки и цвета календаря подбираются по картинке, чтобы любой текст оставался читаемым</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
@@ -1665,6 +1669,22 @@ picture anywhere.</source>
     <message>
         <source>Click to draw the calendar in its own colours again</source>
         <translation>Нажмите, чтобы вернуть календарю его собственные цвета</translation>
+    </message>
+    <message>
+        <source>Legibility</source>
+        <translation>Читаемость</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Click to let the picture choose the box&apos;s shade and the colours, so that the calendar stays legible</source>
+        <translation>Нажмите, чтобы оттенок подложки и цвета подбирались по картинке и календарь оставался читаемым</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Постоянная</translation>
     </message>
 </context>
 <context>

@@ -386,6 +386,33 @@ TEST_F(FormCalendarTest, AColourIsChosenAndTheDesignedOnesComeBack)
     EXPECT_EQ(redraws, 2);
 }
 
+// Legibility: Fixed (off) by default; Auto saves "auto" and redraws, and on a white picture the
+// preview's calendar changes (the designed one is hard to read there); Fixed again brings it back.
+TEST_F(FormCalendarTest, TheLegibilityRowLetsThePictureChooseTheColours)
+{
+    const QString white = folder.filePath(QStringLiteral("white.png"));
+    QImage picture(1280, 800, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(white));
+    window->setPreview(white.toStdString(), environment());
+    QWidget *legibility = row("Legibility");
+    ASSERT_NE(legibility, nullptr);
+    EXPECT_EQ(house::buttonCaption(legibility), QStringLiteral("Fixed"));
+    const QImage fixed = window->preview();
+    click(legibility);
+    EXPECT_EQ(house::buttonCaption(legibility), QStringLiteral("Auto"));
+    EXPECT_EQ(store().value(QStringLiteral("Legibility")).toString(), QStringLiteral("auto"));
+    EXPECT_EQ(Config.legibility, 1);
+    const QImage legible = window->preview();
+    EXPECT_FALSE(differences(fixed, legible).isEmpty());
+    click(legibility);
+    EXPECT_EQ(house::buttonCaption(legibility), QStringLiteral("Fixed"));
+    EXPECT_EQ(store().value(QStringLiteral("Legibility")).toString(), QStringLiteral("off"));
+    EXPECT_EQ(window->preview(), fixed);
+    EXPECT_EQ(redraws, 2);
+    store().remove(QStringLiteral("Legibility"));
+}
+
 // A source that cannot be read is told in the status line and stands out in the list; the others
 // are drawn all the same.
 TEST_F(FormCalendarTest, ASourceThatCannotBeReadIsToldInTheStatusLine)

@@ -258,3 +258,21 @@ TEST(SeveralMonths, SideBySideOrStacked)
     c.months = 2;
     EXPECT_EQ(calendarBox(1024, 768, c).cell, 52);
 }
+
+// The one table of the box's shade: the designed one is the darkening above; toward white it is
+// the same truncation mirrored; keep 1 leaves every value, keep 0 makes black or white.
+TEST(Dimming, ShadeTowardBlackOrWhite)
+{
+    const auto designed = shadeTable(Shade{});
+    for (int v = 0; v < 256; ++v) {
+        const auto b = std::uint8_t(v);
+        EXPECT_EQ(designed[std::size_t(v)], dimmedValue(b)) << v;
+        EXPECT_EQ(shadedValue(b, Shade{true, 0.7}), 255 - dimmedValue(std::uint8_t(255 - v))) << v;
+        EXPECT_EQ(shadedValue(b, Shade{false, 1.0}), v) << v;
+        EXPECT_EQ(shadedValue(b, Shade{true, 1.0}), v) << v;
+        EXPECT_EQ(shadedValue(b, Shade{false, 0.0}), 0) << v;
+        EXPECT_EQ(shadedValue(b, Shade{true, 0.0}), 255) << v;
+    }
+    EXPECT_EQ(shadedValue(0, Shade{true, 0.5}), 128); // 255 - truncate(127.5)
+    EXPECT_EQ(shadedValue(200, Shade{false, 0.3}), 59); // 0.3 lies just below 3/10, as 0.7 does
+}

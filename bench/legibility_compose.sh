@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# What Legibility=auto adds to a composition: `pellucarion-diri-cli compose` of a bright
+# 24-megapixel JPEG (6000x4000, quality 90) to 3840x2160 with the defaults and with
+# `--legibility auto` (the box's pixels looked at, shaded as chosen, the colours adjusted). The
+# runs alternate; medians of RUNS (default 9) of wall and CPU time, the largest peak RSS of each
+# (/usr/bin/time -v, package `time`), and the ratios. Target: wall at most 1.1x.
+#   bench/legibility_compose.sh [BUILD_DIR]   (default build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${RUNS:-9}
+cli=$build/bin/pellucarion-diri-cli
+[ -x "$cli" ] || { echo "legibility_compose.sh: build first ($cli is missing)" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "legibility_compose.sh: needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+src=$work/big.jpg
+# Bright, so that the designed calendar does not pass and every shade is weighed.
+convert -size 6000x4000 -seed 11 plasma:fractal -attenuate 0.3 +noise Gaussian -modulate 170,60 -quality 90 "$src"
+export QT_QPA_PLATFORM=offscreen
+
+# Prints "wall-seconds cpu-seconds peak-KiB" of one run (wall from date: time(1) rounds to 10 ms).
+measure() {
+  local t0 t1 wall cpu rss
+  t0=$(date +%s%N)
+  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/err" ||
+    { echo "legibility_compose.sh: failed: $* ($(cat "$work/err"))" >&2; exit 1; }
+  t1=$(date +%s%N)
+  wall=$(awk -v d=$((t1 - t0)) 'BEGIN { print d / 1e9 }')
+  cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$work/time.txt")
+  rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
+  echo "$wall $cpu $rss"
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+common=(compose "$src" --size 3840x2160 --screen 3840x2160 --stretch --date 2026-12-15 --locale en_US)
+: >"$work/off" >"$work/auto"
+for i in $(seq "$runs"); do
+  measure "$cli" "${common[@]}" -o "$work/w.bmp" >>"$work/off"
+  measure "$cli" "${common[@]}" -o "$work/w.bmp" --legibility auto >>"$work/auto"
+done
+echo "bright 24-megapixel JPEG to 3840x2160, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg), $runs runs each, alternating"
+printf '  %-28s %8s %8s %10s\n' "" "wall" "cpu" "peak RSS"
+for run in off auto; do
+  w=$(cut -d' ' -f1 "$work/$run" | median) c=$(cut -d' ' -f2 "$work/$run" | median)
+  r=$(cut -d' ' -f3 "$work/$run" | sort -n | tail -1)
+  printf '  %-28s %7.3f s %7.3f s %7.1f MiB\n' "compose, legibility $run" "$w" "$c" "$(awk -v r="$r" 'BEGIN { print r / 1024 }')"
+  eval "${run}_w=$w ${run}_c=$c ${run}_r=$r"
+done
+awk -v a="$off_w" -v b="$auto_w" -v ca="$off_c" -v cb="$auto_c" -v ra="$off_r" -v rb="$auto_r" 'BEGIN {
+  printf "  auto / off: wall %.3f x (target 1.1), cpu %.3f x, peak %+.1f MiB\n", b / a, cb / ca, (rb - ra) / 1024 }'
