@@ -128,11 +128,11 @@ void EventWatch::check(bool tellChange)
     QPointer<EventWatch> self(this);
     // The agenda's settings as the composition reads them, taken here, on the record's thread.
     const CalendarDays agenda = agendaFromConfig();
-    const int agendaDays = Config.agendaDays;
+    const int agendaDays = Config.agendaDays, months = Config.months;
     // Reading a large calendar takes a while: never on the window's thread.
-    QThreadPool::globalInstance()->start([self, sources = sources_, agenda, agendaDays, tellChange, generation] {
+    QThreadPool::globalInstance()->start([self, sources = sources_, agenda, agendaDays, months, tellChange, generation] {
         const CalendarDays days = calendarDaysOf(sources, QDateTime::currentDateTime(), agenda.agendaMode, agendaDays,
-                                                 agenda.agendaLines);
+                                                 agenda.agendaLines, months);
         QMetaObject::invokeMethod(
             self.data(),
             [self, days, tellChange, generation] {

@@ -910,13 +910,13 @@ QString occurrenceLine(const Occurrence &o)
 } // namespace events
 
 CalendarDays calendarDaysFor(const std::vector<Occurrence> &occurrences, QDate monthShown, const QDateTime &now,
-                             CalendarDays::Agenda mode, int agendaDays, int agendaLines)
+                             CalendarDays::Agenda mode, int agendaDays, int agendaLines, int months)
 {
     CalendarDays days;
     days.agendaMode = mode;
     days.agendaLines = agendaLines;
     const QDate first(monthShown.year(), monthShown.month(), 1);
-    const QDate last = first.addMonths(1).addDays(-1);
+    const QDate last = first.addMonths(std::max(months, 1)).addDays(-1);
     std::set<QDate> eventDays, holidays;
     for (const Occurrence &o : occurrences) {
         const QDate start = o.start.date();
@@ -946,7 +946,7 @@ CalendarDays calendarDaysFor(const std::vector<Occurrence> &occurrences, QDate m
 }
 
 CalendarDays calendarDaysOf(const QStringList &sources, const QDateTime &now, CalendarDays::Agenda mode, int agendaDays,
-                            int agendaLines)
+                            int agendaLines, int months)
 {
     CalendarDays none;
     none.agendaMode = mode;
@@ -955,7 +955,7 @@ CalendarDays calendarDaysOf(const QStringList &sources, const QDateTime &now, Ca
         return none;
     const QDate today = now.date();
     const QDate monthStart(today.year(), today.month(), 1);
-    const QDate to = std::max(monthStart.addMonths(1), today.addDays(std::max(agendaDays, 1) + 1));
+    const QDate to = std::max(monthStart.addMonths(std::max(months, 1)), today.addDays(std::max(agendaDays, 1) + 1));
     const EventsRead read = events::readEvents(sources, monthStart, to);
-    return calendarDaysFor(read.occurrences, today, now, mode, agendaDays, agendaLines);
+    return calendarDaysFor(read.occurrences, today, now, mode, agendaDays, agendaLines, months);
 }

@@ -75,14 +75,14 @@ QString occurrenceLine(const Occurrence &o);
 
 } // namespace events
 
-// What the calendar of monthShown draws from these occurrences: the month's days that events
-// and holidays touch (an all-day event's exclusive end day is not touched), and the agenda, the
-// occurrences not yet over at now that start before agendaDays days from today, at most
-// agendaLines of them.
+// What the calendar of monthShown (and the months - 1 after it) draws from these occurrences: the
+// shown months' days that events and holidays touch (an all-day event's exclusive end day is not
+// touched), and the agenda, the occurrences not yet over at now that start before agendaDays days
+// from today, at most agendaLines of them.
 CalendarDays calendarDaysFor(const std::vector<Occurrence> &occurrences, QDate monthShown, const QDateTime &now,
-                             CalendarDays::Agenda mode, int agendaDays, int agendaLines);
+                             CalendarDays::Agenda mode, int agendaDays, int agendaLines, int months = 1);
 
-// The same read from sources: the month of today, and the agenda's days from now. No sources
-// give no days (the calendar as it always was), whatever the agenda's setting.
+// The same read from sources: today's month and the months - 1 after it, and the agenda's days
+// from now. No sources give no days (the calendar as it always was), whatever the agenda's setting.
 CalendarDays calendarDaysOf(const QStringList &sources, const QDateTime &now, CalendarDays::Agenda mode, int agendaDays,
-                            int agendaLines);
+                            int agendaLines, int months = 1);

@@ -49,7 +49,8 @@ void addUserDays(ComposeContext &context, const QStringList &sources, const QDat
     // The agenda starts now, or at the start of the day asked for (a wallpaper of another day).
     const QDateTime now = clock.date() == today ? clock : today.startOfDay();
     CalendarDays &days = context.calendar.days;
-    days = calendarDaysOf(sources, now, days.agendaMode, Config.agendaDays, days.agendaLines);
+    days = calendarDaysOf(sources, now, days.agendaMode, Config.agendaDays, days.agendaLines,
+                          context.calendar.layout.months);
 }
 
 ComposeContext wallpaperContext(const InstallEnvironment &e, const QSize &screen)

@@ -360,6 +360,49 @@ TEST_F(Events, CalendarDaysOfTheMonthShown)
     EXPECT_EQ(days.agenda[0].summary, QStringLiteral("No length"));
 }
 
+// With more months on the wallpaper, their days are marked too; the agenda does not change.
+TEST_F(Sources, CalendarDaysOfSeveralMonths)
+{
+    const std::vector<Occurrence> occurrences = {
+        allDay(QDate(2024, 3, 29), QDate(2024, 4, 2), "Easter", true), // holidays Mar 29 - Apr 1
+        timed("2024-04-10T10:00", "2024-04-10T11:00", "April"),
+        timed("2024-05-31T23:00", "2024-06-01T01:00", "Into June"), // May 31 with three months
+        timed("2024-06-05T10:00", "2024-06-05T11:00", "June"),
+    };
+    const QDateTime now(QDate(2024, 3, 17), QTime(12, 0));
+    const auto dates = [](const std::vector<QDate> &list) {
+        std::vector<QString> out;
+        for (const QDate &d : list)
+            out.push_back(d.toString(Qt::ISODate));
+        return out;
+    };
+    struct Case {
+        int months;
+        std::vector<QString> events, holidays;
+    };
+    const Case cases[] = {
+        {1, {}, {"2024-03-29", "2024-03-30", "2024-03-31"}},
+        {2, {"2024-04-10"}, {"2024-03-29", "2024-03-30", "2024-03-31", "2024-04-01"}},
+        {3, {"2024-04-10", "2024-05-31"}, {"2024-03-29", "2024-03-30", "2024-03-31", "2024-04-01"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.months);
+        const CalendarDays days = calendarDaysFor(occurrences, now.date(), now, CalendarDays::Agenda::Titles, 7, 6, c.months);
+        EXPECT_EQ(dates(days.eventDays), c.events);
+        EXPECT_EQ(dates(days.holidays), c.holidays);
+        EXPECT_TRUE(days.agenda.empty());
+    }
+
+    // Read from a file: the window reaches the last month shown.
+    const QString file = path(QStringLiteral("spring.ics"));
+    write(QStringLiteral("spring.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                    "BEGIN:VEVENT\r\nUID:may@example.org\r\nDTSTAMP:20240101T000000Z\r\n"
+                    "DTSTART;VALUE=DATE:20240515\r\nSUMMARY:May\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    EXPECT_TRUE(calendarDaysOf({file}, now, CalendarDays::Agenda::Off, 7, 6, 2).eventDays.empty());
+    EXPECT_EQ(dates(calendarDaysOf({file}, now, CalendarDays::Agenda::Off, 7, 6, 3).eventDays),
+              (std::vector<QString>{"2024-05-15"}));
+}
+
 TEST_F(Events, TheAgendaIsTheNextOnesInOrderAndNoMore)
 {
     const QDateTime now(QDate(2024, 3, 10), QTime(12, 0));
