@@ -874,6 +874,27 @@ dasselbe Bild erhält.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>eine .ics-Datei, ein Ordner davon, eine http-, https- oder webcal-Adresse oder eds: (die Kalender des Desktops); holidays:SOURCE für Feiertage; wiederholbar; ersetzt EventSources</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>zuletzt gesetzt:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>ein unbekannter Desktop</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (Dateien wiederverwendet)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (neu erstellt)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht vermerkt</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

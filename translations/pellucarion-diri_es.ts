@@ -873,6 +873,27 @@ imagen en todas partes.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>un archivo .ics, una carpeta de ellos, una dirección http, https o webcal, o eds: (los calendarios del escritorio); holidays:SOURCE para festivos; repetible; sustituye a EventSources</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>último cambio:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>un escritorio desconocido</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (archivos reutilizados)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (compuesto)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>sin registro</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -874,6 +874,27 @@ image partout.</translation>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>un fichier .ics, un dossier de tels fichiers, une adresse http, https ou webcal, ou eds: (les agendas du bureau) ; holidays:SOURCE pour les jours fériés ; répétable ; remplace EventSources</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>dernière pose :</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>un bureau inconnu</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (fichiers réutilisés)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (composé)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non noté</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -869,6 +869,27 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>.ics ファイル、そのフォルダー、http・https・webcal のアドレス、または eds: (デスクトップのカレンダー)。祝日は holidays:SOURCE。繰り返し指定可。EventSources の代わりに使います</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>最終設定:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>不明なデスクトップ</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1、%2 (ファイルを再利用)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1、%2 (新たに作成)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>記録なし</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

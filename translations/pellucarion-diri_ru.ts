@@ -872,6 +872,27 @@ picture anywhere.</source>
         <source>an .ics file, a folder of them, an http, https or webcal address, or eds: (the desktop&apos;s calendars); holidays:SOURCE for holidays; repeatable; replaces EventSources</source>
         <translation>файл .ics, папка таких файлов, адрес http, https или webcal либо eds: (календари рабочего стола); holidays:SOURCE для праздников; можно повторять; заменяет EventSources</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>установлены:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>неизвестный рабочий стол</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (файлы использованы повторно)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (созданы заново)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>нет записи</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
