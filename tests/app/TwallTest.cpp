@@ -1244,6 +1244,11 @@ TEST_F(TwallTest, WhereTheDesktopForgetsTheWallpaperAtLogoutStartUpSetsTodaysAga
         EXPECT_EQ(fileState() != before, k.recomposed);
         EXPECT_EQ(Config.currentImage, sky);
         EXPECT_EQ(QDate(Config.installYear, Config.installMonth, Config.installDay), k.recomposed ? today : k.installed);
+        // The scheduler's first tick finds nothing left to do.
+        w->controller()->schedulerTick();
+        EXPECT_FALSE(w->jobRunning());
+        EXPECT_EQ(w->controller()->waiting(), 0u);
+        EXPECT_EQ(desktopSet.size(), k.desktopCalls);
         w.reset();
     }
     store().remove(QStringLiteral("WeekStart"));
