@@ -102,6 +102,18 @@ std::string compositionFingerprint(const std::string &picture, const InstallEnvi
         + fingerprintField(context.calendar.font) + '\n';
     for (const QString &source : e.eventSources)
         out += "events " + fingerprintField(source.toStdString()) + '\n';
+    if (!e.eventSources.isEmpty()) {
+        // The days the sources give now: a calendar changed while nobody was logged in, or an
+        // agenda line that has ended since, makes another picture.
+        const CalendarDays days = wallpaperContext(e, e.screen).calendar.days;
+        for (const QDate &day : days.eventDays)
+            out += "event " + day.toString(Qt::ISODate).toStdString() + '\n';
+        for (const QDate &day : days.holidays)
+            out += "holiday " + day.toString(Qt::ISODate).toStdString() + '\n';
+        for (const AgendaEntry &a : days.agenda)
+            out += "agenda " + a.start.toString(Qt::ISODate).toStdString() + ' ' + a.end.toString(Qt::ISODate).toStdString()
+                + ' ' + std::to_string(a.allDay) + ' ' + fingerprintField(a.summary.toStdString()) + '\n';
+    }
     QSettings store(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
     QStringList keys = store.allKeys();
     keys.sort();
@@ -234,12 +246,15 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                 if (!recordMonitorFiles(file, files))
                     throw BmpWriteError("Cannot write " + monitorRecordPath(file) + ": " + std::strerror(errno));
             }
+            // Read before the composition reads the calendars: a change in between makes the
+            // record disagree, never the picture.
             plan->madeFor.clear();
+            std::string madeFor = compositionFingerprint(picture, e, layout, spanned);
             MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout, spanned);
             std::vector<std::string> keep = made.files;
             keep.push_back(made.spanned);
             removeStaleMonitorFiles(file, keep);
-            plan->madeFor = compositionFingerprint(picture, e, layout, spanned);
+            plan->madeFor = std::move(madeFor);
             plan->files = filesFor(layout, file, spanned);
             plan->reused = false;
             if (made.files.size() > 1)

@@ -38,7 +38,8 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
 
 // What the wallpaper files of picture composed with env for layout depend on, one item a line:
 // the picture and its file's state, the day, the sizes, the calendar settings, the event sources
-// and the monitors. Two equal fingerprints make the same pixels.
+// and the days they give now (read from them), and the monitors. Two equal fingerprints make the
+// same pixels.
 std::string compositionFingerprint(const std::string &picture, const InstallEnvironment &env,
                                    const MonitorLayout &layout, bool spanned);
 

@@ -184,6 +184,29 @@ TEST_F(SetAgainAfterLogin, FilesMadeForTheSameDayMonitorsAndSettingsAreHandedOnE
     }
 }
 
+TEST_F(SetAgainAfterLogin, AnEventAddedToACalendarSinceMakesThemComposedAnew)
+{
+    const QString ics = dir.filePath(QStringLiteral("team.ics"));
+    const auto writeCalendar = [&](const char *events) {
+        QFile f(ics);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n") + events + "END:VCALENDAR\r\n");
+    };
+    writeCalendar("");
+    InstallEnvironment env = environment();
+    env.eventSources = {ics};
+    installWallpaper(Config, picture, env);
+    env = environment();
+    env.eventSources = {ics};
+    EXPECT_TRUE(setAgainAfterLogin(Config, bytes(dir.path()), env)) << "nothing changed";
+
+    writeCalendar("BEGIN:VEVENT\r\nUID:a@test\r\nDTSTAMP:20261201T000000Z\r\nDTSTART;VALUE=DATE:20261221\r\n"
+                  "SUMMARY:Meeting\r\nEND:VEVENT\r\n");
+    env = environment();
+    env.eventSources = {ics};
+    EXPECT_FALSE(setAgainAfterLogin(Config, bytes(dir.path()), env)) << "an event on the 21st";
+}
+
 TEST(WallpaperRecord, ReadsBackWhatWasWrittenAndRefusesWhatIsNotOne)
 {
     QTemporaryDir dir;
