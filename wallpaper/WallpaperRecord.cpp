@@ -24,8 +24,8 @@ std::string baseName(const std::string &path)
 std::string wallpaperRecordPath(const std::string &primaryFile)
 {
     const auto slash = primaryFile.rfind('/');
-    return (slash == std::string::npos ? std::string() : primaryFile.substr(0, slash + 1))
-        + product::wallpaperRecordFileName;
+    return (slash == std::string::npos ? std::string() : primaryFile.substr(0, slash + 1)) +
+           product::wallpaperRecordFileName;
 }
 
 std::string fingerprintField(const std::string &text)
@@ -52,8 +52,8 @@ std::string filesFingerprint(const std::vector<std::string> &files)
             out += " missing\n";
             continue;
         }
-        out += ' ' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.'
-            + std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino) + '\n';
+        out += ' ' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
+               std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino) + '\n';
     }
     return out;
 }
@@ -88,7 +88,7 @@ bool writeWallpaperRecord(const std::string &path, const WallpaperRecord &record
     for (char &c : desktop)
         if (c == '\n')
             c = ' ';
-    const std::string text = setPrefix + std::to_string(record.setAt) + (record.reused ? " reused " : " composed ")
-        + desktop + '\n' + record.fingerprint;
+    const std::string text = setPrefix + std::to_string(record.setAt) + (record.reused ? " reused " : " composed ") +
+                             desktop + '\n' + record.fingerprint;
     return fileio::replaceFile(path, text.data(), text.size(), fileio::FileKind::Settings);
 }

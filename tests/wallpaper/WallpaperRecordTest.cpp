@@ -1,11 +1,11 @@
 // The files set again after a new login: handed on as they are while nothing they were made for
 // has changed, composed anew otherwise; and the record of each setting.
+#include "wallpaper/WallpaperRecord.h"
 #include "platform/desktops/DesktopWallpaper.h"
 #include "settings/Config.h"
 #include "wallpaper/Installer.h"
 #include "wallpaper/MonitorFiles.h"
 #include "wallpaper/StandardEnvironment.h"
-#include "wallpaper/WallpaperRecord.h"
 
 #include <QFile>
 #include <QImage>
@@ -100,44 +100,58 @@ TEST_F(SetAgainAfterLogin, FilesMadeForTheSameDayMonitorsAndSettingsAreHandedOnE
     };
     const Case cases[] = {
         {"nothing changed", [](SetAgainAfterLogin &, InstallEnvironment &) {}, true},
-        {"another day", [](SetAgainAfterLogin &t, InstallEnvironment &e) {
+        {"another day",
+         [](SetAgainAfterLogin &t, InstallEnvironment &e) {
              e.today = t.today.addDays(1);
              Config.installDay = e.today.day();
-         }, false},
-        {"the settings say another day", [](SetAgainAfterLogin &, InstallEnvironment &) { Config.installDay = 17; }, false},
-        {"the week starts on another day", [](SetAgainAfterLogin &, InstallEnvironment &) { Config.weekStart = 1; }, false},
+         },
+         false},
+        {"the settings say another day", [](SetAgainAfterLogin &, InstallEnvironment &) { Config.installDay = 17; },
+         false},
+        {"the week starts on another day", [](SetAgainAfterLogin &, InstallEnvironment &) { Config.weekStart = 1; },
+         false},
         {"week numbers", [](SetAgainAfterLogin &, InstallEnvironment &) { Config.weekNumbers = true; }, false},
         {"another corner", [](SetAgainAfterLogin &, InstallEnvironment &) { Config.calendarPosition = 3; }, false},
-        {"the calendar on every monitor", [](SetAgainAfterLogin &, InstallEnvironment &e) { e.calendarOnEveryMonitor = true; },
-         false},
+        {"the calendar on every monitor",
+         [](SetAgainAfterLogin &, InstallEnvironment &e) { e.calendarOnEveryMonitor = true; }, false},
         {"not stretched", [](SetAgainAfterLogin &, InstallEnvironment &e) { e.stretch = false; }, false},
-        {"an event source", [](SetAgainAfterLogin &, InstallEnvironment &e) { e.eventSources = {QStringLiteral("/x.ics")}; },
-         false},
-        {"a setting of the store", [](SetAgainAfterLogin &, InstallEnvironment &) {
+        {"an event source",
+         [](SetAgainAfterLogin &, InstallEnvironment &e) { e.eventSources = {QStringLiteral("/x.ics")}; }, false},
+        {"a setting of the store",
+         [](SetAgainAfterLogin &, InstallEnvironment &) {
              QSettings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name))
                  .setValue(QStringLiteral("SomeNewDrawingSetting"), 2);
-         }, false},
-        {"a monitor of another size", [](SetAgainAfterLogin &t, InstallEnvironment &) { t.desktop->layout = twoMonitors(150); },
+         },
          false},
-        {"another primary monitor", [](SetAgainAfterLogin &t, InstallEnvironment &) {
+        {"a monitor of another size",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) { t.desktop->layout = twoMonitors(150); }, false},
+        {"another primary monitor",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) {
              std::swap(t.desktop->layout.monitors[0].primary, t.desktop->layout.monitors[1].primary);
-         }, false},
-        {"a monitor's file written by someone else", [](SetAgainAfterLogin &t, InstallEnvironment &) {
-             std::ofstream(t.files()[1], std::ios::binary | std::ios::app) << "x";
-         }, false},
-        {"the wallpaper file gone", [](SetAgainAfterLogin &t, InstallEnvironment &) { std::filesystem::remove(t.primary); },
+         },
          false},
-        {"the picture changed", [](SetAgainAfterLogin &t, InstallEnvironment &) {
+        {"a monitor's file written by someone else",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) {
+             std::ofstream(t.files()[1], std::ios::binary | std::ios::app) << "x";
+         },
+         false},
+        {"the wallpaper file gone",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) { std::filesystem::remove(t.primary); }, false},
+        {"the picture changed",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) {
              QImage image(157, 111, QImage::Format_RGB32);
              image.fill(Qt::red);
              image.save(QString::fromStdString(t.picture), "PNG");
-         }, false},
-        {"no record", [](SetAgainAfterLogin &t, InstallEnvironment &) {
-             std::filesystem::remove(wallpaperRecordPath(t.primary));
-         }, false},
-        {"a record that is not one", [](SetAgainAfterLogin &t, InstallEnvironment &) {
+         },
+         false},
+        {"no record",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) { std::filesystem::remove(wallpaperRecordPath(t.primary)); },
+         false},
+        {"a record that is not one",
+         [](SetAgainAfterLogin &t, InstallEnvironment &) {
              std::ofstream(wallpaperRecordPath(t.primary), std::ios::binary | std::ios::trunc) << "set soon\n";
-         }, false},
+         },
+         false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -222,7 +236,8 @@ TEST(WallpaperRecord, ReadsBackWhatWasWrittenAndRefusesWhatIsNotOne)
         EXPECT_EQ(read->reused, reused);
         EXPECT_EQ(read->desktop, written.desktop);
     }
-    for (const char *text : {"", "set 12 composed", "set x composed sway\n", "set 12 made sway\n", "made 12 composed sway\n"}) {
+    for (const char *text :
+         {"", "set 12 composed", "set x composed sway\n", "set 12 made sway\n", "made 12 composed sway\n"}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         EXPECT_FALSE(readWallpaperRecord(path)) << text;
     }
