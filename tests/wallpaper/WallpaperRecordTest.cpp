@@ -116,7 +116,10 @@ TEST_F(SetAgainAfterLogin, FilesMadeForTheSameDayMonitorsAndSettingsAreHandedOnE
          [](SetAgainAfterLogin &, InstallEnvironment &e) { e.calendarOnEveryMonitor = true; }, false},
         {"not stretched", [](SetAgainAfterLogin &, InstallEnvironment &e) { e.stretch = false; }, false},
         {"an event source",
-         [](SetAgainAfterLogin &, InstallEnvironment &e) { e.eventSources = {QStringLiteral("/x.ics")}; }, false},
+         [](SetAgainAfterLogin &t, InstallEnvironment &e) {
+             e.eventSources = {t.dir.filePath(QStringLiteral("x.ics"))};
+         },
+         false},
         {"a setting of the store",
          [](SetAgainAfterLogin &, InstallEnvironment &) {
              QSettings(QString::fromUtf8(product::organization), QString::fromUtf8(product::name))
@@ -227,7 +230,7 @@ TEST(WallpaperRecord, ReadsBackWhatWasWrittenAndRefusesWhatIsNotOne)
     const std::string path = bytes(dir.filePath(QStringLiteral("Pellucarion-made.txt")));
     EXPECT_EQ(wallpaperRecordPath(bytes(dir.filePath(QStringLiteral("Pellucarion.bmp")))), path);
     for (const bool reused : {false, true}) {
-        const WallpaperRecord written{"picture /a\\nb\nday 2026-12-18\n", 1797585240, reused, "X11 root window"};
+        const WallpaperRecord written{"picture a\\nb\nday 2026-12-18\n", 1797585240, reused, "X11 root window"};
         ASSERT_TRUE(writeWallpaperRecord(path, written));
         const std::optional<WallpaperRecord> read = readWallpaperRecord(path);
         ASSERT_TRUE(read);
