@@ -13,8 +13,10 @@
 #include "settings/Config.h"
 #include "settings/Options.h"
 #include "wallpaper/StandardEnvironment.h"
+#include "wallpaper/WallpaperRecord.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -49,7 +51,7 @@ int labelWidth()
                                   QT_TRANSLATE_NOOP("Cli", "last error:"), QT_TRANSLATE_NOOP("Cli", "settings:"),
                                   QT_TRANSLATE_NOOP("Cli", "wallpaper:"), QT_TRANSLATE_NOOP("Cli", "desktop shows:"),
                                   QT_TRANSLATE_NOOP("Cli", "kept:"), QT_TRANSLATE_NOOP("Cli", "events:"),
-                                  QT_TRANSLATE_NOOP("Cli", "calendar:")})
+                                  QT_TRANSLATE_NOOP("Cli", "calendar:"), QT_TRANSLATE_NOOP("Cli", "last set:")})
             widest = std::max(widest, columns(QCoreApplication::translate("Cli", label)));
         return widest + 1;
     }();
@@ -211,6 +213,17 @@ int runDoctor(const cmdline::Arguments &)
             found(Cli::tr("the wallpaper file %1 %2: run 'pellucarion-diri-cli redraw' to make it again.")
                       .arg(wallpaperText, bad));
         }
+    }
+
+    // When the desktop last got the wallpaper, and whether it was composed for it.
+    if (const std::optional<WallpaperRecord> set = readWallpaperRecord(wallpaperRecordPath(wallpaper))) {
+        const QString when = QDateTime::fromSecsSinceEpoch(set->setAt).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString desktop = set->desktop.empty() ? Cli::tr("an unknown desktop") : QString::fromStdString(set->desktop);
+        //: %1 a date and time, %2 the desktop's name (X11 root window, sway, ...)
+        line("last set:", set->reused ? Cli::tr("%1, %2 (files reused)").arg(when, desktop)
+                                      : Cli::tr("%1, %2 (composed)").arg(when, desktop));
+    } else {
+        line("last set:", Cli::tr("not recorded"));
     }
 
     // What the desktop shows now.

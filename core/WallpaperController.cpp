@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -105,22 +104,24 @@ void WallpaperController::startUp()
 
 void WallpaperController::restoreAfterLogin()
 {
-    // Where the desktop forgets the wallpaper with the session, today's is set again at once:
-    // the file as it is when it was made today, composed anew otherwise.
+    // Where the desktop forgets the wallpaper with the session, today's is set again at once, on
+    // the job thread: the files as they are when nothing they were made for has changed, composed
+    // anew otherwise (the job decides, see setAgainAfterLogin).
     if (Config.currentImage.empty())
         return;
     const bool sessionBound = sessionBoundDesktop ? sessionBoundDesktop() : !wallpaperOutlivesSession(sessionBackend());
     if (!sessionBound)
         return;
-    const InstallEnvironment env = environment();
-    const bool madeToday = env.today.day() == Config.installDay && env.today.month() == Config.installMonth
-        && env.today.year() == Config.installYear;
-    const bool fileThere = QFileInfo(fromBytes(env.wallpaperFile)).isFile();
-    request({madeToday && fileThere ? InstallRequest::Reapply : InstallRequest::Refresh, {}}, {});
+    request({InstallRequest::Reapply, {}}, {});
 }
 
 void WallpaperController::schedulerTick()
 {
+    // Where the start-up's work stands against the first tick (a login's wallpaper comes first).
+    if (!ticked_) {
+        ticked_ = true;
+        qCDebug(lcScheduler) << "the first tick";
+    }
     // Only while the window is not in use. Most ticks have nothing to do: those stay on this
     // thread. A run due while jobs run waits behind them, once, so a flood cannot starve it.
     if (exiting_ || (windowShown && windowShown()))
@@ -304,12 +305,9 @@ InstallResult WallpaperController::perform(const InstallRequest &request, Config
             ::refreshCurrentWallpaper(config, directory, env);
             break;
         case InstallRequest::Reapply:
-            // Not an installation: the record and the interval stay as they are.
-            try {
-                env.setDesktop(env.wallpaperFile);
-            } catch (const std::exception &e) {
-                throw InstallError(config.currentImage, InstallError::Desktop, e.what());
-            }
+            // Files reused are no installation: the record and the interval stay as they are.
+            if (::setAgainAfterLogin(config, directory, env))
+                qCInfo(lcWallpaper) << "the wallpaper files of today set again as they are";
             break;
         case InstallRequest::Monitors:
             // Not an installation either: the picture, its date and the timer stay.

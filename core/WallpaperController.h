@@ -35,7 +35,7 @@ struct InstallRequest {
         Random,   // a random picture of the collection
         Refresh,  // today's calendar on the current picture (a random one when it is gone)
         Schedule, // one scheduler run
-        Reapply,  // the wallpaper file as it is, handed to the desktop again
+        Reapply,  // after login: the files as they are, or composed anew when made for other days, monitors or settings
         Monitors, // the current picture drawn again for a new monitor layout
         Calendar, // the current picture drawn again after a calendar setting changed
     };
@@ -166,4 +166,5 @@ private:
     MonitorLayout knownMonitors_;
     QString lastError_;
     bool exiting_ = false;
+    bool ticked_ = false;
 };

@@ -30,6 +30,7 @@ const char *const organizationName = product::organization;
 const char *const settingsFileName = product::settingsFileName;
 const char *const wallpaperFileName = product::wallpaperFileName;
 const char *const monitorRecordFileName = product::monitorRecordFileName;
+const char *const wallpaperRecordFileName = product::wallpaperRecordFileName;
 // Shown on the options window's policy button, translated there.
 const std::array<const char *, 5> policyCaptions = {
     QT_TRANSLATE_NOOP("Twall", "Never Change - Use Current Image"), QT_TRANSLATE_NOOP("Twall", "Change On Startup"),
@@ -245,6 +246,7 @@ void removeStaleTemporaryFiles()
     removeStaleTemporaries(dir, settingsFileName);
     removeStaleTemporaries(dir, wallpaperFileName);
     removeStaleTemporaries(dir, monitorRecordFileName);
+    removeStaleTemporaries(dir, wallpaperRecordFileName);
     for (const std::string &name : fileio::readFileRecord(joinPath(dir, monitorRecordFileName)))
         removeStaleTemporaries(dir, name);
     // A settings file linked elsewhere is saved beside the file the link leads to.

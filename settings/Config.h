@@ -84,6 +84,9 @@ extern const char *const wallpaperFileName; // "Pellucarion.bmp"
 // Beside the wallpaper: the names of the other monitors' files and the spanned picture the program
 // wrote, the only ones it ever removes or sweeps the temporaries of.
 extern const char *const monitorRecordFileName; // "Pellucarion-monitors.list"
+// Beside the wallpaper: what its files were made for, so that a new login can hand them to the
+// desktop again instead of composing them anew.
+extern const char *const wallpaperRecordFileName; // "Pellucarion-made.txt"
 extern const std::array<const char *, 5> policyCaptions;
 // The calendar is this part of the wallpaper height (times 0.6) wide, by the size setting.
 inline constexpr std::array<float, 4> calendarSizeFactors = {0.4f, 0.6f, 0.8f, 1.0f};

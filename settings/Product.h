@@ -17,5 +17,7 @@ inline constexpr char settingsFileName[] = "pellucarionlite.cfg";
 inline constexpr char wallpaperFileName[] = "Pellucarion.bmp";
 // Beside the wallpaper: the other monitors' files and the spanned picture the program wrote.
 inline constexpr char monitorRecordFileName[] = "Pellucarion-monitors.list";
+// Beside the wallpaper: what its files were made for, and when and how the desktop last got them.
+inline constexpr char wallpaperRecordFileName[] = "Pellucarion-made.txt";
 
 } // namespace product

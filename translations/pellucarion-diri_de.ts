@@ -917,6 +917,27 @@ dasselbe Bild erhält.</translation>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>aus oder auto: die Tönung des Kastens und die Farben des Kalenders nach dem Bild gewählt, damit jeder Text lesbar bleibt</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>zuletzt gesetzt:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>ein unbekannter Desktop</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (Dateien wiederverwendet)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (neu erstellt)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht vermerkt</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

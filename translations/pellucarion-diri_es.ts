@@ -916,6 +916,27 @@ imagen en todas partes.</translation>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off o auto: el tono del recuadro y los colores del calendario elegidos según la imagen, para que todo texto siga legible</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>último cambio:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>un escritorio desconocido</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (archivos reutilizados)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (compuesto)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>sin registro</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

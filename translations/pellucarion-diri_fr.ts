@@ -917,6 +917,27 @@ image partout.</translation>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off ou auto : la teinte du cadre et les couleurs du calendrier choisies d&apos;après l&apos;image, pour que chaque texte reste lisible</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>dernière pose :</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>un bureau inconnu</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (fichiers réutilisés)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (composé)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non noté</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

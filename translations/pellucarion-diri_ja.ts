@@ -912,6 +912,27 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off または auto: 文字がすべて読めるよう、枠の濃淡とカレンダーの色を画像から選びます</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>最終設定:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>不明なデスクトップ</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1、%2 (ファイルを再利用)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1、%2 (新たに作成)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>記録なし</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

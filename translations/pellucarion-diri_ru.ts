@@ -915,6 +915,27 @@ picture anywhere.</source>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off или auto: оттенок подложки и цвета календаря подбираются по картинке, чтобы любой текст оставался читаемым</translation>
     </message>
+    <message>
+        <source>last set:</source>
+        <translation>установлены:</translation>
+    </message>
+    <message>
+        <source>an unknown desktop</source>
+        <translation>неизвестный рабочий стол</translation>
+    </message>
+    <message>
+        <source>%1, %2 (files reused)</source>
+        <extracomment>%1 a date and time, %2 the desktop&apos;s name (X11 root window, sway, ...)</extracomment>
+        <translation>%1, %2 (файлы использованы повторно)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (composed)</source>
+        <translation>%1, %2 (созданы заново)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>нет записи</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

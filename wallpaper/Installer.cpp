@@ -91,6 +91,18 @@ std::int32_t stamp(const InstallEnvironment &env)
 
 void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env);
 
+// Hands env.wallpaperFile to the desktop and notes it in the record.
+void setDesktop(const std::string &picture, const InstallEnvironment &env)
+{
+    runStep(picture, InstallError::Desktop, [&] {
+        if (!env.setDesktop)
+            throw std::runtime_error("no desktop to set");
+        env.setDesktop(env.wallpaperFile);
+    });
+    if (env.recordSet)
+        env.recordSet();
+}
+
 // Composes picture into env.wallpaperFile (and its monitors' files) and sets the desktop to it.
 void composeAndSet(const std::string &picture, const InstallEnvironment &env, const std::function<void()> &setDesktop);
 
@@ -112,13 +124,7 @@ bool recomposeForMonitors(const ConfigRecord &config, const InstallEnvironment &
     const std::string picture = config.currentImage;
     if (!currentPictureOpens(picture))
         return false;
-    composeAndSet(picture, env, [&] {
-        runStep(picture, InstallError::Desktop, [&] {
-            if (!env.setDesktop)
-                throw std::runtime_error("no desktop to set");
-            env.setDesktop(env.wallpaperFile);
-        });
-    });
+    composeAndSet(picture, env, [&] { setDesktop(picture, env); });
     return true;
 }
 
@@ -162,11 +168,7 @@ void composeAndSet(const std::string &picture, const InstallEnvironment &env, co
 void setDesktopAndStamp(ConfigRecord &config, const std::string &picture, const InstallEnvironment &env)
 {
     try {
-        runStep(picture, InstallError::Desktop, [&] {
-            if (!env.setDesktop)
-                throw std::runtime_error("no desktop to set");
-            env.setDesktop(env.wallpaperFile);
-        });
+        setDesktop(picture, env);
     } catch (...) {
         config.lastInstallTime = stamp(env);
         throw;
@@ -233,4 +235,17 @@ bool redrawForCalendarSettings(ConfigRecord &config, const InstallEnvironment &e
     config.installMonth = env.today.month();
     config.installYear = env.today.year();
     return recomposeForMonitors(config, env);
+}
+
+bool setAgainAfterLogin(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env)
+{
+    // The settings' date counts as well: the scheduler's first tick would otherwise redraw at once.
+    const bool madeToday = env.today.day() == config.installDay && env.today.month() == config.installMonth
+        && env.today.year() == config.installYear;
+    if (madeToday && !config.currentImage.empty() && env.reusable && env.reusable(config.currentImage, env)) {
+        setDesktop(config.currentImage, env);
+        return true;
+    }
+    refreshCurrentWallpaper(config, directoryText, env);
+    return false;
 }

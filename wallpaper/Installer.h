@@ -42,6 +42,14 @@ struct InstallEnvironment {
     // When set, takes the place of compose and save: the wallpaper goes straight into the file
     // (without holding the whole canvas). Throws InstallError naming its stage.
     std::function<void(const std::string &picture, const InstallEnvironment &, const std::string &file)> composeToFile;
+
+    // The record of what the files were made for (WallpaperRecord.h); left empty, none is kept.
+    // reusable: whether the files made last are what picture would give with this environment
+    // now (the day, the monitors, the calendar settings), untouched since; when so, the
+    // setDesktop that follows hands them on as they are, each monitor its own.
+    std::function<bool(const std::string &picture, const InstallEnvironment &)> reusable;
+    // Called once the desktop has taken the files: notes what they were made for, when and how.
+    std::function<void()> recordSet;
 };
 
 // A failed installation: which picture, at which step, and the underlying message (what()).
@@ -104,3 +112,9 @@ void refreshCurrentWallpaper(ConfigRecord &config, const std::string &directoryT
 // their pace. No other picture is ever taken: without a current picture that opens, nothing
 // happens and the result is false. Throws InstallError.
 bool redrawForCalendarSettings(ConfigRecord &config, const InstallEnvironment &env);
+
+// At start-up, where the desktop forgot the wallpaper with the session: the files as they are when
+// they were made today for what the picture, the monitors and the calendar settings are now
+// (env.reusable), else the current picture composed anew as refreshCurrentWallpaper does. Returns
+// whether the files were reused; a reuse changes nothing in config. Throws InstallError.
+bool setAgainAfterLogin(ConfigRecord &config, const std::string &directoryText, const InstallEnvironment &env);

@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys.h"
 #include "wallpaper/Logging.h"
 #include "wallpaper/MonitorFiles.h"
+#include "wallpaper/WallpaperRecord.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -29,6 +30,12 @@ namespace {
 struct MonitorPlan {
     std::shared_ptr<DesktopWallpaper> desktop;
     MonitorWallpapers wallpapers;
+    // What the files about to be set were made for and which they are, for the record once the
+    // desktop has them; reused: they were not composed for this setting.
+    std::string madeFor;
+    std::vector<std::string> files; // all beside the wallpaper file
+    bool reused = false;
+    std::string setBy; // the desktop that took them
 };
 
 std::shared_ptr<DesktopWallpaper> sessionDesktop()
@@ -40,7 +47,84 @@ std::shared_ptr<DesktopWallpaper> sessionDesktop()
     }
 }
 
+// The monitors a composition for desktop is made for: none (the screen alone) when not every monitor
+// gets its own.
+MonitorLayout layoutFor(const InstallEnvironment &e, const std::shared_ptr<DesktopWallpaper> &desktop)
+{
+    return !e.everyMonitor ? MonitorLayout() : desktop ? desktop->monitors() : findMonitors(DesktopBackend::None);
+}
+
+// The files a composition for layout writes: file alone for one monitor.
+std::vector<std::string> filesFor(const MonitorLayout &layout, const std::string &file, bool spanned)
+{
+    if (layout.monitors.size() <= 1)
+        return {file};
+    std::vector<std::string> files = monitorFilePaths(layout, file);
+    if (spanned)
+        files.push_back(spannedFilePath(file));
+    return files;
+}
+
+void writeRecord(MonitorPlan &plan)
+{
+    if (plan.madeFor.empty())
+        return;
+    WallpaperRecord record;
+    record.fingerprint = plan.madeFor + filesFingerprint(plan.files);
+    record.setAt = std::time(nullptr);
+    record.reused = plan.reused;
+    record.desktop = !plan.setBy.empty() ? plan.setBy : plan.desktop ? plan.desktop->name().toStdString() : std::string();
+    plan.madeFor.clear();
+    // Without a record the next start composes anew: slower, never wrong.
+    const std::string path = wallpaperRecordPath(plan.files.front());
+    if (!writeWallpaperRecord(path, record))
+        qCDebug(lcWallpaper) << "cannot write" << QString::fromLocal8Bit(path) << std::strerror(errno);
+}
+
 } // namespace
+
+std::string compositionFingerprint(const std::string &picture, const InstallEnvironment &e, const MonitorLayout &layout,
+                                   bool spanned)
+{
+    // What the pixels depend on: the picture, the day, the sizes, the calendar as the settings draw
+    // it (every key of the settings store besides, so that no setting is forgotten here), the
+    // event sources, and the monitors.
+    const ComposeContext context = composeContextFromConfig(e.screen, e.today, e.locale, e.stretch);
+    const LayoutContext &l = context.calendar.layout;
+    std::string out = "picture " + fingerprintField(picture) + '\n' + filesFingerprint({picture});
+    out += "day " + e.today.toString(Qt::ISODate).toStdString() + '\n';
+    out += "screen " + std::to_string(e.screen.width()) + 'x' + std::to_string(e.screen.height()) + " stretch "
+        + std::to_string(e.stretch) + " locale " + e.locale.name().toStdString() + '\n';
+    out += "calendar size " + std::to_string(l.calendarSize) + " corner " + std::to_string(l.calendarPosition) + " first "
+        + std::to_string(int(l.firstDayOfWeek)) + " numbers " + std::to_string(l.weekNumbers) + " agenda "
+        + std::to_string(int(context.calendar.days.agendaMode)) + ' ' + std::to_string(context.calendar.days.agendaLines)
+        + ' ' + std::to_string(Config.agendaDays) + " every " + std::to_string(e.calendarOnEveryMonitor) + " font "
+        + fingerprintField(context.calendar.font) + '\n';
+    for (const QString &source : e.eventSources)
+        out += "events " + fingerprintField(source.toStdString()) + '\n';
+    if (!e.eventSources.isEmpty()) {
+        // The days the sources give now: a calendar changed while nobody was logged in, or an
+        // agenda line that has ended since, makes another picture.
+        const CalendarDays days = wallpaperContext(e, e.screen).calendar.days;
+        for (const QDate &day : days.eventDays)
+            out += "event " + day.toString(Qt::ISODate).toStdString() + '\n';
+        for (const QDate &day : days.holidays)
+            out += "holiday " + day.toString(Qt::ISODate).toStdString() + '\n';
+        for (const AgendaEntry &a : days.agenda)
+            out += "agenda " + a.start.toString(Qt::ISODate).toStdString() + ' ' + a.end.toString(Qt::ISODate).toStdString()
+                + ' ' + std::to_string(a.allDay) + ' ' + fingerprintField(a.summary.toStdString()) + '\n';
+    }
+    QSettings store(QString::fromUtf8(product::organization), QString::fromUtf8(product::name));
+    QStringList keys = store.allKeys();
+    keys.sort();
+    for (const QString &key : keys)
+        out += "setting " + fingerprintField(key.toStdString()) + '='
+            + fingerprintField(store.value(key).toStringList().join(QChar(0x1f)).toStdString()) + '\n';
+    out += "monitors " + std::to_string(e.everyMonitor) + " spanned " + std::to_string(spanned) + '\n';
+    for (const Monitor &m : layout.monitors)
+        out += "monitor " + fingerprintField(describeMonitor(m).toStdString()) + '\n';
+    return out;
+}
 
 void addUserDays(ComposeContext &context, const QStringList &sources, const QDate &today, const QDateTime &clock)
 {
@@ -153,9 +237,7 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
         try {
             plan->desktop = desktop ? desktop : sessionDesktop();
             plan->wallpapers = {};
-            const MonitorLayout layout = !e.everyMonitor ? MonitorLayout()
-                : plan->desktop                          ? plan->desktop->monitors()
-                                                         : findMonitors(DesktopBackend::None);
+            const MonitorLayout layout = layoutFor(e, plan->desktop);
             // Recorded before they are written, so that a file or temporary a crash leaves is known.
             const bool spanned = plan->desktop && plan->desktop->spansMonitors();
             if (layout.monitors.size() > 1) {
@@ -165,10 +247,17 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                 if (!recordMonitorFiles(file, files))
                     throw BmpWriteError("Cannot write " + monitorRecordPath(file) + ": " + std::strerror(errno));
             }
+            // Read before the composition reads the calendars: a change in between makes the
+            // record disagree, never the picture.
+            plan->madeFor.clear();
+            std::string madeFor = compositionFingerprint(picture, e, layout, spanned);
             MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout, spanned);
             std::vector<std::string> keep = made.files;
             keep.push_back(made.spanned);
             removeStaleMonitorFiles(file, keep);
+            plan->madeFor = std::move(madeFor);
+            plan->files = filesFor(layout, file, spanned);
+            plan->reused = false;
             if (made.files.size() > 1)
                 plan->wallpapers = std::move(made);
         } catch (const BmpWriteError &error) {
@@ -196,6 +285,29 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
             chosen->applyMonitors(plan->wallpapers);
         else
             chosen->apply(file);
+        plan->setBy = chosen->name().toStdString();
     };
+    env.reusable = [plan, desktop](const std::string &picture, const InstallEnvironment &e) {
+        plan->desktop = desktop ? desktop : sessionDesktop();
+        const MonitorLayout layout = layoutFor(e, plan->desktop);
+        const bool spanned = plan->desktop && plan->desktop->spansMonitors();
+        const std::vector<std::string> files = filesFor(layout, e.wallpaperFile, spanned);
+        std::string madeFor = compositionFingerprint(picture, e, layout, spanned);
+        const std::optional<WallpaperRecord> record = readWallpaperRecord(wallpaperRecordPath(e.wallpaperFile));
+        if (!record || record->fingerprint != madeFor + filesFingerprint(files))
+            return false;
+        plan->wallpapers = {};
+        if (layout.monitors.size() > 1) {
+            plan->wallpapers.layout = layout;
+            plan->wallpapers.files.assign(files.begin(), files.begin() + std::ptrdiff_t(layout.monitors.size()));
+            if (spanned)
+                plan->wallpapers.spanned = files.back();
+        }
+        plan->madeFor = std::move(madeFor);
+        plan->files = files;
+        plan->reused = true;
+        return true;
+    };
+    env.recordSet = [plan] { writeRecord(*plan); };
     return env;
 }

@@ -36,6 +36,13 @@ void addUserDays(ComposeContext &context, const QStringList &sources, const QDat
 MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const InstallEnvironment &env,
                                            const std::string &file, const MonitorLayout &layout, bool spanned);
 
+// What the wallpaper files of picture composed with env for layout depend on, one item a line:
+// the picture and its file's state, the day, the sizes, the calendar settings, the event sources
+// and the days they give now (read from them), and the monitors. Two equal fingerprints make the
+// same pixels.
+std::string compositionFingerprint(const std::string &picture, const InstallEnvironment &env,
+                                   const MonitorLayout &layout, bool spanned);
+
 // Settings of QSettings("Brastelmark Group", "Pellucarion Diri"):
 // CalendarMonitors: "primary" (the default) draws the calendar on the primary monitor only,
 // "all" on every monitor.

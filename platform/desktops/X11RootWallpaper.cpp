@@ -2,7 +2,9 @@
 #include "platform/monitors/DisplayMonitors.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
@@ -23,13 +25,17 @@ QImage readImage(const std::string &path)
     if (!f)
         throw DesktopError(QCoreApplication::translate("DesktopError", "Cannot read the wallpaper file %1: %2")
                                .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(strerror(errno))));
-    QByteArray data;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.append(buf, qsizetype(n));
+    // Decoded straight from the file: no copy of the whole file in memory first (a login waits
+    // for this).
+    QImage image;
+    {
+        QFile file;
+        if (file.open(f, QIODevice::ReadOnly)) {
+            QImageReader reader(&file);
+            image = reader.read();
+        }
+    }
     std::fclose(f);
-    QImage image = QImage::fromData(data);
     if (image.isNull())
         throw DesktopError(QCoreApplication::translate("DesktopError", "The wallpaper file %1 is not a picture that can be shown.")
                                .arg(QString::fromLocal8Bit(path.c_str())));
@@ -120,10 +126,19 @@ public:
         const MonitorLayout layout = randrMonitors();
         QImage image = readImage(bmpPath);
         if (layout.monitors.size() == 1 && layout.monitors.front().geometry.size() == image.size()) {
-            MonitorWallpapers one;
-            one.layout = layout;
-            one.files = {bmpPath};
-            applyMonitors(one);
+            const QRect place = layout.monitors.front().geometry;
+            setRoot(std::move(image), [place](QImage &image, QSize root) {
+                // A monitor that is the whole root takes the picture as it is.
+                if (place == QRect(QPoint(0, 0), root))
+                    return;
+                QImage canvas(root, QImage::Format_RGB32);
+                canvas.fill(Qt::black);
+                QPainter painter(&canvas);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(place.topLeft(), image);
+                painter.end();
+                image = std::move(canvas);
+            });
             return;
         }
         setRoot(std::move(image), [](QImage &image, QSize root) {

@@ -34,6 +34,8 @@
 #include <map>
 #include <unistd.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -1187,45 +1189,69 @@ TEST_F(TwallTest, WhereTheDesktopForgetsTheWallpaperAtLogoutStartUpSetsTodaysAga
 {
     addPicture(QStringLiteral("sky.png"));
     const std::string sky = bytes(dir + QStringLiteral("/sky.png"));
-    const QString file = QString::fromStdString(wallpaperFilePath());
+    const std::string file = wallpaperFilePath();
     const QDate today = QDate::currentDate();
+    // Which file is there: a new composition replaces it (another inode, another time).
+    const auto fileState = [&file] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return std::tuple(st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    };
+    const auto settle = [&](const QDate &installed) {
+        Config = ConfigRecord{};
+        Config.collectionDir = bytes(dir);
+        Config.currentImage = sky;
+        Config.installDay = installed.day();
+        Config.installMonth = installed.month();
+        Config.installYear = installed.year();
+        ASSERT_TRUE(Config.save());
+        Config = ConfigRecord{};
+    };
     struct Case {
         const char *what;
         bool sessionBound;
         QDate installed;
-        bool recomposed; // the file is made anew (another day), or set as it is
+        const char *weekStart; // the setting changed after the last composition, or none
+        bool recomposed;       // the files made anew, or set as they are
         std::size_t desktopCalls;
     };
     const Case cases[] = {
-        {"made today: the file as it is", true, today, false, 1},
-        {"made yesterday: composed for today", true, today.addDays(-1), true, 1},
-        {"a desktop that keeps it: nothing", false, today, false, 0},
+        {"made today: the files as they are", true, today, nullptr, false, 1},
+        {"made yesterday: composed for today", true, today.addDays(-1), nullptr, true, 1},
+        {"made today for another first weekday: composed again", true, today, "monday", true, 1},
+        {"a desktop that keeps it: nothing", false, today, nullptr, false, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
-        Config = ConfigRecord{};
-        Config.collectionDir = bytes(dir);
-        Config.currentImage = sky;
-        Config.installDay = k.installed.day();
-        Config.installMonth = k.installed.month();
-        Config.installYear = k.installed.year();
-        ASSERT_TRUE(Config.save());
-        QFile::remove(file);
-        QFile old(file);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the wallpaper made before");
-        old.close();
-        Config = ConfigRecord{};
+        store().remove(QStringLiteral("WeekStart"));
+        // The last session's start composed the wallpaper of today.
+        QFile::remove(QString::fromStdString(file));
+        settle(today.addDays(-1));
+        desktopSet.clear();
+        start(true);
+        ASSERT_EQ(desktopSet.size(), 1u);
+        w.reset();
+
+        // The next login.
+        settle(k.installed);
+        if (k.weekStart)
+            store().setValue(QStringLiteral("WeekStart"), QString::fromLatin1(k.weekStart));
+        store().sync();
+        const auto before = fileState();
         desktopSet.clear();
         start(k.sessionBound);
         EXPECT_EQ(desktopSet.size(), k.desktopCalls);
-        QFile now(file);
-        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
-        EXPECT_EQ(now.readAll() != "the wallpaper made before", k.recomposed);
+        EXPECT_EQ(fileState() != before, k.recomposed);
         EXPECT_EQ(Config.currentImage, sky);
         EXPECT_EQ(QDate(Config.installYear, Config.installMonth, Config.installDay), k.recomposed ? today : k.installed);
+        // The scheduler's first tick finds nothing left to do.
+        w->controller()->schedulerTick();
+        EXPECT_FALSE(w->jobRunning());
+        EXPECT_EQ(w->controller()->waiting(), 0u);
+        EXPECT_EQ(desktopSet.size(), k.desktopCalls);
         w.reset();
     }
+    store().remove(QStringLiteral("WeekStart"));
 }
 
 TEST_F(TwallTest, ARequestOverTheBusNeedNotWaitForThePreviewOrAnErrorBoxToClose)

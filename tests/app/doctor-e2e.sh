@@ -29,6 +29,8 @@ echo "$out" | grep -q "^tray program: *runs; policy \"Never Change - Use Current
     && ok "the tray program's state over the bus" || bad "no tray state"
 echo "$out" | grep -q "^desktop shows: .*Pellucarion.bmp (ours)$" && ok "the desktop shows ours" || bad "not ours?"
 echo "$out" | grep -q "^monitor: .* (primary)$" && ok "monitors listed" || bad "no monitor"
+echo "$out" | grep -Eq "^last set: +$(date +%F) [0-9:]{5}, GNOME \(composed\)$" && ok "when and how it was last set" \
+    || bad "no last set line"
 
 # Behind the program's back.
 gsettings set org.gnome.desktop.background picture-uri file:///home/me/lake.jpg

@@ -178,7 +178,7 @@ d = open(sys.argv[1], 'rb').read()
 assert d[:2] == b'BM' and struct.unpack('<I', d[2:6])[0] == len(d) == os.path.getsize(sys.argv[1])
 PY
 cmp -s "$SETTINGS" "$DSESSION_DIR/settings-before" && ok "settings untouched by Exit" || bad "settings changed by Exit"
-leftover=$(ls -A "$DATA" | grep -v -x -e Pellucarion.bmp -e pellucarionlite.cfg)
+leftover=$(ls -A "$DATA" | grep -v -x -e Pellucarion.bmp -e pellucarionlite.cfg -e Pellucarion-made.txt)
 [ -z "$leftover" ] && ok "no temporary file left" || bad "left in the data directory: $leftover"
 ! bus_owned && ok "the name is gone" || bad "the name is still owned"
 finish

@@ -93,7 +93,7 @@ TEST(MonitorFiles, StartUpSweepsTheTemporariesOfRecordedMonitorFiles)
     ASSERT_TRUE(recordMonitorFiles(primary, {primary, data + "/Pellucarion-HDMI-1.bmp", data + "/Pellucarion-all.bmp"}));
     // Tens of MB each, cut short by a kill: no writer holds them.
     for (const char *name : {"Pellucarion-HDMI-1.bmp.Ab12Cd", "Pellucarion-all.bmp.Zz99zz", "Pellucarion.bmp.Qq11qq",
-                             "Pellucarion-notes.bmp.Ab12Cd"})
+                             "Pellucarion-made.txt.Rr22rr", "Pellucarion-notes.bmp.Ab12Cd"})
         home.file(std::string("pellucarion-diri/") + name);
     removeStaleTemporaryFiles();
     EXPECT_EQ(namesIn(data), (std::vector<std::string>{"Pellucarion-monitors.list", "Pellucarion-notes.bmp.Ab12Cd"}));
