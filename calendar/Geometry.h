@@ -95,6 +95,8 @@ struct Shade {
     bool lighten = false;
     double keep = 0.7; // 1 leaves the picture as it is
     friend bool operator==(const Shade &, const Shade &) = default;
+    // The picture as it is: a box shaded later, once its pixels are all in.
+    static constexpr Shade none() { return Shade{false, 1.0}; }
 };
 std::uint8_t shadedValue(std::uint8_t value, const Shade &shade);
 // shadedValue of every byte value, for applying the shade a row at a time.

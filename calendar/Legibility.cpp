@@ -206,7 +206,7 @@ LegibleChoice legibleChoice(const std::uint8_t *pixels, std::size_t stride, int 
 
 void shadePixels(std::uint8_t *pixels, std::size_t stride, int width, int height, const Shade &shade)
 {
-    if (!pixels || shade == Shade{false, 1.0})
+    if (!pixels || shade == Shade::none())
         return;
     const auto table = shadeTable(shade);
     for (int y = 0; y < height; ++y) {

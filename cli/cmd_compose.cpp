@@ -138,8 +138,10 @@ int run(const cmdline::Arguments &args)
         // leaves to the tool, a date or layout it got differently), its composition is not this one.
         if (started
             && (started->picture() != cmdline::toBytes(o.picture) || started->bmpPath() != cmdline::toBytes(o.output)
-                || !(started->layout() == streamLayout(o.size.width(), o.size.height(), context))))
+                || !startedLayoutServes(started->layout(), streamLayout(o.size.width(), o.size.height(), context))))
             started.reset();
+        if (started)
+            qCDebug(lcCli) << "going on with the composition started before Qt was loaded";
         if (o.png) {
             const QImage wallpaper = composeWallpaper(cmdline::toBytes(o.picture), o.size.width(), o.size.height(), context);
             QBuffer png;

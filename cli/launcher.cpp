@@ -77,7 +77,7 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
     bool off = false;
     bool havePicture = false, haveScreen = false, haveSize = false, haveDate = false, stretch = true;
     int width = 0, height = 0, screenWidth = 0, screenHeight = 0, year = 0, month = 0;
-    bool optionsEnded = false;
+    bool optionsEnded = false, events = false;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -105,6 +105,11 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
             if (!hasValue || !parseDate(argv[++i], year, month))
                 return nullptr;
             haveDate = true;
+        } else if (arg == "--events") {
+            if (!hasValue)
+                return nullptr;
+            ++i; // read by the tool, with Qt
+            events = true;
         } else if (arg == "--locale") {
             if (!hasValue)
                 return nullptr;
@@ -157,9 +162,16 @@ std::unique_ptr<BitmapComposer> startEarly(int argc, char **argv)
         const int later = month - 1 + m;
         placement.laterWeekEnds[std::size_t(m - 1)] = weekEndsIn(year + later / 12, later % 12 + 1, calendar.weekStart);
     }
-    layout.calendar = calendarRectOn(width, height, placement);
+    const CalendarBox box = calendarBoxOn(width, height, placement);
+    layout.calendar = box.rect;
+    if (events && calendar.agenda != 0) {
+        // How many lines the agenda takes is known once the calendars are read: the rows of its
+        // longest box come unshaded, and the tool shades the box it draws.
+        layout.calendar = darkenedRectOn(box, agendaBoxOn(box, calendar.agendaLines, height, calendar.calendarPosition));
+        layout.shade = Shade::none();
+    }
     if (calendar.legibility == 1)
-        layout.shade = Shade{false, 1.0}; // the tool shades the box once it is in
+        layout.shade = Shade::none(); // the tool shades the box once it is in
     try {
         return std::make_unique<BitmapComposer>(picture, layout, output, fileio::FileKind::UserOutput);
     } catch (...) {

@@ -125,10 +125,11 @@ QImage composeDecodedWallpaper(const Picture &picture, int width, int height, co
     return canvas;
 }
 
-CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int height, const ComposeContext &context)
+CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int height, const ComposeContext &context,
+                                 bool boxUnshaded)
 {
     CalendarContext calendar = context.calendar;
-    if (!context.legible)
+    if (!context.legible && !boxUnshaded)
         return calendar;
     const TRect rect = darkenedRect(width, height, calendar);
     const int left = std::max(rect.Left - origin.x(), 0), top = std::max(rect.Top - origin.y(), 0);
@@ -139,6 +140,10 @@ CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int he
     // The whole box, the canvas around the picture as well: what lies behind the text.
     std::uint8_t *pixels = image.scanLine(top) + std::size_t(left) * 4;
     const std::size_t stride = std::size_t(image.bytesPerLine());
+    if (!context.legible) {
+        shadePixels(pixels, stride, right - left, bottom - top, Shade{});
+        return calendar;
+    }
     const LegibleChoice choice = legibleChoice(pixels, stride, right - left, bottom - top, calendar.look);
     shadePixels(pixels, stride, right - left, bottom - top, choice.shade);
     calendar.look = choice.look;

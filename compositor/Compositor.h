@@ -50,8 +50,11 @@ QImage composeDecodedWallpaper(const Picture &picture, int width, int height, co
 
 // The calendar to draw on image, a part of a width x height wallpaper from origin on that holds
 // the calendar's box unshaded: with context.legible the box is shaded as legibleChoice finds and
-// the look is the one it chose; otherwise nothing changes and it is context.calendar.
-CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int height, const ComposeContext &context);
+// the look is the one it chose; otherwise the box is shaded already and it is context.calendar,
+// unless boxUnshaded says the box came as the picture is (a composition started before its box
+// was known): then the box is darkened here as designed.
+CalendarContext shadeCalendarBox(QImage &image, QPoint origin, int width, int height, const ComposeContext &context,
+                                 bool boxUnshaded = false);
 
 class RowDecoder;
 // A Format_RGB32 canvas of width x height with uninitialised pixels, in huge pages where allowed.
@@ -79,7 +82,8 @@ class WallpaperFileComposer {
 public:
     WallpaperFileComposer(const std::string &picture, int width, int height, const ComposeContext &context,
                           const std::string &bmpPath, fileio::FileKind kind = fileio::FileKind::Wallpaper);
-    // Finishes a composition started without Qt (its layout must be streamLayout's for context).
+    // Finishes a composition started without Qt (its layout must serve streamLayout's for
+    // context: startedLayoutServes).
     WallpaperFileComposer(std::unique_ptr<BitmapComposer> started, const ComposeContext &context);
     ~WallpaperFileComposer();
     WallpaperFileComposer(const WallpaperFileComposer &) = delete;
@@ -93,6 +97,10 @@ private:
 
 // The pixel layout of a width x height wallpaper composed with context.
 StreamLayout streamLayout(int width, int height, const ComposeContext &context);
+// Whether a composition started with layout started makes the wallpaper of layout wanted: the
+// same, or one whose box came unshaded and holds the wanted box (the agenda's box before the
+// calendars were read), shaded once it is in.
+bool startedLayoutServes(const StreamLayout &started, const StreamLayout &wanted);
 
 // One wallpaper of a set made from the same picture, such as one monitor's.
 struct WallpaperFile {

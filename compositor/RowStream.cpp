@@ -167,7 +167,7 @@ public:
         dimRight_ = std::min<std::int64_t>(rect.Right, right_);
         dimTop_ = std::max<std::int64_t>(rect.Top, top_);
         dimBottom_ = std::min<std::int64_t>(rect.Bottom, bottom_);
-        if (shade == Shade{false, 1.0})
+        if (shade == Shade::none())
             dimBottom_ = dimTop_; // left as it is
         direct_ = fit.x >= 0 && std::int64_t(fit.x) + fit.width <= W;
         if (!direct_)

@@ -64,8 +64,21 @@ StreamLayout streamLayout(int width, int height, const ComposeContext &context)
     layout.screenHeight = context.calendar.layout.screen.height();
     layout.calendar = darkenedRect(width, height, context.calendar); // with the agenda's box
     if (context.legible)
-        layout.shade = Shade{false, 1.0}; // shaded once the box's pixels are all in
+        layout.shade = Shade::none(); // shaded once the box's pixels are all in
     return layout;
+}
+
+bool startedLayoutServes(const StreamLayout &started, const StreamLayout &wanted)
+{
+    if (started == wanted)
+        return true;
+    StreamLayout same = started;
+    same.calendar = wanted.calendar;
+    same.shade = wanted.shade;
+    const TRect &s = started.calendar, &w = wanted.calendar;
+    const bool holds = w.Left >= s.Left && w.Top >= s.Top && w.Right <= s.Right && w.Bottom <= s.Bottom;
+    return same == wanted && started.shade == Shade::none() && holds
+        && (wanted.shade == Shade::none() || wanted.shade == Shade{});
 }
 
 void composeStreamingInto(RowDecoder &decoder, QImage &canvas, const ComposeContext &context, bool threaded)
@@ -103,7 +116,8 @@ void WallpaperFileComposer::finish()
             const PixelArea a = composer->area();
             QImage band(pixels, a.width, a.height, qsizetype(a.width) * 4, QImage::Format_RGB32);
             drawCalendar(band, QPoint(a.left, a.top), layout.width, layout.height,
-                         shadeCalendarBox(band, QPoint(a.left, a.top), layout.width, layout.height, context_));
+                         shadeCalendarBox(band, QPoint(a.left, a.top), layout.width, layout.height, context_,
+                                          layout.shade == Shade::none()));
             composer->bandDrawn();
         }
         if (composer->complete())

@@ -17,9 +17,11 @@ struct Result {
     QString out;
 };
 
-Result runCompose(const QStringList &args)
+Result runCompose(const QStringList &args,
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(QStringLiteral(PD_CLI_PATH), QStringList{"compose"} + args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
@@ -154,6 +156,39 @@ TEST_F(ComposeCli, EarlyAndLateStartsAgreeOnTheCalendarFlags)
         const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
         ASSERT_EQ(runCompose(QStringList{picture, "-o", early} + common).exitCode, 0);
         // An --opt=value leaves the whole command to the tool.
+        ASSERT_EQ(runCompose(QStringList{picture, "--output=" + late} + common).exitCode, 0);
+        EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late)) << flags.join(' ').toStdString();
+    }
+}
+
+// With the user's calendars the launcher still starts before Qt: the agenda's box is known only
+// once they are read, so its longest box comes unshaded and the tool shades the one it draws.
+TEST_F(ComposeCli, EarlyStartWithTheCalendarsAndTheAgenda)
+{
+    const QString days = dir.filePath("days.ics");
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    for (int i = 0; i < 3; ++i)
+        ics += "BEGIN:VEVENT\r\nUID:e" + QByteArray::number(i) + "\r\nDTSTAMP:20160101T000000Z\r\nDTSTART:2016012"
+            + QByteArray::number(i + 1) + "T090000\r\nDURATION:PT1H\r\nSUMMARY:Meeting " + QByteArray::number(i)
+            + "\r\nEND:VEVENT\r\n";
+    pdtest::writeFile(days, ics + "END:VCALENDAR\r\n");
+    const QString empty = dir.filePath("empty.ics");
+    pdtest::writeFile(empty, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nEND:VCALENDAR\r\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("pd.cli.debug=true"));
+    env.insert(QStringLiteral("PD_QT_DEBUG"), QStringLiteral("1")); // Qt's own handler: the debug line on stderr
+    for (const QStringList &flags :
+         {QStringList{"--events", days, "--agenda", "titles"},
+          QStringList{"--events", days, "--agenda", "busy", "--agenda-lines", "2", "--corner", "bottom-left"},
+          QStringList{"--events", days, "--agenda", "titles", "--legibility", "auto"},
+          QStringList{"--events", empty, "--agenda", "titles"}, QStringList{"--events", days}}) {
+        const QStringList common = QStringList{"--size", "640x360", "--screen", "1280x720", "--date", "2016-01-20",
+                                               "--locale", "en_GB"}
+            + flags;
+        const QString early = dir.filePath("early.bmp"), late = dir.filePath("late.bmp");
+        const Result r = runCompose(QStringList{picture, "-o", early} + common, env);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("going on with the composition started before Qt")) << flags.join(' ').toStdString();
         ASSERT_EQ(runCompose(QStringList{picture, "--output=" + late} + common).exitCode, 0);
         EXPECT_EQ(pdtest::readFile(early), pdtest::readFile(late)) << flags.join(' ').toStdString();
     }
