@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What Legibility=auto adds to a composition: `pellucarion-diri-cli compose` of a bright
-# 24-megapixel JPEG (6000x4000, quality 90) to 3840x2160 with the defaults and with
-# `--legibility auto` (the box's pixels looked at, shaded as chosen, the colours adjusted). The
+# 24-megapixel JPEG (6000x4000, quality 90) to 3840x2160 with the defaults, with
+# `--legibility auto` (the box's pixels looked at, shaded as chosen, the colours adjusted) and with
+# `--legibility auto --months 3` (three months' box, three months drawn). The
 # runs alternate; medians of RUNS (default 9) of wall and CPU time, the largest peak RSS of each
-# (/usr/bin/time -v, package `time`), and the ratios. Target: wall at most 1.1x.
+# (/usr/bin/time -v, package `time`), and the ratios to the defaults. Target: wall at most 1.1x.
 #   bench/legibility_compose.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,18 +35,22 @@ measure() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 common=(compose "$src" --size 3840x2160 --screen 3840x2160 --stretch --date 2026-12-15 --locale en_US)
-: >"$work/off" >"$work/auto"
+: >"$work/off" >"$work/auto" >"$work/months"
 for i in $(seq "$runs"); do
   measure "$cli" "${common[@]}" -o "$work/w.bmp" >>"$work/off"
   measure "$cli" "${common[@]}" -o "$work/w.bmp" --legibility auto >>"$work/auto"
+  measure "$cli" "${common[@]}" -o "$work/w.bmp" --legibility auto --months 3 >>"$work/months"
 done
 echo "bright 24-megapixel JPEG to 3840x2160, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg), $runs runs each, alternating"
 printf '  %-28s %8s %8s %10s\n' "" "wall" "cpu" "peak RSS"
-for run in off auto; do
+for run in off auto months; do
   w=$(cut -d' ' -f1 "$work/$run" | median) c=$(cut -d' ' -f2 "$work/$run" | median)
   r=$(cut -d' ' -f3 "$work/$run" | sort -n | tail -1)
-  printf '  %-28s %7.3f s %7.3f s %7.1f MiB\n' "compose, legibility $run" "$w" "$c" "$(awk -v r="$r" 'BEGIN { print r / 1024 }')"
+  printf '  %-28s %7.3f s %7.3f s %7.1f MiB\n' "compose, $(case $run in off) echo defaults ;; auto) echo legibility auto ;; *) echo auto, three months ;; esac)" "$w" "$c" "$(awk -v r="$r" 'BEGIN { print r / 1024 }')"
   eval "${run}_w=$w ${run}_c=$c ${run}_r=$r"
 done
-awk -v a="$off_w" -v b="$auto_w" -v ca="$off_c" -v cb="$auto_c" -v ra="$off_r" -v rb="$auto_r" 'BEGIN {
-  printf "  auto / off: wall %.3f x (target 1.1), cpu %.3f x, peak %+.1f MiB\n", b / a, cb / ca, (rb - ra) / 1024 }'
+for run in auto months; do
+  eval "w=\$${run}_w c=\$${run}_c r=\$${run}_r"
+  awk -v name="$run" -v a="$off_w" -v b="$w" -v ca="$off_c" -v cb="$c" -v ra="$off_r" -v rb="$r" 'BEGIN {
+    printf "  %s / defaults: wall %.3f x (target 1.1), cpu %.3f x, peak %+.1f MiB\n", name, b / a, cb / ca, (rb - ra) / 1024 }'
+done
