@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QDebug>
 
 namespace {
 
@@ -15,9 +16,10 @@ bool connectSignal(QObject *receiver, bool on)
 {
     const QString service = QString::fromLatin1(desktopstyle::service), path = QString::fromLatin1(desktopstyle::path),
                   interface = QString::fromLatin1(desktopstyle::interface), name = QStringLiteral("SettingChanged");
-    const char *slot = SLOT(settingChanged(QString, QString, QDBusVariant));
-    return on ? bus().connect(service, path, interface, name, receiver, slot)
-              : bus().disconnect(service, path, interface, name, receiver, slot);
+    const char *slot = SLOT(settingChanged(QDBusMessage));
+    const QString signature = QStringLiteral("ssv");
+    return on ? bus().connect(service, path, interface, name, signature, receiver, slot)
+              : bus().disconnect(service, path, interface, name, signature, receiver, slot);
 }
 
 } // namespace
@@ -41,7 +43,8 @@ void StyleWatch::setActive(bool active)
         return;
     }
     // Listening first, so that no change between the answer and the match is missed.
-    connectSignal(this, true);
+    if (!connectSignal(this, true))
+        qWarning("StyleWatch: cannot listen to the settings portal: %s", qPrintable(bus().lastError().message()));
     read(true);
 }
 
@@ -61,10 +64,12 @@ void StyleWatch::read(bool readOne)
     });
 }
 
-void StyleWatch::settingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value)
+void StyleWatch::settingChanged(const QDBusMessage &message)
 {
-    if (active_ && nameSpace == QLatin1String(desktopstyle::nameSpace) && key == QLatin1String(desktopstyle::key))
-        take(desktopstyle::schemeValue(QVariant::fromValue(value)));
+    const QList<QVariant> args = message.arguments();
+    if (active_ && args.size() == 3 && args[0].toString() == QLatin1String(desktopstyle::nameSpace)
+        && args[1].toString() == QLatin1String(desktopstyle::key))
+        take(desktopstyle::schemeValue(args[2]));
 }
 
 void StyleWatch::take(std::optional<unsigned> scheme)

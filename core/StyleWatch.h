@@ -3,10 +3,9 @@
 // with one wallpaper for both styles: while active it reads the style once and listens for its
 // changes. Inactive (Legibility is not auto) it asks nothing and listens to nothing.
 
+#include <QDBusMessage>
 #include <QObject>
 #include <optional>
-
-class QDBusVariant;
 
 class StyleWatch : public QObject {
     Q_OBJECT
@@ -23,8 +22,9 @@ signals:
     // The reported style differs from the one before.
     void changed();
 
-private Q_SLOTS:
-    void settingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+public Q_SLOTS:
+    // The portal's SettingChanged (the bus calls only public slots).
+    void settingChanged(const QDBusMessage &message);
 
 private:
     void read(bool readOne);
