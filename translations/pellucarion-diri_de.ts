@@ -917,6 +917,10 @@ dasselbe Bild erhält.</translation>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>aus oder auto: die Tönung des Kastens und die Farben des Kalenders nach dem Bild gewählt, damit jeder Text lesbar bleibt</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>für den hellen oder dunklen Stil des Desktops: dunkel verdunkelt das ganze Bild, bevor der Kalender darauf kommt (Standard: hell)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

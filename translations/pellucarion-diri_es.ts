@@ -916,6 +916,10 @@ imagen en todas partes.</translation>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off o auto: el tono del recuadro y los colores del calendario elegidos según la imagen, para que todo texto siga legible</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>para el estilo claro u oscuro del escritorio: oscuro oscurece toda la imagen antes de poner el calendario encima (predeterminado: claro)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

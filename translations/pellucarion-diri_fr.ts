@@ -917,6 +917,10 @@ image partout.</translation>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off ou auto : la teinte du cadre et les couleurs du calendrier choisies d&apos;après l&apos;image, pour que chaque texte reste lisible</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>pour le style clair ou sombre du bureau : sombre assombrit toute l&apos;image avant d&apos;y poser le calendrier (par défaut : clair)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -912,6 +912,10 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off または auto: 文字がすべて読めるよう、枠の濃淡とカレンダーの色を画像から選びます</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>デスクトップのライトまたはダークスタイル用: ダークではカレンダーを載せる前に画像全体を暗くします (既定: ライト)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

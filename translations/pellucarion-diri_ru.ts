@@ -915,6 +915,10 @@ picture anywhere.</source>
         <source>off, or auto: the box&apos;s shade and the calendar&apos;s colours chosen from the picture so that every text stays legible</source>
         <translation>off или auto: оттенок подложки и цвета календаря подбираются по картинке, чтобы любой текст оставался читаемым</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>для светлого или тёмного стиля рабочего стола: тёмный затемняет всё изображение, прежде чем на него ложится календарь (по умолчанию: светлый)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>
