@@ -35,6 +35,7 @@ struct Options {
     QLocale locale = QLocale::system();
     bool png = false;
     bool monitors = false;
+    bool dark = false; // --style dark
     std::optional<bool> calendarEverywhere;
     QStringList events; // --events only: the saved sources are not read either
 };
@@ -72,6 +73,7 @@ int composeForMonitors(const Options &o)
     env.eventSources = o.events;
     env.locale = o.locale;
     env.calendarOnEveryMonitor = o.calendarEverywhere.value_or(calendarOnEveryMonitorSetting());
+    env.darkStyle = o.dark;
     const std::string file = joinPath(dir, wallpaperFileName);
     try {
         const MonitorWallpapers made = composeMonitorWallpapers(cmdline::toBytes(o.picture), env, file, layout,
@@ -105,6 +107,7 @@ int run(const cmdline::Arguments &args)
     if (args.isSet("locale"))
         o.locale = QLocale(args.value("locale"));
     o.monitors = args.isSet("monitors");
+    o.dark = args.value("style") == QLatin1String("dark");
     if (args.isSet("calendar-monitors"))
         o.calendarEverywhere = args.value("calendar-monitors") == QLatin1String("all");
     // The calendar settings go straight into the record the composition reads; this command
@@ -133,6 +136,7 @@ int run(const cmdline::Arguments &args)
     std::unique_ptr<BitmapComposer> started = takeEarlyComposition();
     try {
         ComposeContext context = composeContextFromConfig(o.screen, o.today, o.locale, o.stretch);
+        context.dark = o.dark;
         addUserDays(context, o.events, o.today, QDateTime::currentDateTime());
         // The launcher read the arguments without Qt; where it read them otherwise (a form it
         // leaves to the tool, a date or layout it got differently), its composition is not this one.
@@ -186,6 +190,10 @@ cmdline::Table table()
          QT_TRANSLATE_NOOP("Cli", "with --monitors: the calendar on the primary monitor or on every one (default: the "
                                   "CalendarMonitors setting, primary when none)"),
          false, {"primary", "all"}},
+        {0, "style", Kind::Word, "light|dark",
+         QT_TRANSLATE_NOOP("Cli", "for the desktop's light or dark style: dark darkens the whole picture before the "
+                                  "calendar is laid on it (default: light)"),
+         false, {"light", "dark"}},
     };
     for (const cmdline::Option &o : calendarOptions())
         options.push_back(o);

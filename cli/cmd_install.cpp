@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "InstallCommands.h"
 
+#include "platform/DesktopStyle.h"
 #include "platform/Screen.h"
 #include "service/TrayService.h"
 #include "settings/Config.h"
@@ -218,6 +219,9 @@ int runInstallCommand(const cmdline::Arguments &args, InstallMode mode)
     env.everyMonitor = !oneScreen;
     if (calendarEverywhere)
         env.calendarOnEveryMonitor = *calendarEverywhere;
+    // With Legibility=auto, the style the desktop reports, as the tray program follows it.
+    if (Config.legibility == 1)
+        env.darkStyle = desktopstyle::readPrefersDark(2000).value_or(false);
 
     std::string installed;
     try {

@@ -117,6 +117,8 @@ QImage composeDecodedWallpaper(const Picture &picture, int width, int height, co
     Picture fitted = fit.width != picture.width || fit.height != picture.height
         ? resizeBilinear(picture, fit.width, fit.height)
         : picture;
+    if (context.dark)
+        shadePixels(fitted.data(), fitted.stride(), fitted.width, fitted.height, darkStyleShade);
     if (calendar && !context.legible)
         dimCalendarArea(fitted, darkenedRect(width, height, context.calendar), width, height);
     blitPicture(fitted, canvas, fit.x, fit.y);

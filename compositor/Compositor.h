@@ -16,6 +16,8 @@ struct ComposeContext {
     bool stretch = true;     // the stretch check box, read at the moment of composing
     CalendarContext calendar; // screen size, today, locale and font
     bool legible = false;     // Legibility=auto: the box's shade and the colours follow the picture
+    bool dark = false;        // for the desktop's dark style: the whole picture at darkStyleShade,
+                              // before the box is judged or darkened
 };
 
 // The context the program composes with: Config's calendar settings and font, plus the live

@@ -149,12 +149,14 @@ private:
 };
 
 // Where the fitted picture's rows land, and what happens to each once it is complete: black
-// around the picture, the picture darkened under the calendar and made opaque, which is what
+// around the picture, the picture in its style, darkened under the calendar and made opaque, which is what
 // darkening the fitted picture and the 8-column strip transfer leave on a black canvas.
 class RowSink {
 public:
-    RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect, const Shade &shade)
-        : target_(target), width_(width), height_(height), fit_(fit), dim_(shadeTable(shade))
+    RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect, const Shade &shade,
+            const Shade &style)
+        : target_(target), width_(width), height_(height), fit_(fit), dim_(shadeTable(shade)),
+          style_(shadeTable(style)), styled_(!(style == Shade{false, 1.0}))
     {
         const std::int64_t W = width, H = height;
         left_ = std::clamp<std::int64_t>(fit.x, 0, W);
@@ -202,6 +204,14 @@ public:
                         std::size_t(right_ - left_) * 4);
         std::fill(line, line + left_, black);
         std::fill(line + right_, line + width_, black);
+        if (styled_) {
+            auto *px = reinterpret_cast<std::uint8_t *>(line + left_);
+            for (std::int64_t x = left_; x < right_; ++x, px += 4) {
+                px[0] = style_[px[0]];
+                px[1] = style_[px[1]];
+                px[2] = style_[px[2]];
+            }
+        }
         if (y >= dimTop_ && y < dimBottom_ && dimLeft_ < dimRight_) {
             auto *px = reinterpret_cast<std::uint8_t *>(line + dimLeft_);
             for (std::int64_t x = dimLeft_; x < dimRight_; ++x, px += 4) {
@@ -239,6 +249,8 @@ private:
     std::int64_t dimLeft_, dimRight_, dimTop_, dimBottom_;
     std::int64_t next_ = 0;
     std::array<std::uint8_t, 256> dim_;
+    std::array<std::uint8_t, 256> style_; // the whole picture's, before the calendar's
+    bool styled_;
     bool direct_;
     std::vector<std::uint8_t> scratch_;
 };
@@ -330,7 +342,8 @@ void composeRows(RowDecoder &decoder, const std::vector<RowOutput> &outputs, boo
         const Fit fit = fitPictureOn(decoder.width(), decoder.height(), layout.width, layout.height, layout.stretch,
                                      layout.screenWidth, layout.screenHeight);
         sinks.push_back(
-            std::make_unique<RowSink>(*output.target, layout.width, layout.height, fit, layout.calendar, layout.shade));
+            std::make_unique<RowSink>(*output.target, layout.width, layout.height, fit, layout.calendar, layout.shade,
+                                                 layout.style));
         auto same = std::find_if(sizes.begin(), sizes.end(),
                                  [&](const Size &s) { return s.width == fit.width && s.height == fit.height; });
         if (same == sizes.end()) {

@@ -24,8 +24,15 @@ struct StreamLayout {
     TRect calendar;                        // darkened under, drawn on later (with the agenda's box)
     Shade shade;                           // applied under the calendar as rows come; with keep 1 the
                                            // rows stay as they are, to be shaded once the box is in
+    Shade style{false, 1.0};               // applied to the whole picture first (darkStyleShade for
+                                           // the desktop's dark style)
     friend bool operator==(const StreamLayout &, const StreamLayout &) = default;
 };
+
+// The whole picture of a wallpaper for the desktop's dark style: each colour byte at 60 %, so that
+// a typical photograph (mean near the middle grey) lands near the dark greys of dark styles, while
+// its bright parts stay well visible. One shade table, like the box's, in both routes.
+inline constexpr Shade darkStyleShade{false, 0.6};
 
 // Where finished wallpaper rows go.
 class RowTarget {

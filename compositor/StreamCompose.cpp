@@ -65,6 +65,8 @@ StreamLayout streamLayout(int width, int height, const ComposeContext &context)
     layout.calendar = darkenedRect(width, height, context.calendar); // with the agenda's box
     if (context.legible)
         layout.shade = Shade::none(); // shaded once the box's pixels are all in
+    if (context.dark)
+        layout.style = darkStyleShade;
     return layout;
 }
 

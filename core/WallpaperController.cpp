@@ -2,6 +2,7 @@
 
 #include "core/EventWatch.h"
 #include "core/JobRunner.h"
+#include "core/StyleWatch.h"
 #include "events/Events.h"
 #include "imaging/Decoder.h"
 #include "platform/Screen.h"
@@ -72,6 +73,18 @@ WallpaperController::WallpaperController(QObject *parent) : QObject(parent)
     });
     connect(this, &WallpaperController::settingsReloaded, this,
             [this] { eventWatch_->setSources(events::savedEventSources()); });
+
+    // With Legibility=auto the one wallpaper follows the desktop's style; GNOME has one of each.
+    styleWatch_ = new StyleWatch(this);
+    connect(styleWatch_, &StyleWatch::changed, this, [this] {
+        if (Config.legibility == 1 && sessionBackend() != DesktopBackend::Gnome)
+            request({InstallRequest::Calendar, {}}, {});
+    });
+    for (auto signal : {&WallpaperController::settingsReloaded, &WallpaperController::stateChanged})
+        connect(this, signal, styleWatch_, [this] {
+            if (ticker_->isActive())
+                styleWatch_->setActive(Config.legibility == 1);
+        });
 }
 
 WallpaperController::~WallpaperController() = default;
@@ -80,6 +93,7 @@ InstallEnvironment WallpaperController::environment() const
 {
     const Inputs in = inputs ? inputs() : Inputs{Config.collectionDir, Config.stretch};
     InstallEnvironment env = standardInstallEnvironment(in.stretch, primaryScreenSize());
+    env.darkStyle = Config.legibility == 1 && styleWatch_->prefersDark();
     if (adjustEnvironment)
         adjustEnvironment(env);
     return env;
@@ -96,6 +110,7 @@ void WallpaperController::startUp()
     emit stateChanged();
     ticker_->start();
     eventWatch_->setSources(events::savedEventSources());
+    styleWatch_->setActive(Config.legibility == 1);
     if (Config.changePolicy != 0)
         request({InstallRequest::Random, {}}, {});
     else

@@ -25,6 +25,7 @@
 #include <vector>
 
 class EventWatch;
+class StyleWatch;
 class JobRunner;
 class QTimer;
 
@@ -161,6 +162,7 @@ private:
     QTimer *ticker_ = nullptr;
     QTimer *monitorSettle_ = nullptr;
     EventWatch *eventWatch_ = nullptr;
+    StyleWatch *styleWatch_ = nullptr;
     std::deque<Waiting> queue_;
     Scheduler scheduler_;
     MonitorLayout knownMonitors_;

@@ -938,6 +938,10 @@ dasselbe Bild erhält.</translation>
         <source>not recorded</source>
         <translation>nicht vermerkt</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>für den hellen oder dunklen Stil des Desktops: dunkel verdunkelt das ganze Bild, bevor der Kalender darauf kommt (Standard: hell)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -937,6 +937,10 @@ imagen en todas partes.</translation>
         <source>not recorded</source>
         <translation>sin registro</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>para el estilo claro u oscuro del escritorio: oscuro oscurece toda la imagen antes de poner el calendario encima (predeterminado: claro)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -938,6 +938,10 @@ image partout.</translation>
         <source>not recorded</source>
         <translation>non noté</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>pour le style clair ou sombre du bureau : sombre assombrit toute l&apos;image avant d&apos;y poser le calendrier (par défaut : clair)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

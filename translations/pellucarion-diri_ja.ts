@@ -933,6 +933,10 @@ EventSources は読まないので、スクリプトはどこでも同じ画像�
         <source>not recorded</source>
         <translation>記録なし</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>デスクトップのライトまたはダークスタイル用: ダークではカレンダーを載せる前に画像全体を暗くします (既定: ライト)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

@@ -936,6 +936,10 @@ picture anywhere.</source>
         <source>not recorded</source>
         <translation>нет записи</translation>
     </message>
+    <message>
+        <source>for the desktop&apos;s light or dark style: dark darkens the whole picture before the calendar is laid on it (default: light)</source>
+        <translation>для светлого или тёмного стиля рабочего стола: тёмный затемняет всё изображение, прежде чем на него ложится календарь (по умолчанию: светлый)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopError</name>

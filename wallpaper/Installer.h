@@ -34,6 +34,8 @@ struct InstallEnvironment {
     // The user's calendars whose events and holidays the calendar shows (EventSources); none by
     // default.
     QStringList eventSources;
+    // The desktop's style is dark (followed with Legibility=auto): the picture is darkened for it.
+    bool darkStyle = false;
 
     // The three steps that reach outside. Each throws on failure.
     std::function<QImage(const std::string &picture, const InstallEnvironment &)> compose;

@@ -48,10 +48,20 @@ std::string spannedFilePath(const std::string &primaryFile)
     return dir + stem + "-all.bmp";
 }
 
-std::vector<std::string> monitorFilePaths(const MonitorLayout &layout, const std::string &primaryFile)
+std::string darkFilePath(const std::string &primaryFile)
 {
     const auto [dir, stem] = dirAndStem(primaryFile);
-    std::set<std::string> taken = {primaryFile, spannedFilePath(primaryFile)};
+    return dir + stem + "-dark.bmp";
+}
+
+std::vector<std::string> monitorFilePaths(const MonitorLayout &layout, const std::string &primaryFile,
+                                          const std::vector<std::string> &reserved)
+{
+    const auto [dir, stem] = dirAndStem(primaryFile);
+    // A monitor called "dark" must not take the dark style's file.
+    std::set<std::string> taken = {primaryFile, spannedFilePath(primaryFile), darkFilePath(primaryFile),
+                                   spannedFilePath(darkFilePath(primaryFile))};
+    taken.insert(reserved.begin(), reserved.end());
     std::vector<std::string> files;
     for (std::size_t i = 0; i < layout.monitors.size(); ++i) {
         if (i == layout.primaryIndex()) {

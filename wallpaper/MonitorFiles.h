@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
-// The files of layout's monitors, in its order; names that would clash get "-2", "-3", ...
-std::vector<std::string> monitorFilePaths(const MonitorLayout &layout, const std::string &primaryFile);
+// The files of layout's monitors, in its order; names that would clash (with each other, the
+// spanned picture, the dark style's files or taken) get "-2", "-3", ...
+std::vector<std::string> monitorFilePaths(const MonitorLayout &layout, const std::string &primaryFile,
+                                          const std::vector<std::string> &taken = {});
 // The picture over every monitor, for desktops that span one picture.
 std::string spannedFilePath(const std::string &primaryFile);
+// The wallpaper for the desktop's dark style, where the desktop keeps one of its own
+// (Pellucarion-dark.bmp); its monitors' files are monitorFilePaths of it (Pellucarion-dark-HDMI-1.bmp,
+// Pellucarion-dark-all.bmp), clear of the light ones.
+std::string darkFilePath(const std::string &primaryFile);
 // The record beside primaryFile of the other monitors' files and the spanned one that the program
 // wrote (see settings/Config.h, monitorRecordFileName).
 std::string monitorRecordPath(const std::string &primaryFile);

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +37,17 @@ struct MonitorPlan {
     std::vector<std::string> files; // all beside the wallpaper file
     bool reused = false;
     std::string setBy; // the desktop that took them
+    // For a desktop that keeps a wallpaper for its dark style: that file, and its monitors'.
+    std::string darkFile;
+    MonitorWallpapers darkWallpapers;
 };
+
+// A desktop with a wallpaper for each style gets both with Legibility=auto: the dark one composed
+// for the dark style, so that the calendar's box and colours are chosen on the darkened picture.
+bool composesBothStyles(const DesktopWallpaper *desktop)
+{
+    return Config.legibility == 1 && desktop && desktop->keepsDarkWallpaper();
+}
 
 std::shared_ptr<DesktopWallpaper> sessionDesktop()
 {
@@ -140,13 +151,15 @@ void addUserDays(ComposeContext &context, const QStringList &sources, const QDat
 ComposeContext wallpaperContext(const InstallEnvironment &e, const QSize &screen)
 {
     ComposeContext context = composeContextFromConfig(screen, e.today, e.locale, e.stretch);
+    context.dark = e.darkStyle;
     addUserDays(context, e.eventSources, e.today,
                 e.now ? QDateTime::fromSecsSinceEpoch(e.now()) : QDateTime::currentDateTime());
     return context;
 }
 
 MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const InstallEnvironment &e,
-                                           const std::string &file, const MonitorLayout &layout, bool spanned)
+                                           const std::string &file, const MonitorLayout &layout, bool spanned,
+                                           const std::vector<std::string> &taken)
 {
     MonitorWallpapers made;
     made.layout = layout;
@@ -158,7 +171,7 @@ MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const Ins
         made.files = {file};
         return made;
     }
-    made.files = monitorFilePaths(layout, file);
+    made.files = monitorFilePaths(layout, file, taken);
     std::vector<WallpaperFile> files;
     for (std::size_t i = 0; i < layout.monitors.size(); ++i) {
         const QSize size = layout.monitors[i].geometry.size();
@@ -237,23 +250,52 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
         try {
             plan->desktop = desktop ? desktop : sessionDesktop();
             plan->wallpapers = {};
+            plan->darkFile.clear();
+            plan->darkWallpapers = {};
+            const bool bothStyles = composesBothStyles(plan->desktop.get());
             const MonitorLayout layout = layoutFor(e, plan->desktop);
             // Recorded before they are written, so that a file or temporary a crash leaves is known.
             const bool spanned = plan->desktop && plan->desktop->spansMonitors();
+            const std::string dark = darkFilePath(file);
+            std::vector<std::string> files;
             if (layout.monitors.size() > 1) {
-                std::vector<std::string> files = monitorFilePaths(layout, file);
+                files = monitorFilePaths(layout, file);
                 if (spanned)
                     files.push_back(spannedFilePath(file));
-                if (!recordMonitorFiles(file, files))
-                    throw BmpWriteError("Cannot write " + monitorRecordPath(file) + ": " + std::strerror(errno));
             }
+            if (bothStyles) {
+                const std::vector<std::string> light = files;
+                files.push_back(dark);
+                if (layout.monitors.size() > 1) {
+                    for (const std::string &f : monitorFilePaths(layout, dark, light))
+                        files.push_back(f);
+                    if (spanned)
+                        files.push_back(spannedFilePath(dark));
+                }
+            }
+            if (!files.empty() && !recordMonitorFiles(file, files))
+                throw BmpWriteError("Cannot write " + monitorRecordPath(file) + ": " + std::strerror(errno));
+            // Such a desktop picks the style's file itself: the first is the light style's.
+            InstallEnvironment light = e;
+            if (plan->desktop && plan->desktop->keepsDarkWallpaper())
+                light.darkStyle = false;
             // Read before the composition reads the calendars: a change in between makes the
             // record disagree, never the picture.
             plan->madeFor.clear();
             std::string madeFor = compositionFingerprint(picture, e, layout, spanned);
-            MonitorWallpapers made = composeMonitorWallpapers(picture, e, file, layout, spanned);
+            MonitorWallpapers made = composeMonitorWallpapers(picture, light, file, layout, spanned);
             std::vector<std::string> keep = made.files;
             keep.push_back(made.spanned);
+            if (bothStyles) {
+                InstallEnvironment darkEnv = e;
+                darkEnv.darkStyle = true;
+                MonitorWallpapers madeDark = composeMonitorWallpapers(picture, darkEnv, dark, layout, spanned, made.files);
+                keep.insert(keep.end(), madeDark.files.begin(), madeDark.files.end());
+                keep.push_back(madeDark.spanned);
+                plan->darkFile = dark;
+                if (madeDark.files.size() > 1)
+                    plan->darkWallpapers = std::move(madeDark);
+            }
             removeStaleMonitorFiles(file, keep);
             plan->madeFor = std::move(madeFor);
             plan->files = filesFor(layout, file, spanned);
@@ -281,8 +323,17 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
             chosen = plan->desktop ? plan->desktop
                                    : std::shared_ptr<DesktopWallpaper>(createDesktopWallpaper(backend, command));
         }
-        if (plan->wallpapers.files.size() > 1 && plan->wallpapers.primaryFile() == file)
+        const bool monitors = plan->wallpapers.files.size() > 1 && plan->wallpapers.primaryFile() == file;
+        // The dark style's file made with this one; for the file set again as it is, the one beside it.
+        std::string dark = plan->darkFile;
+        if (dark.empty() && composesBothStyles(chosen.get()) && QFileInfo(QFile::decodeName(QByteArray::fromStdString(darkFilePath(file)))).isFile())
+            dark = darkFilePath(file);
+        if (monitors && !dark.empty() && plan->darkWallpapers.files.size() > 1)
+            chosen->applyMonitorsWithDark(plan->wallpapers, plan->darkWallpapers);
+        else if (monitors)
             chosen->applyMonitors(plan->wallpapers);
+        else if (!dark.empty())
+            chosen->applyWithDark(file, dark);
         else
             chosen->apply(file);
         plan->setBy = chosen->name().toStdString();

@@ -22,7 +22,8 @@ InstallEnvironment standardInstallEnvironment(bool stretch, const QSize &screen,
                                               std::shared_ptr<DesktopWallpaper> desktop = nullptr);
 
 // What env's wallpaper is composed with at that screen size: the settings' calendar and font, and
-// the days of env's event sources (their marks, holidays and agenda), read now.
+// the days of env's event sources (their marks, holidays and agenda), read now; darkened for the
+// dark style when env.darkStyle.
 ComposeContext wallpaperContext(const InstallEnvironment &env, const QSize &screen);
 // Puts the days of sources into context, for the calendar of today at clock (a clock on another
 // day stands for the start of today). No sources leave it as it is.
@@ -32,9 +33,11 @@ void addUserDays(ComposeContext &context, const QStringList &sources, const QDat
 // beside it (see MonitorFiles.h), each composed at its monitor's size as for a screen of that
 // size, the calendar as env says; with spanned, also the picture over all of them. One monitor
 // (or none given): file alone, at that monitor's size (env.screen without one). Throws what
-// composeWallpaperFile throws.
+// composeWallpaperFile throws. The monitors' files keep clear of taken (the light style's files,
+// when these are the dark style's).
 MonitorWallpapers composeMonitorWallpapers(const std::string &picture, const InstallEnvironment &env,
-                                           const std::string &file, const MonitorLayout &layout, bool spanned);
+                                           const std::string &file, const MonitorLayout &layout, bool spanned,
+                                           const std::vector<std::string> &taken = {});
 
 // What the wallpaper files of picture composed with env for layout depend on, one item a line:
 // the picture and its file's state, the day, the sizes, the calendar settings, the event sources

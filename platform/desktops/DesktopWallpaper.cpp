@@ -18,3 +18,18 @@ void DesktopWallpaper::applyMonitors(const MonitorWallpapers &wallpapers)
 {
     apply(wallpapers.primaryFile());
 }
+
+bool DesktopWallpaper::keepsDarkWallpaper() const
+{
+    return false;
+}
+
+void DesktopWallpaper::applyWithDark(const std::string &bmpPath, const std::string &)
+{
+    apply(bmpPath);
+}
+
+void DesktopWallpaper::applyMonitorsWithDark(const MonitorWallpapers &wallpapers, const MonitorWallpapers &)
+{
+    applyMonitors(wallpapers);
+}

@@ -39,6 +39,14 @@ public:
     virtual bool spansMonitors() const;
     // Each monitor its own file. The default gives every monitor the primary's file.
     virtual void applyMonitors(const MonitorWallpapers &wallpapers);
+
+    // True for desktops that keep a wallpaper of their own for their dark style (GNOME's
+    // picture-uri-dark): they switch between the two themselves.
+    virtual bool keepsDarkWallpaper() const;
+    // apply() and applyMonitors() with the dark style's files as well; the defaults set the
+    // light ones alone.
+    virtual void applyWithDark(const std::string &bmpPath, const std::string &darkPath);
+    virtual void applyMonitorsWithDark(const MonitorWallpapers &wallpapers, const MonitorWallpapers &dark);
 };
 
 // Makes a desktop call running on another thread give up at once (the program is ending): a

@@ -54,13 +54,32 @@ public:
 
     void applyMonitors(const MonitorWallpapers &wallpapers) override
     {
-        if (wallpapers.spanned.empty())
-            throw DesktopError(QCoreApplication::translate("DesktopError", "%1 takes one picture for all monitors, and none was made.").arg(name()));
-        set(wallpapers.spanned, "spanned");
+        set(spannedOf(wallpapers), "spanned");
+    }
+
+    // GNOME's second key; the others have one picture for both styles.
+    bool keepsDarkWallpaper() const override { return m_keys.uriKeys[1] != nullptr; }
+
+    void applyWithDark(const std::string &bmpPath, const std::string &darkPath) override
+    {
+        set(bmpPath, "scaled", darkPath);
+    }
+
+    void applyMonitorsWithDark(const MonitorWallpapers &wallpapers, const MonitorWallpapers &dark) override
+    {
+        set(spannedOf(wallpapers), "spanned", spannedOf(dark));
     }
 
 private:
-    void set(const std::string &bmpPath, const char *options)
+    const std::string &spannedOf(const MonitorWallpapers &wallpapers) const
+    {
+        if (wallpapers.spanned.empty())
+            throw DesktopError(QCoreApplication::translate("DesktopError", "%1 takes one picture for all monitors, and none was made.").arg(name()));
+        return wallpapers.spanned;
+    }
+
+    // darkPath: the dark style's picture for the second URI key; empty, the same as the first.
+    void set(const std::string &bmpPath, const char *options, const std::string &darkPath = {})
     {
         GSettingsSchemaSource *source = g_settings_schema_source_get_default();
         GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, m_keys.schema, TRUE) : nullptr;
@@ -83,10 +102,11 @@ private:
         for (const char *key : m_keys.uriKeys) {
             if (!key || !g_settings_schema_has_key(schema, key))
                 continue;
+            const std::string &file = key == m_keys.uriKeys[1] && !darkPath.empty() ? darkPath : bmpPath;
             // Same file, alternate spelling when unchanged: listeners only reload on a change.
-            std::string uri = pathquoting::fileUri(bmpPath).toStdString();
+            std::string uri = pathquoting::fileUri(file).toStdString();
             if (readString(settings, key) == uri)
-                uri = pathquoting::fileUri(alternate).toStdString();
+                uri = pathquoting::fileUri(pathquoting::alternateSpelling(file)).toStdString();
             if (!g_settings_set_string(settings, key, uri.c_str()))
                 failure = QString::fromLatin1(key);
             written.emplace_back(key, uri);

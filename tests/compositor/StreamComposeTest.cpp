@@ -543,4 +543,86 @@ TEST(StreamCompose, ManyBandsArriveInOrderWhateverTheTiming)
     EXPECT_EQ(compose(true, false)->pixels(), plain->pixels());
 }
 
+// The wallpaper for the desktop's dark style: the whole picture at darkStyleShade before the box
+// is judged or darkened. Every route gives the same bytes, with the box chosen either way, and
+// outside the box each pixel is exactly the light wallpaper's through the one shade table.
+struct DarkCase {
+    const char *name;
+    QSize canvas, screen;
+    bool stretch, legible;
+};
+
+const DarkCase darkCases[] = {
+    {"stretched", {301, 203}, {301, 203}, true, false},
+    {"stretched_legible", {301, 203}, {301, 203}, true, true},
+    {"centred_clipped_legible", {61, 45}, {61, 45}, false, true},
+    {"centred_small", {400, 300}, {400, 300}, false, false},
+};
+
+class DarkStyle : public ::testing::TestWithParam<DarkCase> {};
+
+TEST_P(DarkStyle, EveryRouteTheSameAndThePictureDarkened)
+{
+    const DarkCase &c = GetParam();
+    QTemporaryDir dir;
+    busyPicture(157, 111, false).save(dir.filePath("busy.jpg"), "JPG", 90);
+    ComposeContext light = contextFor(c.stretch, c.screen);
+    light.legible = c.legible;
+    ComposeContext dark = light;
+    dark.dark = true;
+    const int w = c.canvas.width(), h = c.canvas.height();
+    const PixelArea box = calendarArea(darkenedRect(w, h, light.calendar), w, h);
+    const auto table = shadeTable(darkStyleShade);
+    for (const std::string &path : {QFile::encodeName(dir.filePath("busy.jpg")).toStdString(), fixture("bmp_24.bmp"),
+                                    fixture("formats/orient_6.jpg")}) {
+        SCOPED_TRACE(path);
+        const QImage whole = composeWallpaperWhole(path, w, h, dark);
+        EXPECT_TRUE(sameImage(composeWallpaper(path, w, h, dark), whole));
+        const QString expected = dir.filePath("expected.bmp"), streamed = dir.filePath("streamed.bmp");
+        saveBmp(whole, QFile::encodeName(expected).toStdString());
+        composeWallpaperFile(path, w, h, dark, QFile::encodeName(streamed).toStdString());
+        EXPECT_EQ(pdtest::readFile(streamed), pdtest::readFile(expected));
+        // A set from one decoding: the monitor without the calendar is darkened too.
+        std::vector<WallpaperFile> files = {{w, h, true, QFile::encodeName(dir.filePath("m0.bmp")).toStdString()},
+                                            {h, w, false, QFile::encodeName(dir.filePath("m1.bmp")).toStdString()}};
+        composeWallpaperFiles(path, files, dark);
+        EXPECT_EQ(pdtest::readFile(dir.filePath("m0.bmp")), pdtest::readFile(expected));
+        const Picture decoded = decodeFile(path);
+        saveBmp(composeDecodedWallpaper(decoded, h, w, contextForFile(dark, files[1]), false),
+                QFile::encodeName(expected).toStdString());
+        EXPECT_EQ(pdtest::readFile(dir.filePath("m1.bmp")), pdtest::readFile(expected));
+        const QImage bare = composeDecodedWallpaper(decoded, h, w, contextForFile(light, files[1]), false);
+        const QImage darkBare = QImage(dir.filePath("m1.bmp")).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(darkBare.pixel(h / 2, w / 2), qRgb(table[qRed(bare.pixel(h / 2, w / 2))],
+                                                     table[qGreen(bare.pixel(h / 2, w / 2))],
+                                                     table[qBlue(bare.pixel(h / 2, w / 2))]));
+
+        // Outside the calendar (its shadows one pixel beyond), the light wallpaper through the table.
+        const QImage plain = composeWallpaperWhole(path, w, h, light);
+        int darker = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x >= box.left - 1 && x <= box.left + box.width && y >= box.top - 1 && y <= box.bottom())
+                    continue;
+                const QRgb p = plain.pixel(x, y), d = whole.pixel(x, y);
+                ASSERT_EQ(d, qRgb(table[qRed(p)], table[qGreen(p)], table[qBlue(p)])) << x << "," << y;
+                darker += d != p;
+            }
+        EXPECT_GT(darker, 0);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp.*"}, QDir::Files), QStringList()) << "temporary files left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DarkStyle, ::testing::ValuesIn(darkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The light style is the wallpaper as it always was: the stream's layout keeps the picture as it is.
+TEST(DarkStyle, LightLeavesTheLayoutAsItWas)
+{
+    ComposeContext context = contextFor(true, QSize(640, 480));
+    EXPECT_EQ(streamLayout(640, 480, context).style, (Shade{false, 1.0}));
+    context.dark = true;
+    EXPECT_EQ(streamLayout(640, 480, context).style, darkStyleShade);
+}
+
 } // namespace

@@ -40,6 +40,10 @@ TEST(DesktopState, EveryPictureTheProgramWritesIsItsOwn)
         {dir + "./Pellucarion-all.bmp", true},
         {dir + "Pellucarion-HDMI-1.bmp", true},
         {dir + "Pellucarion-DP-1-2.bmp", true},
+        {dir + "Pellucarion-dark.bmp", true}, // the dark style's, and its monitors'
+        {dir + "./Pellucarion-dark-all.bmp", true},
+        {dir + "Pellucarion-dark-HDMI-1.bmp", true},
+        {QStringLiteral("/home/me/Pictures/Pellucarion-dark.bmp"), false},
         {QStringLiteral("/home/me/.local/share//pellucarion-diri/Pellucarion-all.bmp"), true},
         {QStringLiteral("/home/me/Pictures/Pellucarion-all.bmp"), false},
         {dir + "sub/Pellucarion-all.bmp", false},

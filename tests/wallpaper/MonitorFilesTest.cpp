@@ -43,6 +43,27 @@ TEST(MonitorFiles, PrimaryKeepsTheWallpaperFileOthersAreNamedAfterTheirMonitor)
     EXPECT_EQ(file, "/data/Pellucarion-" + std::string(64, 'x') + ".bmp");
 }
 
+// The dark style's files: beside the light ones, never one of theirs, whatever the monitors are called.
+TEST(MonitorFiles, DarkStyleFilesKeepClearOfTheLightOnes)
+{
+    const std::string primary = "/data/Pellucarion.bmp";
+    const std::string dark = darkFilePath(primary);
+    EXPECT_EQ(dark, "/data/Pellucarion-dark.bmp");
+    EXPECT_EQ(spannedFilePath(dark), "/data/Pellucarion-dark-all.bmp");
+    const MonitorLayout layout = layoutOf({"HDMI-1", "dark", "dark-all", "dark-HDMI-1"}, 0);
+    const std::vector<std::string> light = monitorFilePaths(layout, primary);
+    EXPECT_EQ(light, (std::vector<std::string>{primary, "/data/Pellucarion-dark-2.bmp", "/data/Pellucarion-dark-all-2.bmp",
+                                               "/data/Pellucarion-dark-HDMI-1.bmp"}));
+    // The dark set is made after the light one: its names step aside from every light file (and
+    // from the names a dark set would keep for its own dark files).
+    EXPECT_EQ(monitorFilePaths(layout, dark, light),
+              (std::vector<std::string>{dark, "/data/Pellucarion-dark-dark-2.bmp", "/data/Pellucarion-dark-dark-all-2.bmp",
+                                        "/data/Pellucarion-dark-dark-HDMI-1.bmp"}));
+    const MonitorLayout plain = layoutOf({"HDMI-1", "DP-1"}, 1);
+    EXPECT_EQ(monitorFilePaths(plain, dark, monitorFilePaths(plain, primary)),
+              (std::vector<std::string>{"/data/Pellucarion-dark-HDMI-1.bmp", dark}));
+}
+
 TEST(MonitorFiles, GoneMonitorsFilesAreRemovedAndNothingElse)
 {
     TempCollection dir;
