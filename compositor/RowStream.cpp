@@ -156,7 +156,7 @@ public:
     RowSink(RowTarget &target, int width, int height, const Fit &fit, const TRect &rect, const Shade &shade,
             const Shade &style)
         : target_(target), width_(width), height_(height), fit_(fit), dim_(shadeTable(shade)),
-          style_(shadeTable(style)), styled_(!(style == Shade{false, 1.0}))
+          style_(shadeTable(style)), styled_(!(style == Shade::none()))
     {
         const std::int64_t W = width, H = height;
         left_ = std::clamp<std::int64_t>(fit.x, 0, W);

@@ -24,7 +24,7 @@ struct StreamLayout {
     TRect calendar;                        // darkened under, drawn on later (with the agenda's box)
     Shade shade;                           // applied under the calendar as rows come; with keep 1 the
                                            // rows stay as they are, to be shaded once the box is in
-    Shade style{false, 1.0};               // applied to the whole picture first (darkStyleShade for
+    Shade style = Shade::none();             // applied to the whole picture first (darkStyleShade for
                                            // the desktop's dark style)
     friend bool operator==(const StreamLayout &, const StreamLayout &) = default;
 };

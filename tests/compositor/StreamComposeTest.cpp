@@ -620,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DarkStyle, ::testing::ValuesIn(darkCases),
 TEST(DarkStyle, LightLeavesTheLayoutAsItWas)
 {
     ComposeContext context = contextFor(true, QSize(640, 480));
-    EXPECT_EQ(streamLayout(640, 480, context).style, (Shade{false, 1.0}));
+    EXPECT_EQ(streamLayout(640, 480, context).style, Shade::none());
     context.dark = true;
     EXPECT_EQ(streamLayout(640, 480, context).style, darkStyleShade);
 }
