@@ -1,6 +1,9 @@
 #include "platform/desktops/Backends.h"
 #include "platform/monitors/DisplayMonitors.h"
 
+#include "fileio/Io.h"
+#include "fileio/Limits.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -10,6 +13,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 // A plain X session: the wallpaper is the root window's background pixmap. The pixmap is made by
@@ -19,8 +25,53 @@
 
 namespace {
 
+// The program's own bitmaps (24 bits, uncompressed, bottom row first) read straight into 32-bit
+// rows: a login waits for this, and the general reader takes three times as long. Null for any
+// other file, which the general reader then takes.
+QImage readOwnBitmap(const std::string &path)
+{
+    fileio::ReadFile file = fileio::openRegularFile(path);
+    if (file.error() != fileio::ReadFile::Error::None)
+        return {};
+    unsigned char header[54];
+    std::size_t got = 0;
+    if (!fileio::preadFull(file.fd(), header, sizeof header, 0, got) || got != sizeof header || header[0] != 'B'
+        || header[1] != 'M')
+        return {};
+    const auto u16 = [&](int at) { return std::uint32_t(header[at]) | std::uint32_t(header[at + 1]) << 8; };
+    const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const std::uint32_t offset = u32(10), infoSize = u32(14);
+    const std::int32_t width = std::int32_t(u32(18)), height = std::int32_t(u32(22));
+    if (infoSize < 40 || width <= 0 || height <= 0 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0
+        || std::int64_t(width) * height > limits::kMaxSizePixels)
+        return {};
+    const std::size_t rowBytes = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // Some rows at a time, the bottom one first in the file.
+    const int band = std::max(1, int((1u << 20) / rowBytes));
+    std::vector<unsigned char> rows(rowBytes * std::size_t(band));
+    for (int first = 0; first < height; first += band) {
+        const int count = std::min(band, height - first);
+        if (!fileio::preadFull(file.fd(), rows.data(), rowBytes * std::size_t(count),
+                               offset + std::uint64_t(first) * rowBytes, got)
+            || got != rowBytes * std::size_t(count))
+            return {};
+        for (int r = 0; r < count; ++r) {
+            const unsigned char *in = rows.data() + rowBytes * std::size_t(r);
+            auto *out = reinterpret_cast<QRgb *>(image.scanLine(height - 1 - (first + r)));
+            for (int x = 0; x < width; ++x, in += 3)
+                out[x] = qRgb(in[2], in[1], in[0]);
+        }
+    }
+    return image;
+}
+
 QImage readImage(const std::string &path)
 {
+    if (QImage own = readOwnBitmap(path); !own.isNull())
+        return own;
     FILE *f = std::fopen(path.c_str(), "rbe");
     if (!f)
         throw DesktopError(QCoreApplication::translate("DesktopError", "Cannot read the wallpaper file %1: %2")
@@ -115,6 +166,45 @@ QImage toRootFormat(const QImage &image, const xcb_setup_t *setup, const xcb_scr
     return {};
 }
 
+// The pixels handed to the server through a shared memory segment rather than the socket, which
+// on a local display takes most of the time of setting the wallpaper. False where the server has
+// no MIT-SHM or cannot attach the segment (a remote display): the caller sends them instead.
+bool putThroughSharedMemory(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, const QImage &pixels,
+                            uint8_t depth)
+{
+    const xcb_query_extension_reply_t *shm = xcb_get_extension_data(c, &xcb_shm_id);
+    if (!shm || !shm->present)
+        return false;
+    const std::size_t bytes = std::size_t(pixels.sizeInBytes());
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0)
+        return false;
+    void *memory = shmat(id, nullptr, 0);
+    // Removed at once: the segment lives until both sides have detached, and no crash leaves it.
+    shmctl(id, IPC_RMID, nullptr);
+    if (memory == reinterpret_cast<void *>(-1))
+        return false;
+    std::memcpy(memory, pixels.constBits(), bytes);
+    const xcb_shm_seg_t segment = xcb_generate_id(c);
+    xcb_generic_error_t *error = xcb_request_check(c, xcb_shm_attach_checked(c, segment, uint32_t(id), 1));
+    bool put = !error;
+    free(error);
+    if (put) {
+        const uint16_t width = uint16_t(pixels.width()), height = uint16_t(pixels.height());
+        // Each row is bytesPerLine() long; the server takes rows of the image width at this depth.
+        error = xcb_request_check(c, xcb_shm_put_image_checked(c, pixmap, gc, uint16_t(pixels.bytesPerLine() * 8
+                                                                                          / pixels.depth()),
+                                                                height, 0, 0, width, height, 0, 0, depth,
+                                                                XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0));
+        put = !error;
+        free(error);
+        xcb_shm_detach(c, segment);
+    }
+    // The put is done once the server answered its check; the memory is ours to let go.
+    shmdt(memory);
+    return put;
+}
+
 class X11RootWallpaper final : public DesktopWallpaper {
 public:
     QString name() const override { return QStringLiteral("X11 root window"); }
@@ -190,14 +280,16 @@ private:
         xcb_create_pixmap(c, screen->root_depth, pixmap, root, width, height);
         const xcb_gcontext_t gc = xcb_generate_id(c);
         xcb_create_gc(c, gc, pixmap, 0, nullptr);
-        // Strips that fit in one request.
-        const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4u - 64u;
-        const uint32_t rowBytes = uint32_t(pixels.bytesPerLine());
-        const int rowsPerStrip = std::max(1, int(maxBytes / rowBytes));
-        for (int y = 0; y < height; y += rowsPerStrip) {
-            const int rows = std::min(rowsPerStrip, height - y);
-            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, uint16_t(rows), 0, int16_t(y), 0,
-                          screen->root_depth, rowBytes * uint32_t(rows), pixels.constScanLine(y));
+        if (!putThroughSharedMemory(c, pixmap, gc, pixels, screen->root_depth)) {
+            // Strips that fit in one request.
+            const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4u - 64u;
+            const uint32_t rowBytes = uint32_t(pixels.bytesPerLine());
+            const int rowsPerStrip = std::max(1, int(maxBytes / rowBytes));
+            for (int y = 0; y < height; y += rowsPerStrip) {
+                const int rows = std::min(rowsPerStrip, height - y);
+                xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, uint16_t(rows), 0, int16_t(y), 0,
+                              screen->root_depth, rowBytes * uint32_t(rows), pixels.constScanLine(y));
+            }
         }
         xcb_free_gc(c, gc);
 
