@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # The wallpaper for the desktop's dark style, with Legibility=auto, in a throw-away session.
-#   dark-style-e2e.sh gnome PROGRAM CLI SOURCE_DIR PORTAL
+#   dark-style-e2e.sh gnome PROGRAM CLI SOURCE_DIR
 #     GNOME (real dconf): install sets picture-uri to the light file and picture-uri-dark to the
 #     dark one, each as compose makes it for its style; with Legibility=off one file in both.
-#   dark-style-e2e.sh portal PROGRAM CLI SOURCE_DIR PORTAL
+#   dark-style-e2e.sh portal PROGRAM CLI SOURCE_DIR
 #     Another desktop (the user's wallpaper command): the tray program follows the settings
-#     portal's color-scheme and draws the wallpaper again when it changes. PORTAL is a stand-in
-#     for the portal (tests/support/pd-portal-settings.cpp) owning its name on the session bus.
-# Exit 77: dconf is not installed (see skip in e2e-lib.sh).
+#     portal's color-scheme and draws the wallpaper again when it changes. The portal is
+#     xdg-desktop-portal with its GTK backend, which takes the style from GSettings (dconf): the
+#     test picks the style as GNOME's settings do.
+# Exit 77: dconf or the portal is not installed (see skip in e2e-lib.sh).
 set -u
-mode=$1 PROGRAM=$2 CLI=$3 SRC=$4 PORTAL=$5
-if [ "${6:-}" != inner ]; then
+mode=$1 PROGRAM=$2 CLI=$3 SRC=$4
+if [ "${5:-}" != inner ]; then
     . "$(dirname "$0")/../support/e2e-lib.sh"
     tray=trayer
     if [ "$mode" = gnome ]; then
         [ -x /usr/libexec/dconf-service ] && command -v gsettings >/dev/null ||
             skip "dconf-service or gsettings is not installed"
         tray=none
+    else
+        [ -x /usr/libexec/xdg-desktop-portal ] && [ -x /usr/libexec/xdg-desktop-portal-gtk ] ||
+            skip "xdg-desktop-portal or xdg-desktop-portal-gtk is not installed"
     fi
     exec bash "$(dirname "$0")/../support/desktop-session" --tray $tray --fresh-home -- \
-        bash "$0" "$mode" "$PROGRAM" "$CLI" "$SRC" "$PORTAL" inner
+        bash "$0" "$mode" "$PROGRAM" "$CLI" "$SRC" inner
 fi
 . "$(dirname "$0")/../support/e2e-lib.sh"
 DATA=$XDG_DATA_HOME/pellucarion-diri
@@ -105,12 +109,15 @@ REC
     bus_owned() { gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
         -m org.freedesktop.DBus.NameHasOwner $NAME 2>/dev/null | grep -q true; }
 
-    mkfifo "$DSESSION_DIR/portal-in"
-    "$PORTAL" 2 <"$DSESSION_DIR/portal-in" >"$DSESSION_DIR/portal.out" 2>&1 &
-    STUB=$!
-    exec 3>"$DSESSION_DIR/portal-in"
-    portal_ready() { grep -q ready "$DSESSION_DIR/portal.out"; }
-    wait_until portal_ready || { bad "the portal stand-in did not start: $(cat "$DSESSION_DIR/portal.out")"; finish; exit 1; }
+    # The portal picks its backend by the desktop's name; the program itself sees no GNOME.
+    gsettings set org.gnome.desktop.interface color-scheme prefer-light
+    XDG_CURRENT_DESKTOP=GNOME /usr/libexec/xdg-desktop-portal-gtk >"$DSESSION_DIR/portal-gtk.log" 2>&1 &
+    BACKEND=$!
+    XDG_CURRENT_DESKTOP=GNOME /usr/libexec/xdg-desktop-portal >"$DSESSION_DIR/portal.log" 2>&1 &
+    FRONT=$!
+    portal_ready() { gdbus call --session -d org.freedesktop.portal.Desktop -o /org/freedesktop/portal/desktop \
+        -m org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme 2>/dev/null | grep -q 'uint32 2'; }
+    wait_until portal_ready || { bad "the portal did not start: $(cat "$DSESSION_DIR/portal.log")"; finish; exit 1; }
 
     "$PROGRAM" >"$DSESSION_DIR/program.log" 2>&1 &
     P=$!
@@ -123,7 +130,7 @@ REC
     cmp -s "$CALLS/$n.bmp" "$DSESSION_DIR/light.bmp" && ok "prefer light: the light wallpaper" ||
         bad "prefer light: not compose --style light"
 
-    echo 1 >&3 # the user picks the dark style
+    gsettings set org.gnome.desktop.interface color-scheme prefer-dark # the user picks the dark style
     wait_until at_least $((n + 1)) && ok "the style's change draws the wallpaper again" ||
         { bad "no redraw after the change"; cat "$DSESSION_DIR/program.log"; }
     wait_until program_idle
@@ -131,16 +138,15 @@ REC
     cmp -s "$CALLS/$n.bmp" "$DSESSION_DIR/dark.bmp" && ok "prefer dark: the wallpaper as compose --style dark" ||
         bad "prefer dark: not compose --style dark"
 
-    echo 2 >&3 # and back
+    gsettings set org.gnome.desktop.interface color-scheme prefer-light # and back
     wait_until at_least $((n + 1)) && wait_until program_idle
     n=$(calls)
     cmp -s "$CALLS/$n.bmp" "$DSESSION_DIR/light.bmp" && ok "back to light: the light wallpaper" ||
         bad "back to light: not compose --style light"
     kill $P
     wait $P 2>/dev/null
-    exec 3>&-
-    kill $STUB
-    wait $STUB 2>/dev/null
+    kill $FRONT $BACKEND
+    wait $FRONT $BACKEND 2>/dev/null
     ;;
 esac
 finish
