@@ -101,20 +101,21 @@ InstallEnvironment WallpaperController::environment() const
 
 void WallpaperController::startUp()
 {
-    // Watching starts here, so that a test's controller without a start-up stays deaf.
-    connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
-    knownMonitors_ = findMonitors(sessionBackend());
     const auto now = static_cast<std::int32_t>(std::time(nullptr));
     Config.startTime = now;
     Config.lastInstallTime = now;
-    emit stateChanged();
-    ticker_->start();
-    eventWatch_->setSources(events::savedEventSources());
-    styleWatch_->setActive(Config.legibility == 1);
+    // The start-up's job first, so that a login's wallpaper waits for nothing else.
     if (Config.changePolicy != 0)
         request({InstallRequest::Random, {}}, {});
     else
         restoreAfterLogin();
+    // Watching starts here, so that a test's controller without a start-up stays deaf.
+    connect(new MonitorWatch(this), &MonitorWatch::changed, monitorSettle_, qOverload<>(&QTimer::start));
+    knownMonitors_ = findMonitors(sessionBackend());
+    emit stateChanged();
+    ticker_->start();
+    eventWatch_->setSources(events::savedEventSources());
+    styleWatch_->setActive(Config.legibility == 1);
 }
 
 void WallpaperController::restoreAfterLogin()
