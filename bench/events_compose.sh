@@ -57,19 +57,7 @@ open(sys.argv[1], 'w', newline='').write('\r\n'.join(out) + '\r\n')
 EOF
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Paris
 
-# Prints "wall-seconds cpu-seconds peak-KiB" of one run (wall from date: time(1) rounds to 10 ms).
-measure() {
-  local t0 t1 wall cpu rss
-  t0=$(date +%s%N)
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/err" ||
-    { echo "events_compose.sh: failed: $* ($(cat "$work/err"))" >&2; exit 1; }
-  t1=$(date +%s%N)
-  wall=$(awk -v d=$((t1 - t0)) 'BEGIN { print d / 1e9 }')
-  cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$work/time.txt")
-  rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-  echo "$wall $cpu $rss"
-}
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+. bench/side-by-side.sh
 
 common=(compose "$src" --size 3840x2160 --screen 3840x2160 --stretch --date 2026-12-15 --locale en_US)
 # "late": without events, in a form the launcher leaves to the tool (--output=FILE), so that the
